@@ -1,0 +1,19 @@
+#include "FormServices.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
+
+FormServices FormServices::desktop()
+{
+    FormServices services;
+    services.chooseFolder = [](QWidget *parent, const QString &instruction) {
+        return QFileDialog::getExistingDirectory(parent, instruction, QString(), QFileDialog::ShowDirsOnly);
+    };
+    services.showMessage = [](QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text) {
+        QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+        box.exec();
+    };
+    services.openInShell = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    return services;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// What the window asks of the desktop. Tests replace these, so no test ever
+// opens a real dialog, message box, file manager or editor.
+struct FormServices {
+    // Lets the user pick a folder; empty when cancelled.
+    std::function<QString(QWidget *parent, const QString &instruction)> chooseFolder;
+    std::function<void(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text)> showMessage;
+    // Opens a file or folder the way the desktop opens it.
+    std::function<void(const QString &path)> openInShell;
+
+    static FormServices desktop();
+};

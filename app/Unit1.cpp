@@ -1,0 +1,216 @@
+#include "Unit1.h"
+
+#include "CodePage.h"
+#include "FormGeometry.h"
+#include "ListTextures.h"
+#include "WindowJobForm.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QThread>
+
+namespace {
+
+constexpr int kListAction = 0;
+constexpr int kCopyAction = 1;
+constexpr int kMaxListedProblems = 20;
+
+// Tahoma 8 pt where the system has it, otherwise its own UI font at 8 pt.
+QFont formFont()
+{
+    const QFont tahoma(QStringLiteral("Tahoma"), 8);
+    if (QFontInfo(tahoma).family() == QLatin1String("Tahoma"))
+        return tahoma;
+    QFont font = QApplication::font();
+    font.setPointSize(8);
+    return font;
+}
+
+QString listOfProblems(const QStringList &problems)
+{
+    QStringList shown = problems.mid(0, kMaxListedProblems);
+    if (problems.size() > kMaxListedProblems)
+        shown << QStringLiteral("… and %1 more").arg(problems.size() - kMaxListedProblems);
+    return shown.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+TForm1::TForm1(FormServices services, const QString &programDir, QWidget *parent)
+    : QWidget(parent)
+    , m_services(std::move(services))
+    , m_programDir(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir)
+{
+    setWindowTitle(QStringLiteral("Kelvarn"));
+    setFont(formFont());
+    createControls();
+    placeControls();
+    const QRect desktop = screen()->virtualGeometry();
+    move(desktop.center() - rect().center());
+    Button1->setFocus();
+}
+
+TForm1::~TForm1()
+{
+    stopJob();
+}
+
+void TForm1::createControls()
+{
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    RadioGroup1 = new QGroupBox(QStringLiteral("Выбор действия"), this);
+    m_actions = new QButtonGroup(this);
+    m_actions->addButton(new QRadioButton(QStringLiteral("Вывести список текстур"), RadioGroup1), kListAction);
+    m_actions->addButton(new QRadioButton(QStringLiteral("Копировать текстуры"), RadioGroup1), kCopyAction);
+    m_actions->button(kListAction)->setChecked(true);
+    connect(m_actions, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            RadioGroup1Click();
+    });
+
+    CheckBox1 = new QCheckBox(QStringLiteral("Учитывать бампы"), this);
+    CheckBox1->setEnabled(false);
+
+    setTabOrder(Button1, m_actions->button(kListAction));
+    setTabOrder(m_actions->button(kListAction), m_actions->button(kCopyAction));
+    setTabOrder(m_actions->button(kCopyAction), CheckBox1);
+}
+
+void TForm1::placeControls()
+{
+    ::placeControls(this, QSize(209, 129),
+                    {{ProgressBar1, QRect(8, 8, 194, 17), false},
+                     {Button1, QRect(127, 95, 75, 25)},
+                     {RadioGroup1, QRect(8, 31, 194, 58), false},
+                     {m_actions->button(kListAction), QRect(8, 15, 178, 17)},
+                     {m_actions->button(kCopyAction), QRect(8, 35, 178, 17)},
+                     {CheckBox1, QRect(8, 99, 113, 17)}});
+}
+
+int TForm1::itemIndex() const
+{
+    return m_actions->checkedId();
+}
+
+void TForm1::setItemIndex(int index)
+{
+    m_actions->button(index)->setChecked(true);
+}
+
+void TForm1::setControlsEnabled(bool enabled)
+{
+    Button1->setEnabled(enabled);
+    RadioGroup1->setEnabled(enabled);
+    CheckBox1->setEnabled(enabled && itemIndex() == kCopyAction);
+}
+
+void TForm1::RadioGroup1Click()
+{
+    if (itemIndex() == kListAction) {
+        CheckBox1->setChecked(false);
+        CheckBox1->setEnabled(false);
+    } else {
+        CheckBox1->setEnabled(true);
+    }
+}
+
+void TForm1::Button1Click()
+{
+    if (jobRunning())
+        return;
+    clltr job = newJobRecord(m_programDir, CodePage::defaultName());
+    const int action = itemIndex();
+    if (action == kCopyAction) {
+        if (const QString message = missingOrigListMessage(job); !message.isEmpty()) {
+            m_services.showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Ошибка"), message);
+            return;
+        }
+    }
+    job.ModelsDir = m_services.chooseFolder(this, QStringLiteral("Выберите папку с моделями"));
+    if (job.ModelsDir.isEmpty())
+        return;
+    if (action == kListAction) {
+        startJob(std::move(job), ListTextures);
+        return;
+    }
+    job.SourceTexturesDir = m_services.chooseFolder(this, QStringLiteral("Выберите папку textures"));
+    if (job.SourceTexturesDir.isEmpty())
+        return;
+    m_services.showMessage(this, QMessageBox::Information, QStringLiteral("Kelvarn"),
+                           QStringLiteral("The copy action is not available yet."));
+}
+
+void TForm1::startJob(clltr job, std::function<JobResult(JobForm &, clltr &)> run)
+{
+    // Locked here at once, so that no second click slips in before the job's own lock arrives.
+    setControlsEnabled(false);
+    m_jobForm = std::make_shared<WindowJobForm>(this, CheckBox1->isChecked(), m_services.openInShell);
+    auto result = std::make_shared<JobResult>();
+    m_worker = QThread::create([form = m_jobForm, job = std::move(job), run = std::move(run), result]() mutable {
+        *result = run(*form, job);
+    });
+    connect(m_worker, &QThread::finished, this, [this, result] {
+        m_worker->deleteLater();
+        m_worker = nullptr;
+        m_jobForm.reset();
+        reportJobEnd(*result);
+    });
+    m_worker->start();
+}
+
+void TForm1::reportJobEnd(const JobResult &result)
+{
+    if (!result.error.isEmpty()) {
+        m_services.showMessage(this, QMessageBox::Critical, QStringLiteral("Kelvarn"), result.error);
+        return;
+    }
+    if (!result.unreadableModels.isEmpty())
+        m_services.showMessage(this, QMessageBox::Warning, QStringLiteral("Kelvarn"),
+                               QStringLiteral("These model files could not be read and were skipped:\n")
+                                   + listOfProblems(result.unreadableModels));
+}
+
+void TForm1::stopJob()
+{
+    if (!m_worker)
+        return;
+    m_jobForm->requestCancel();
+    disconnect(m_worker, nullptr, this, nullptr);
+    m_worker->wait();
+    delete m_worker;
+    m_worker = nullptr;
+    m_jobForm.reset();
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses OK wherever the focus is on the form.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Button1->isEnabled()) {
+        Button1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    stopJob();
+    event->accept();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "FormServices.h"
+#include "JobResult.h"
+#include "clltr.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class JobForm;
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QProgressBar;
+class QPushButton;
+class QThread;
+class WindowJobForm;
+
+// The program's one window: the action choice, the bump-map option, a
+// progress bar and the OK button that runs the chosen action.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // programDir holds the text files and the textures folder.
+    explicit TForm1(FormServices services = FormServices::desktop(),
+                    const QString &programDir = QString(), QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    QProgressBar *ProgressBar1;
+    QPushButton *Button1;
+    QGroupBox *RadioGroup1;
+    QCheckBox *CheckBox1;
+
+    // 0: list the textures; 1: copy them.
+    int itemIndex() const;
+    void setItemIndex(int index);
+    bool jobRunning() const { return m_worker != nullptr; }
+
+    // Enables or disables the controls a job locks; enabling follows the action.
+    void setControlsEnabled(bool enabled);
+
+    void RadioGroup1Click();
+    void Button1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void placeControls();
+    void startJob(clltr job, std::function<JobResult(JobForm &, clltr &)> run);
+    void reportJobEnd(const JobResult &result);
+    void stopJob();
+
+    FormServices m_services;
+    QString m_programDir;
+    QButtonGroup *m_actions = nullptr;
+    QThread *m_worker = nullptr;
+    std::shared_ptr<WindowJobForm> m_jobForm;
+};

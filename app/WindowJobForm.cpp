@@ -1,0 +1,50 @@
+#include "WindowJobForm.h"
+
+#include "Unit1.h"
+
+#include <QMetaObject>
+#include <QProgressBar>
+
+WindowJobForm::WindowJobForm(TForm1 *form, bool bumpChecked, std::function<void(const QString &)> openInShell)
+    : m_form(form)
+    , m_bumpChecked(bumpChecked)
+    , m_openInShell(std::move(openInShell))
+{
+}
+
+void WindowJobForm::onWindow(std::function<void(TForm1 *)> call)
+{
+    TForm1 *form = m_form.data();
+    QMetaObject::invokeMethod(form, [form, call = std::move(call)] { call(form); }, Qt::QueuedConnection);
+}
+
+void WindowJobForm::lockControls()
+{
+    onWindow([](TForm1 *form) { form->setControlsEnabled(false); });
+}
+
+void WindowJobForm::unlockControls()
+{
+    onWindow([](TForm1 *form) { form->setControlsEnabled(true); });
+}
+
+void WindowJobForm::setProgressRange(int minimum, int maximum)
+{
+    onWindow([minimum, maximum](TForm1 *form) { form->ProgressBar1->setRange(minimum, maximum); });
+}
+
+void WindowJobForm::setProgressPosition(int position)
+{
+    m_position.store(position);
+    if (m_positionPending.exchange(true))
+        return;
+    onWindow([this](TForm1 *form) {
+        m_positionPending.store(false);
+        form->ProgressBar1->setValue(m_position.load());
+    });
+}
+
+void WindowJobForm::openInShell(const QString &path)
+{
+    onWindow([open = m_openInShell, path](TForm1 *) { open(path); });
+}

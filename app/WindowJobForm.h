@@ -1,0 +1,38 @@
+#pragma once
+
+#include "JobForm.h"
+
+#include <QPointer>
+#include <atomic>
+#include <functional>
+
+class TForm1;
+
+// Carries a job's calls from its worker thread to the window. Progress is
+// coalesced: at most one update waits in the window's queue at a time, and it
+// shows the latest position when it runs, so tiny models cost the window
+// nothing.
+class WindowJobForm : public JobForm {
+public:
+    WindowJobForm(TForm1 *form, bool bumpChecked, std::function<void(const QString &)> openInShell);
+
+    void lockControls() override;
+    void unlockControls() override;
+    void setProgressRange(int minimum, int maximum) override;
+    void setProgressPosition(int position) override;
+    bool bumpChecked() const override { return m_bumpChecked; }
+    void openInShell(const QString &path) override;
+    bool cancelRequested() const override { return m_cancel.load(); }
+
+    void requestCancel() { m_cancel.store(true); }
+
+private:
+    void onWindow(std::function<void(TForm1 *)> call);
+
+    QPointer<TForm1> m_form;
+    const bool m_bumpChecked;
+    std::function<void(const QString &)> m_openInShell;
+    std::atomic<int> m_position{0};
+    std::atomic<bool> m_positionPending{false};
+    std::atomic<bool> m_cancel{false};
+};

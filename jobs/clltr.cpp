@@ -1,0 +1,48 @@
+#include "clltr.h"
+
+#include "CodePage.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString joinPath(const QString &dir, const QString &name)
+{
+    return dir.endsWith(QLatin1Char('/')) ? dir + name : dir + QLatin1Char('/') + name;
+}
+
+clltr newJobRecord(const QString &workDir, const QString &codePage)
+{
+    clltr job;
+    job.TargetTexturesDir = joinPath(workDir, QStringLiteral("textures"));
+    job.ListFileName = joinPath(workDir, QStringLiteral("Spisok_Textur.txt"));
+    job.OrigListFileName = joinPath(workDir, QStringLiteral("OrigTextur.txt"));
+    job.MissingFileName = joinPath(workDir, QStringLiteral("No_Textur.txt"));
+    job.CodePage = codePage;
+    return job;
+}
+
+QString missingOrigListMessage(const clltr &job)
+{
+    const QFileInfo list(job.OrigListFileName);
+    if (list.isFile())
+        return {};
+    return QStringLiteral("Не найден ") + list.fileName() + QStringLiteral(", работа прекращена.");
+}
+
+QString relativeModelPath(const clltr &job, const QString &modelPath)
+{
+    const qsizetype prefix = joinPath(job.ModelsDir, QString()).size();
+    return QDir::toNativeSeparators(modelPath.mid(prefix));
+}
+
+QString jobInputError(const clltr &job)
+{
+    if (!CodePage(job.CodePage).isValid())
+        return QStringLiteral("Unknown code page: %1").arg(job.CodePage);
+    const QFileInfo models(job.ModelsDir);
+    if (!models.exists())
+        return QStringLiteral("Models folder %1 does not exist").arg(job.ModelsDir);
+    if (!models.isDir())
+        return QStringLiteral("Models folder %1 is not a folder").arg(job.ModelsDir);
+    return {};
+}
