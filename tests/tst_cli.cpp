@@ -1,0 +1,107 @@
+#include "TestTree.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <unistd.h>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Runs kelvarn-cli in workDir. As root, with dropPrivileges, it runs as
+// "nobody", so that a file without read permission really cannot be read.
+Run runCli(const QStringList &args, const QString &workDir, bool dropPrivileges = false)
+{
+    QProcess process;
+    process.setWorkingDirectory(workDir);
+    if (dropPrivileges && geteuid() == 0)
+        process.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", KELVARN_CLI} + args);
+    else
+        process.start(KELVARN_CLI, args);
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_models;
+
+private slots:
+    void initTestCase()
+    {
+        m_models = m_dir.filePath("models");
+        writeFile(m_models, "a.ogf", modelNaming({"act\\a", "act\\b"}));
+        writeFile(m_models, "sub/b.ogf", modelNaming({"fx\\c"}));
+        writeFile(m_dir.path(), "a-file", "");
+    }
+
+    void exitStatuses_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no command") << QStringList{} << 2 << "list or copy";
+        QTest::newRow("unknown command") << QStringList{"show", "models"} << 2 << "Unknown command";
+        QTest::newRow("list without folder") << QStringList{"list"} << 2 << "list takes 1 folder";
+        QTest::newRow("list with two folders") << QStringList{"list", "models", "x"} << 2 << "list takes 1 folder";
+        QTest::newRow("unknown option") << QStringList{"list", "models", "--fast"} << 2 << "fast";
+        QTest::newRow("bump with list") << QStringList{"list", "models", "--bump"} << 2 << "--bump";
+        QTest::newRow("missing models folder") << QStringList{"list", "nowhere"} << 1 << "nowhere does not exist";
+        QTest::newRow("models folder is a file") << QStringList{"list", "a-file"} << 1 << "a-file is not a folder";
+        QTest::newRow("missing work folder") << QStringList{"list", "models", "--workdir", "nowhere"} << 1
+                                             << "nowhere is not a folder";
+        QTest::newRow("unknown code page") << QStringList{"list", "models", "--codepage", "klingon"} << 1
+                                           << "Unknown code page: klingon";
+        QTest::newRow("copy without OrigTextur.txt") << QStringList{"copy", "models", "models"} << 1
+                                                     << "Не найден OrigTextur.txt, работа прекращена.";
+    }
+
+    void exitStatuses()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const Run run = runCli(args, m_dir.path());
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath("Spisok_Textur.txt")));
+    }
+
+    void listWritesTheFileAndSumsUp()
+    {
+        QTemporaryDir work;
+        const Run run = runCli({"list", m_models, "--workdir", work.path()}, m_dir.path());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out, QStringLiteral("2 models read, 3 texture names, written to %1\n").arg(work.filePath("Spisok_Textur.txt")));
+        QVERIFY(readFile(work.filePath("Spisok_Textur.txt")).contains("sub/b.ogf\r\nTextures-------------\r\n1: fx\\c\r\n"));
+    }
+
+    void unreadableModelsGiveStatus3()
+    {
+        QTemporaryDir work;
+        QVERIFY(QFile::setPermissions(work.path(), QFileDevice::Permissions(0x7777)));
+        writeFile(work.path(), "models/ok.ogf", modelNaming({"a"}));
+        writeFile(work.path(), "models/locked.ogf", modelNaming({"b"}));
+        QVERIFY(QFile::setPermissions(work.filePath("models/locked.ogf"), QFileDevice::Permissions()));
+        const Run run = runCli({"list", "models"}, work.path(), true);
+        QCOMPARE(run.status, 3);
+        QVERIFY2(run.err.contains(work.filePath("models/locked.ogf")), qPrintable(run.err));
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY(readFile(work.filePath("Spisok_Textur.txt")).contains("ok.ogf\r\nTextures-------------\r\n1: a\r\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"

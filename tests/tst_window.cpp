@@ -1,0 +1,196 @@
+#include "TestTree.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Message {
+    QMessageBox::Icon icon;
+    QString caption;
+    QString text;
+};
+
+// Stands in for the desktop: answers folder dialogs from a queue and
+// remembers every message and every path opened.
+struct FakeDesktop {
+    QStringList answers; // one per folder dialog; an empty string cancels
+    QStringList instructions;
+    QList<Message> messages;
+    QStringList opened;
+
+    FormServices services()
+    {
+        FormServices services;
+        services.chooseFolder = [this](QWidget *, const QString &instruction) {
+            instructions.append(instruction);
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        };
+        services.showMessage = [this](QWidget *, QMessageBox::Icon icon, const QString &caption, const QString &text) {
+            messages.append({icon, caption, text});
+        };
+        services.openInShell = [this](const QString &path) { opened.append(path); };
+        return services;
+    }
+};
+
+const QString kChooseModels = QStringLiteral("Выберите папку с моделями");
+const QString kChooseTextures = QStringLiteral("Выберите папку textures");
+
+} // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_programDir;
+    std::unique_ptr<QTemporaryDir> m_modelsDir;
+    FakeDesktop m_desktop;
+    std::unique_ptr<TForm1> m_form;
+
+    bool idle() const { return !m_form->jobRunning() && m_form->Button1->isEnabled(); }
+
+private slots:
+    void init()
+    {
+        m_programDir = std::make_unique<QTemporaryDir>();
+        m_modelsDir = std::make_unique<QTemporaryDir>();
+        m_desktop = FakeDesktop();
+        m_form = std::make_unique<TForm1>(m_desktop.services(), m_programDir->path());
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+
+    void cleanup() { m_form.reset(); }
+
+    void startsIdleOnTheListAction()
+    {
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("Kelvarn"));
+        QCOMPARE(m_form->itemIndex(), 0);
+        QVERIFY(!m_form->CheckBox1->isChecked());
+        QVERIFY(!m_form->CheckBox1->isEnabled());
+        QCOMPARE(m_form->ProgressBar1->value(), 0);
+        QVERIFY(!m_form->ProgressBar1->isTextVisible());
+        QVERIFY(m_form->Button1->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), m_form->Button1);
+        QCOMPARE(m_form->RadioGroup1->title(), QStringLiteral("Выбор действия"));
+        QCOMPARE(m_form->CheckBox1->text(), QStringLiteral("Учитывать бампы"));
+    }
+
+    void everyCaptionFits()
+    {
+        const QList<QWidget *> captioned{m_form->Button1, m_form->CheckBox1,
+                                          m_form->RadioGroup1->findChildren<QRadioButton *>()[0],
+                                          m_form->RadioGroup1->findChildren<QRadioButton *>()[1]};
+        for (QWidget *control : captioned) {
+            QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(control->objectName()));
+            QVERIFY(control->height() >= control->sizeHint().height());
+            QVERIFY(m_form->rect().contains(control->mapTo(m_form.get(), control->rect().bottomRight())));
+        }
+    }
+
+    void bumpBoxFollowsTheAction()
+    {
+        m_form->setItemIndex(1);
+        QVERIFY(m_form->CheckBox1->isEnabled());
+        m_form->CheckBox1->setChecked(true);
+        m_form->setItemIndex(0);
+        QVERIFY(!m_form->CheckBox1->isChecked());
+        QVERIFY(!m_form->CheckBox1->isEnabled());
+        m_form->setItemIndex(1);
+        QVERIFY(m_form->CheckBox1->isEnabled());
+        QVERIFY(!m_form->CheckBox1->isChecked());
+    }
+
+    void copyWithoutOrigListShowsOnlyTheError_data()
+    {
+        QTest::addColumn<bool>("folderInItsPlace");
+        QTest::newRow("no file") << false;
+        QTest::newRow("a folder of that name") << true;
+    }
+
+    void copyWithoutOrigListShowsOnlyTheError()
+    {
+        QFETCH(bool, folderInItsPlace);
+        if (folderInItsPlace)
+            QVERIFY(QDir(m_programDir->path()).mkdir("OrigTextur.txt"));
+        m_form->setItemIndex(1);
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QVERIFY(m_desktop.instructions.isEmpty());
+        QCOMPARE(m_desktop.messages.size(), 1);
+        QCOMPARE(m_desktop.messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(m_desktop.messages[0].caption, QStringLiteral("Ошибка"));
+        QCOMPARE(m_desktop.messages[0].text, QStringLiteral("Не найден OrigTextur.txt, работа прекращена."));
+    }
+
+    void cancellingTheFirstDialogEndsTheClick_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::newRow("list") << 0;
+        QTest::newRow("copy") << 1;
+    }
+
+    void cancellingTheFirstDialogEndsTheClick()
+    {
+        QFETCH(int, action);
+        writeFile(m_programDir->path(), "OrigTextur.txt", "");
+        m_form->setItemIndex(action);
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QCOMPARE(m_desktop.instructions, QStringList{kChooseModels});
+        QVERIFY(m_desktop.messages.isEmpty());
+        QVERIFY(idle());
+        QVERIFY(!QFileInfo::exists(m_programDir->filePath("Spisok_Textur.txt")));
+    }
+
+    void copyAsksForBothFolders()
+    {
+        writeFile(m_programDir->path(), "OrigTextur.txt", "");
+        m_form->setItemIndex(1);
+        m_desktop.answers = QStringList{m_modelsDir->path(), QString()};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QCOMPARE(m_desktop.instructions, QStringList({kChooseModels, kChooseTextures}));
+    }
+
+    void listJobRunsEndToEnd()
+    {
+        writeFile(m_modelsDir->path(), "sub/m.ogf", modelNaming({"act\\act_m"}));
+        m_desktop.answers = QStringList{m_modelsDir->path()};
+        // Enter presses OK wherever the focus is.
+        m_form->RadioGroup1->findChildren<QRadioButton *>()[0]->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!m_form->Button1->isEnabled());
+        QVERIFY(!m_form->RadioGroup1->isEnabled());
+        QTRY_VERIFY(idle());
+        const QString list = m_programDir->filePath("Spisok_Textur.txt");
+        QVERIFY(readFile(list).contains("sub/m.ogf\r\nTextures-------------\r\n1: act\\act_m\r\n"));
+        QCOMPARE(m_desktop.opened, QStringList{list});
+        QVERIFY(m_desktop.messages.isEmpty());
+        QCOMPARE(m_form->ProgressBar1->value(), 0);
+        QVERIFY(m_form->RadioGroup1->isEnabled());
+        QVERIFY(!m_form->CheckBox1->isEnabled());
+    }
+
+    void failedJobShowsItsErrorAndReturnsToIdle()
+    {
+        writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"a"}));
+        QVERIFY(QDir(m_programDir->path()).mkdir("Spisok_Textur.txt"));
+        m_desktop.answers = QStringList{m_modelsDir->path()};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QTRY_VERIFY(idle());
+        QCOMPARE(m_desktop.messages.size(), 1);
+        QCOMPARE(m_desktop.messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(m_desktop.messages[0].caption, QStringLiteral("Kelvarn"));
+        QVERIFY(m_desktop.messages[0].text.contains("Spisok_Textur.txt"));
+        QVERIFY(m_desktop.opened.isEmpty());
+        QCOMPARE(m_form->ProgressBar1->value(), 0);
+    }
+};
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
