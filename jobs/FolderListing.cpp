@@ -1,22 +1,20 @@
 #include "FolderListing.h"
 
+#include "Paths.h"
+
 #include <QDir>
+#include <QSet>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-namespace {
-
-// NTFS compares names through a per-code-unit upper-case table.
-QString ntfsKey(const QString &name)
+QString ntfsKey(QStringView name)
 {
-    QString key = name;
+    QString key = name.toString();
     for (QChar &c : key)
         c = c.toUpper();
     return key;
 }
-
-} // namespace
 
 void sortAsNtfs(QStringList &names)
 {
@@ -39,10 +37,29 @@ FolderListing listFolder(const QString &dir)
     for (const QFileInfo &entry : entries) {
         if (entry.isDir())
             listing.subfolders.append(entry.fileName());
-        else if (entry.isFile() && entry.fileName().endsWith(QLatin1String(".ogf"), Qt::CaseInsensitive))
-            listing.modelFiles.append(entry.fileName());
+        else if (entry.isFile())
+            listing.files.append(entry.fileName());
     }
-    sortAsNtfs(listing.modelFiles);
+    sortAsNtfs(listing.files);
     sortAsNtfs(listing.subfolders);
     return listing;
+}
+
+void walkFolders(const QString &root, const std::function<void(const QString &, const FolderListing &)> &visit)
+{
+    QSet<QString> visited;
+    // An explicit stack instead of recursion: a very deep tree cannot overflow it.
+    std::vector<QString> pending{root};
+    while (!pending.empty()) {
+        const QString folder = std::move(pending.back());
+        pending.pop_back();
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (canonical.isEmpty() || visited.contains(canonical))
+            continue;
+        visited.insert(canonical);
+        const FolderListing listing = listFolder(folder);
+        visit(folder, listing);
+        for (auto sub = listing.subfolders.crbegin(); sub != listing.subfolders.crend(); ++sub)
+            pending.push_back(joinPath(folder, *sub));
+    }
 }

@@ -4,28 +4,15 @@
 #include "TextureNameScan.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSet>
-#include <vector>
 
 void FindModelFiles(const QString &dir, clltr &job)
 {
-    QSet<QString> visited;
-    // An explicit stack instead of recursion: a very deep tree cannot overflow it.
-    std::vector<QString> pending{dir};
-    while (!pending.empty()) {
-        const QString folder = std::move(pending.back());
-        pending.pop_back();
-        const QString canonical = QFileInfo(folder).canonicalFilePath();
-        if (canonical.isEmpty() || visited.contains(canonical))
-            continue;
-        visited.insert(canonical);
-        const FolderListing listing = listFolder(folder);
-        for (const QString &name : listing.modelFiles)
-            job.Models.append(joinPath(folder, name));
-        for (auto sub = listing.subfolders.crbegin(); sub != listing.subfolders.crend(); ++sub)
-            pending.push_back(joinPath(folder, *sub));
-    }
+    walkFolders(dir, [&job](const QString &folder, const FolderListing &listing) {
+        for (const QString &name : listing.files) {
+            if (name.endsWith(QLatin1String(".ogf"), Qt::CaseInsensitive))
+                job.Models.append(joinPath(folder, name));
+        }
+    });
 }
 
 ModelReader::ModelReader(const QString &codePage)

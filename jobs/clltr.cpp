@@ -5,11 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString joinPath(const QString &dir, const QString &name)
-{
-    return dir.endsWith(QLatin1Char('/')) ? dir + name : dir + QLatin1Char('/') + name;
-}
-
 clltr newJobRecord(const QString &workDir, const QString &codePage)
 {
     clltr job;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Paths.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,10 +35,6 @@ QString missingOrigListMessage(const clltr &job);
 // Path of a model relative to the chosen models folder, with the platform's
 // separators.
 QString relativeModelPath(const clltr &job, const QString &modelPath);
-
-// Joins a folder and a name with one separator (a root folder already ends
-// with one).
-QString joinPath(const QString &dir, const QString &name);
 
 // Why a job cannot start on this record (unknown code page, models folder
 // missing or not a folder); empty when it can.

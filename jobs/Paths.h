@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// Joins a folder and a name with one "/" (a root folder already ends with one).
+QString joinPath(const QString &dir, const QString &name);
