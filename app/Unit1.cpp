@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "CodePage.h"
+#include "CopyTextures.h"
 #include "FormGeometry.h"
 #include "ListTextures.h"
 #include "WindowJobForm.h"
@@ -153,8 +154,11 @@ void TForm1::Button1Click()
     job.SourceTexturesDir = m_services.chooseFolder(this, QStringLiteral("Выберите папку textures"));
     if (job.SourceTexturesDir.isEmpty())
         return;
-    m_services.showMessage(this, QMessageBox::Information, QStringLiteral("Kelvarn"),
-                           QStringLiteral("The copy action is not available yet."));
+    if (const QString error = copyFoldersError(job); !error.isEmpty()) {
+        m_services.showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Ошибка"), error);
+        return;
+    }
+    startJob(std::move(job), CopyTextures);
 }
 
 void TForm1::startJob(clltr job, std::function<JobResult(JobForm &, clltr &)> run)
@@ -181,10 +185,14 @@ void TForm1::reportJobEnd(const JobResult &result)
         m_services.showMessage(this, QMessageBox::Critical, QStringLiteral("Kelvarn"), result.error);
         return;
     }
+    QStringList problems;
     if (!result.unreadableModels.isEmpty())
-        m_services.showMessage(this, QMessageBox::Warning, QStringLiteral("Kelvarn"),
-                               QStringLiteral("These model files could not be read and were skipped:\n")
-                                   + listOfProblems(result.unreadableModels));
+        problems << QStringLiteral("These model files could not be read and were skipped:")
+                 << listOfProblems(result.unreadableModels);
+    if (!result.failedCopies.isEmpty())
+        problems << QStringLiteral("These textures could not be copied:") << listOfProblems(result.failedCopies);
+    if (!problems.isEmpty())
+        m_services.showMessage(this, QMessageBox::Warning, QStringLiteral("Kelvarn"), problems.join(QLatin1Char('\n')));
 }
 
 void TForm1::stopJob()

@@ -1,5 +1,6 @@
 // kelvarn-cli: the list and copy actions without a window.
 #include "CodePage.h"
+#include "CopyTextures.h"
 #include "ListTextures.h"
 #include "TerminalJobForm.h"
 #include "clltr.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-enum ExitStatus { Done = 0, Failed = 1, WrongUsage = 2, DoneWithUnreadable = 3 };
+enum ExitStatus { Done = 0, Failed = 1, WrongUsage = 2, DoneWithProblems = 3 };
 
 void printError(const QString &message)
 {
@@ -26,17 +27,29 @@ int wrongUsage(const QCommandLineParser &parser, const QString &message)
     return WrongUsage;
 }
 
-int finish(const JobResult &result)
+void printListSummary(const JobResult &result)
+{
+    std::printf("%d models read, %d texture names, written to %s\n", result.modelCount, result.textureNameCount,
+                qPrintable(QDir::toNativeSeparators(result.outputFile)));
+}
+
+void printCopySummary(const JobResult &result)
+{
+    std::printf("%d models read, %d texture names; %d files copied, %d already present, %d missing, %d failed\n",
+                result.modelCount, result.textureNameCount, result.copiedFiles, result.presentFiles,
+                result.missingTextures, int(result.failedCopies.size()));
+}
+
+int finish(const JobResult &result, void (*printSummary)(const JobResult &))
 {
     if (!result.error.isEmpty()) {
         printError(result.error);
         return Failed;
     }
-    for (const QString &problem : result.unreadableModels)
+    for (const QString &problem : result.unreadableModels + result.failedCopies)
         printError(problem);
-    std::printf("%d models read, %d texture names, written to %s\n", result.modelCount, result.textureNameCount,
-                qPrintable(QDir::toNativeSeparators(result.outputFile)));
-    return result.unreadableModels.isEmpty() ? Done : DoneWithUnreadable;
+    printSummary(result);
+    return result.unreadableModels.isEmpty() && result.failedCopies.isEmpty() ? Done : DoneWithProblems;
 }
 
 QString workFolderError(const QString &workDir)
@@ -98,8 +111,13 @@ int main(int argc, char *argv[])
             printError(message);
             return Failed;
         }
-        printError(QStringLiteral("The copy action is not available yet"));
-        return Failed;
+        job.SourceTexturesDir = QDir(args[2]).absolutePath();
+        if (const QString error = copyFoldersError(job); !error.isEmpty()) {
+            printError(error);
+            return Failed;
+        }
+        form.setBumpChecked(parser.isSet(bumpOption));
+        return finish(CopyTextures(form, job), printCopySummary);
     }
-    return finish(ListTextures(form, job));
+    return finish(ListTextures(form, job), printListSummary);
 }

@@ -10,6 +10,10 @@ struct JobResult {
     QString outputFile;          // the file the job wrote
     int modelCount = 0;
     int textureNameCount = 0;
+    int copiedFiles = 0;         // copy action: files copied now
+    int presentFiles = 0;        // copy action: files already in the target
+    int missingTextures = 0;     // copy action: names reported as missing
+    QStringList failedCopies;    // copy action: one message per file that could not be copied
     bool cancelled = false;
 
     bool ok() const { return error.isEmpty() && !cancelled; }

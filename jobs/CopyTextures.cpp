@@ -1,0 +1,117 @@
+#include "CopyTextures.h"
+
+#include "ModelScan.h"
+#include "SourceIndex.h"
+#include "TextFileReader.h"
+#include "TextFileWriter.h"
+#include "TextureResolver.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QStringList kReportHeader{QStringLiteral("Не найдены текстуры--"), QString(21, QLatin1Char('-'))};
+
+// Adds one model's missing textures to the report under its number.
+void reportMissing(clltr &job, int modelNumber, const QStringList &missing)
+{
+    job.Missing << QString() << QString::number(modelNumber) + QStringLiteral(": ") + relativeModelPath(job, job.CurrentModel);
+    for (qsizetype j = 0; j < missing.size(); ++j)
+        job.Missing << QLatin1Char('\t') + QString::number(j + 1) + QStringLiteral(": ") + missing[j];
+}
+
+// Resolves the current model's textures; returns the names found nowhere.
+QStringList resolveModelTextures(clltr &job, TextureResolver &resolver, bool bump)
+{
+    QStringList missing;
+    for (const QString &texture : std::as_const(job.Textures)) {
+        job.CurrentTexture = texture;
+        if (!ResolveTexture(job, resolver))
+            missing.append(texture);
+        if (bump) {
+            resolver.resolve(texture + QStringLiteral("_bump"));
+            resolver.resolve(texture + QStringLiteral("_bump#"));
+        }
+    }
+    return missing;
+}
+
+QString writeReport(const clltr &job)
+{
+    TextFileWriter report(job.MissingFileName, job.CodePage);
+    if (QString error = report.open(); !error.isEmpty())
+        return error;
+    report.writeLines(job.Missing);
+    return report.commit();
+}
+
+} // namespace
+
+QString copyFoldersError(const clltr &job)
+{
+    const QFileInfo source(job.SourceTexturesDir);
+    if (!source.isDir())
+        return QStringLiteral("Textures folder %1 is not a folder").arg(job.SourceTexturesDir);
+    if (source.canonicalFilePath() == QFileInfo(job.TargetTexturesDir).canonicalFilePath())
+        return QStringLiteral("The textures folder %1 is the folder the textures are copied into; choose another one")
+            .arg(job.SourceTexturesDir);
+    return {};
+}
+
+JobResult CopyTextures(JobForm &form, clltr &job)
+{
+    JobControlsLock lock(form);
+    JobResult result;
+    result.outputFile = job.MissingFileName;
+    if (result.error = jobInputError(job); !result.error.isEmpty())
+        return result;
+    if (result.error = copyFoldersError(job); !result.error.isEmpty())
+        return result;
+    const bool bump = form.bumpChecked();
+    FindModelFiles(job.ModelsDir, job);
+    CodePage codePage(job.CodePage);
+    const TextFile origList = readTextFile(job.OrigListFileName, codePage);
+    if (result.error = origList.error; !result.error.isEmpty())
+        return result;
+    job.OrigTextures = origList.lines;
+    const SourceIndex source(job.SourceTexturesDir);
+    TextureResolver resolver(job, source);
+    job.Missing = kReportHeader;
+    form.setProgressRange(0, int(job.Models.size()));
+    ModelReader reader(job.CodePage);
+    int modelsWithMissing = 0;
+    for (qsizetype i = 0; i < job.Models.size(); ++i) {
+        if (form.cancelRequested()) {
+            result.cancelled = true;
+            return result;
+        }
+        job.CurrentModel = job.Models[i];
+        job.Numbered = false;
+        if (const QString error = ReadModelTextures(job, reader); !error.isEmpty())
+            result.unreadableModels.append(error);
+        result.textureNameCount += int(job.Textures.size());
+        const QStringList missing = resolveModelTextures(job, resolver, bump);
+        if (!missing.isEmpty())
+            reportMissing(job, ++modelsWithMissing, missing);
+        result.missingTextures += int(missing.size());
+        job.Textures.clear();
+        form.setProgressPosition(int(i + 1));
+    }
+    result.modelCount = int(job.Models.size());
+    result.copiedFiles = resolver.tally().copied;
+    result.presentFiles = resolver.tally().alreadyPresent;
+    result.failedCopies = resolver.tally().failures;
+    const bool reportMissingTextures = job.Missing.size() > kReportHeader.size();
+    if (reportMissingTextures) {
+        if (result.error = writeReport(job); !result.error.isEmpty())
+            return result;
+    }
+    if (QFileInfo(job.TargetTexturesDir).isDir())
+        form.openInShell(job.TargetTexturesDir);
+    if (reportMissingTextures)
+        form.openInShell(job.MissingFileName);
+    job.Models.clear();
+    job.OrigTextures.clear();
+    job.Missing.clear();
+    return result;
+}

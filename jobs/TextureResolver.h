@@ -1,0 +1,48 @@
+#pragma once
+
+#include "CodePage.h"
+#include "SourceIndex.h"
+#include "clltr.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// What the copying of one job's textures came to.
+struct CopyTally {
+    int copied = 0;
+    int alreadyPresent = 0;
+    QStringList failures; // one message per file that could not be copied
+};
+
+// Finds textures in the source folder and copies them into the target folder:
+// a ".dds" image as it is; a ".seq" sequence, then every frame it names; a
+// name found neither way counts as present when the list of original textures
+// holds it. Each distinct name is resolved once per job.
+class TextureResolver {
+public:
+    TextureResolver(const clltr &job, const SourceIndex &source);
+
+    // True when the texture was found (copied now, there already, or original).
+    bool resolve(const QString &name);
+    const CopyTally &tally() const { return m_tally; }
+
+private:
+    bool resolveOnce(const QString &name);
+    void copy(const QString &relativePath);
+    void resolveFrames(const QString &sequencePath);
+    void resolveFrame(const QString &line, const QString &sequenceFolder);
+
+    const SourceIndex &m_source;
+    QString m_sourceDir;
+    QString m_targetDir;
+    QSet<QString> m_originals;
+    CodePage m_codePage;
+    QHash<QString, bool> m_resolved;
+    QSet<QString> m_sequencesInProgress; // a sequence naming itself must not loop
+    CopyTally m_tally;
+};
+
+// Resolves job.CurrentTexture; see TextureResolver::resolve.
+bool ResolveTexture(clltr &job, TextureResolver &resolver);
