@@ -88,6 +88,29 @@ private slots:
         QVERIFY(readFile(work.filePath("Spisok_Textur.txt")).contains("sub/b.ogf\r\nTextures-------------\r\n1: fx\\c\r\n"));
     }
 
+    void copyCopiesAndSumsUp()
+    {
+        QTemporaryDir work;
+        writeFile(work.path(), "OrigTextur.txt", "act\\b\r\n");
+        writeFile(work.path(), "source/act/a.dds", "a");
+        writeFile(work.path(), "source/act/a_bump#.dds", "bump");
+        const Run run = runCli({"copy", m_models, "source", "--bump"}, work.path());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QStringLiteral("2 models read, 3 texture names; 2 files copied, 0 already present, 1 missing, 0 failed\n"));
+        QCOMPARE(readFile(work.filePath("textures/act/a_bump#.dds")), QByteArray("bump"));
+        QVERIFY(readFile(work.filePath("No_Textur.txt")).endsWith("1: sub/b.ogf\r\n\t1: fx\\c\r\n"));
+    }
+
+    void copyRefusesItsOwnTarget()
+    {
+        QTemporaryDir work;
+        writeFile(work.path(), "OrigTextur.txt", "");
+        writeFile(work.path(), "textures/act/a.dds", "a");
+        const Run run = runCli({"copy", m_models, "textures"}, work.path());
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains("textures"), qPrintable(run.err));
+    }
+
     void unreadableModelsGiveStatus3()
     {
         QTemporaryDir work;

@@ -155,6 +155,43 @@ private slots:
         m_desktop.answers = QStringList{m_modelsDir->path(), QString()};
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QCOMPARE(m_desktop.instructions, QStringList({kChooseModels, kChooseTextures}));
+        QVERIFY(idle());
+        QVERIFY(!QFileInfo::exists(m_programDir->filePath("textures")));
+    }
+
+    void copyJobRunsEndToEndWithBumps()
+    {
+        const QString source = m_modelsDir->filePath("source");
+        writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"act\\a", "act\\gone"}));
+        writeFile(source, "act/a.dds", "a");
+        writeFile(source, "act/a_bump.dds", "bump");
+        writeFile(m_programDir->path(), "OrigTextur.txt", "");
+        m_form->setItemIndex(1);
+        m_form->CheckBox1->setChecked(true);
+        m_desktop.answers = QStringList{m_modelsDir->path(), source};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QVERIFY(!m_form->CheckBox1->isEnabled());
+        QTRY_VERIFY(idle());
+        QVERIFY(m_form->CheckBox1->isEnabled());
+        QVERIFY(m_form->CheckBox1->isChecked());
+        const QString target = m_programDir->filePath("textures");
+        QCOMPARE(readFile(target + "/act/a_bump.dds"), QByteArray("bump"));
+        QCOMPARE(m_desktop.opened, QStringList({target, m_programDir->filePath("No_Textur.txt")}));
+        QVERIFY(readFile(m_programDir->filePath("No_Textur.txt")).endsWith("\r\n1: m.ogf\r\n\t1: act\\gone\r\n"));
+        QVERIFY(m_desktop.messages.isEmpty());
+    }
+
+    void copyOntoItselfIsRefused()
+    {
+        writeFile(m_programDir->path(), "OrigTextur.txt", "");
+        writeFile(m_programDir->path(), "textures/act/a.dds", "a");
+        m_form->setItemIndex(1);
+        m_desktop.answers = QStringList{m_modelsDir->path(), m_programDir->filePath("textures")};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QVERIFY(idle());
+        QCOMPARE(m_desktop.messages.size(), 1);
+        QCOMPARE(m_desktop.messages[0].caption, QStringLiteral("Ошибка"));
+        QVERIFY(m_desktop.opened.isEmpty());
     }
 
     void listJobRunsEndToEnd()
