@@ -1,6 +1,6 @@
 #include "CopyTextures.h"
 
-#include "ModelScan.h"
+#include "ModelWalk.h"
 #include "SourceIndex.h"
 #include "TextFileReader.h"
 #include "TextFileWriter.h"
@@ -63,12 +63,11 @@ JobResult CopyTextures(JobForm &form, clltr &job)
     JobControlsLock lock(form);
     JobResult result;
     result.outputFile = job.MissingFileName;
-    if (result.error = jobInputError(job); !result.error.isEmpty())
-        return result;
     if (result.error = copyFoldersError(job); !result.error.isEmpty())
         return result;
+    if (!findModels(job, result))
+        return result;
     const bool bump = form.bumpChecked();
-    FindModelFiles(job.ModelsDir, job);
     CodePage codePage(job.CodePage);
     const TextFile origList = readTextFile(job.OrigListFileName, codePage);
     if (result.error = origList.error; !result.error.isEmpty())
@@ -77,27 +76,15 @@ JobResult CopyTextures(JobForm &form, clltr &job)
     const SourceIndex source(job.SourceTexturesDir);
     TextureResolver resolver(job, source);
     job.Missing = kReportHeader;
-    form.setProgressRange(0, int(job.Models.size()));
-    ModelReader reader(job.CodePage);
     int modelsWithMissing = 0;
-    for (qsizetype i = 0; i < job.Models.size(); ++i) {
-        if (form.cancelRequested()) {
-            result.cancelled = true;
-            return result;
-        }
-        job.CurrentModel = job.Models[i];
-        job.Numbered = false;
-        if (const QString error = ReadModelTextures(job, reader); !error.isEmpty())
-            result.unreadableModels.append(error);
-        result.textureNameCount += int(job.Textures.size());
+    const bool finished = readEachModel(form, job, false, result, [&] {
         const QStringList missing = resolveModelTextures(job, resolver, bump);
         if (!missing.isEmpty())
             reportMissing(job, ++modelsWithMissing, missing);
         result.missingTextures += int(missing.size());
-        job.Textures.clear();
-        form.setProgressPosition(int(i + 1));
-    }
-    result.modelCount = int(job.Models.size());
+    });
+    if (!finished)
+        return result;
     result.copiedFiles = resolver.tally().copied;
     result.presentFiles = resolver.tally().alreadyPresent;
     result.failedCopies = resolver.tally().failures;
