@@ -101,6 +101,18 @@ private slots:
         QVERIFY(readFile(work.filePath("No_Textur.txt")).endsWith("1: sub/b.ogf\r\n\t1: fx\\c\r\n"));
     }
 
+    void failedCopiesGiveStatus3()
+    {
+        QTemporaryDir work;
+        writeFile(work.path(), "OrigTextur.txt", "");
+        writeFile(work.path(), "source/act/a.dds", "a");
+        writeFile(work.path(), "textures/act", "a file where a folder must go");
+        const Run run = runCli({"copy", m_models, "source"}, work.path());
+        QCOMPARE(run.status, 3);
+        QVERIFY2(run.err.contains("act/a.dds"), qPrintable(run.err));
+        QVERIFY(run.out.endsWith("0 files copied, 0 already present, 2 missing, 1 failed\n"));
+    }
+
     void copyRefusesItsOwnTarget()
     {
         QTemporaryDir work;

@@ -1,8 +1,11 @@
 #include "CodePage.h"
 #include "SequenceFile.h"
+#include "SourceIndex.h"
+#include "TestTree.h"
 #include "TextFileReader.h"
 #include "TextureNames.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestCopyParts : public QObject {
@@ -30,6 +33,21 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, path);
         QCOMPARE(textureRelativePath(name).value_or("<none>"), path);
+    }
+
+    void sourceIndexMatchesAnyCaseExactFirst()
+    {
+        QTemporaryDir dir;
+        for (const char *name : {"act/a.dds", "act/A.dds", "Fx/Fire.dds", ".hidden/x.dds", "act/.y.dds"})
+            writeFile(dir.path(), name, "x");
+        const SourceIndex index(dir.path());
+        QCOMPARE(index.find("act/a.dds"), QStringLiteral("act/a.dds"));
+        QCOMPARE(index.find("act/A.dds"), QStringLiteral("act/A.dds"));
+        QCOMPARE(index.find("ACT/A.DDS"), QStringLiteral("act/A.dds"));
+        QCOMPARE(index.find("fx/fire.dds"), QStringLiteral("Fx/Fire.dds"));
+        QCOMPARE(index.find("fx/fire.seq"), QString());
+        QCOMPARE(index.find(".hidden/x.dds"), QString());
+        QCOMPARE(index.find("act/.y.dds"), QString());
     }
 
     void frameNames_data()
