@@ -13,11 +13,10 @@ struct FolderListing {
     QStringList subfolders; // folders (or links to them)
 };
 
-FolderListing listFolder(const QString &dir);
-
 // Visits root and every folder below it once, each before its subfolders,
 // subfolders depth-first in listing order. Links are followed, but a folder
-// already visited (through another link) is not entered again.
+// already visited (through another link) is not entered again; a folder that
+// cannot be read is passed over.
 void walkFolders(const QString &root, const std::function<void(const QString &folder, const FolderListing &)> &visit);
 
 // The key under which NTFS compares a name: its code units in upper case.

@@ -48,13 +48,16 @@ QStringList ModelReader::textureNames()
     return names;
 }
 
+void addTextureNames(clltr &job, const QStringList &names)
+{
+    for (qsizetype n = 0; n < names.size(); ++n)
+        job.Textures.append(job.Numbered ? QString::number(n + 1) + QStringLiteral(": ") + names[n] : names[n]);
+}
+
 QString ReadModelTextures(clltr &job, ModelReader &reader)
 {
     const QString error = reader.read(job.CurrentModel);
-    if (!error.isEmpty())
-        return error;
-    const QStringList names = reader.textureNames();
-    for (qsizetype n = 0; n < names.size(); ++n)
-        job.Textures.append(job.Numbered ? QString::number(n + 1) + QStringLiteral(": ") + names[n] : names[n]);
-    return {};
+    if (error.isEmpty())
+        addTextureNames(job, reader.textureNames());
+    return error;
 }

@@ -28,6 +28,9 @@ private:
     CodePage m_codePage;
 };
 
+// Appends names to job.Textures, numbered "1: name" from 1 when job.Numbered.
+void addTextureNames(clltr &job, const QStringList &names);
+
 // Appends the texture names of job.CurrentModel to job.Textures, numbered
 // "1: name" from 1 when job.Numbered. A model that cannot be read in full adds
 // nothing; the message naming it is returned (empty on success).

@@ -1,5 +1,6 @@
 #include "ModelWalk.h"
 
+#include "ModelPrefetch.h"
 #include "ModelScan.h"
 
 bool findModels(clltr &job, JobResult &result)
@@ -13,7 +14,7 @@ bool findModels(clltr &job, JobResult &result)
 bool readEachModel(JobForm &form, clltr &job, bool numbered, JobResult &result, const std::function<void()> &useModel)
 {
     form.setProgressRange(0, int(job.Models.size()));
-    ModelReader reader(job.CodePage);
+    ModelPrefetch models(job.Models, job.CodePage);
     for (qsizetype i = 0; i < job.Models.size(); ++i) {
         if (form.cancelRequested()) {
             result.cancelled = true;
@@ -22,8 +23,10 @@ bool readEachModel(JobForm &form, clltr &job, bool numbered, JobResult &result, 
         job.CurrentModel = job.Models[i];
         job.Numbered = numbered;
         job.Textures.clear();
-        if (const QString error = ReadModelTextures(job, reader); !error.isEmpty())
-            result.unreadableModels.append(error);
+        const ModelNames model = models.take(i);
+        if (!model.error.isEmpty())
+            result.unreadableModels.append(model.error);
+        addTextureNames(job, model.names);
         result.textureNameCount += int(job.Textures.size());
         useModel();
         form.setProgressPosition(int(i + 1));

@@ -10,7 +10,9 @@
 // below job.ModelsDir. Returns false with result.error set when it cannot.
 bool findModels(clltr &job, JobResult &result);
 
-// Walks job.Models in order with the progress bar running over them: for
+// Walks job.Models in order with the progress bar running over them (its
+// range is set before any model is read; models are read ahead on every core,
+// but handed over in order): for
 // each model sets job.CurrentModel, fills job.Textures with its texture names
 // (numbered "1: name" when asked), notes it in result when it cannot be read,
 // and hands it to useModel. Returns false when the user cancelled the job.

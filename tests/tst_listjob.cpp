@@ -8,15 +8,14 @@
 
 namespace {
 
-// A form that lets the test act between two models.
+// A form that lets the test act once the models are found, before any is read.
 class SteppingForm : public RecordingForm {
 public:
-    std::function<void()> beforeEachModel;
-    bool cancelRequested() const override
+    std::function<void()> afterModelsFound;
+    void setProgressRange(int minimum, int maximum) override
     {
-        if (beforeEachModel)
-            beforeEachModel();
-        return false;
+        RecordingForm::setProgressRange(minimum, maximum);
+        afterModelsFound();
     }
 };
 
@@ -92,7 +91,7 @@ private slots:
         writeFile(m_models.path(), "a.ogf", modelNaming({"a"}));
         writeFile(m_models.path(), "b.ogf", modelNaming({"b"}));
         SteppingForm form;
-        form.beforeEachModel = [this] { QFile::remove(m_models.filePath("a.ogf")); };
+        form.afterModelsFound = [this] { QFile::remove(m_models.filePath("a.ogf")); };
         clltr job = newJob();
         const JobResult result = ListTextures(form, job);
         QVERIFY(result.ok());
