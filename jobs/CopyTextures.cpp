@@ -85,9 +85,10 @@ JobResult CopyTextures(JobForm &form, clltr &job)
     });
     if (!finished)
         return result;
-    result.copiedFiles = resolver.tally().copied;
-    result.presentFiles = resolver.tally().alreadyPresent;
-    result.failedCopies = resolver.tally().failures;
+    const CopyTally copies = resolver.finish();
+    result.copiedFiles = copies.copied;
+    result.presentFiles = copies.alreadyPresent;
+    result.failedCopies = copies.failures;
     const bool reportMissingTextures = job.Missing.size() > kReportHeader.size();
     if (reportMissingTextures) {
         if (result.error = writeReport(job); !result.error.isEmpty())

@@ -85,12 +85,21 @@ bool moveIntoPlace(const QByteArray &temporary, const QByteArray &target)
     return true;
 }
 
+// Creates a new file beside target, and target's folder first when it is missing.
 int createTemporaryBeside(const QString &target, QByteArray *path)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    const QString folderName = QFileInfo(target).absolutePath();
+    const QByteArray folder = QFile::encodeName(folderName);
+    bool folderMade = false;
     for (int attempt = 0; attempt < 100; ++attempt) {
         *path = folder + "/.kelvarn-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".part";
         const int fd = ::open(path->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == ENOENT && !folderMade) {
+            folderMade = true;
+            if (!QDir().mkpath(folderName))
+                return -1;
+            continue;
+        }
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -109,8 +118,6 @@ CopyResult copyNewFile(const QString &source, const QString &target, QString *er
     struct stat info;
     if (::lstat(targetPath.constData(), &info) == 0)
         return CopyResult::AlreadyPresent;
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        return fail(QStringLiteral("cannot create the folder"));
 
     // Non-blocking, so that a FIFO put in the source's place cannot hang the job.
     Descriptor from(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));

@@ -1,6 +1,5 @@
 #include "TextureResolver.h"
 
-#include "FileCopy.h"
 #include "Paths.h"
 #include "SequenceFile.h"
 #include "TextFileReader.h"
@@ -53,18 +52,14 @@ bool TextureResolver::resolveOnce(const QString &name)
 
 void TextureResolver::copy(const QString &relativePath)
 {
-    QString error;
-    switch (copyNewFile(joinPath(m_sourceDir, relativePath), joinPath(m_targetDir, relativePath), &error)) {
-    case CopyResult::Copied:
-        ++m_tally.copied;
-        break;
-    case CopyResult::AlreadyPresent:
-        ++m_tally.alreadyPresent;
-        break;
-    case CopyResult::Failed:
-        m_tally.failures.append(error);
-        break;
-    }
+    m_copies.add(joinPath(m_sourceDir, relativePath), joinPath(m_targetDir, relativePath));
+}
+
+CopyTally TextureResolver::finish()
+{
+    CopyTally tally = m_copies.finish();
+    tally.failures += m_unreadableSequences;
+    return tally;
 }
 
 void TextureResolver::resolveFrames(const QString &sequencePath)
@@ -72,7 +67,7 @@ void TextureResolver::resolveFrames(const QString &sequencePath)
     // Read from the source: the copy in the target stays byte for byte the source's.
     const TextFile sequence = readTextFile(joinPath(m_sourceDir, sequencePath), m_codePage);
     if (!sequence.error.isEmpty()) {
-        m_tally.failures.append(sequence.error);
+        m_unreadableSequences.append(sequence.error);
         return;
     }
     const QStringList lines = NormalizeSequenceFile(sequence.lines);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodePage.h"
+#include "CopyQueue.h"
 #include "SourceIndex.h"
 #include "clltr.h"
 
@@ -8,13 +9,6 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-
-// What the copying of one job's textures came to.
-struct CopyTally {
-    int copied = 0;
-    int alreadyPresent = 0;
-    QStringList failures; // one message per file that could not be copied
-};
 
 // Finds textures in the source folder and copies them into the target folder:
 // a ".dds" image as it is; a ".seq" sequence, then every frame it names; a
@@ -24,9 +18,10 @@ class TextureResolver {
 public:
     TextureResolver(const clltr &job, const SourceIndex &source);
 
-    // True when the texture was found (copied now, there already, or original).
+    // True when the texture was found (to be copied, there already, or original).
     bool resolve(const QString &name);
-    const CopyTally &tally() const { return m_tally; }
+    // Waits for the copies to end and tells how they went.
+    CopyTally finish();
 
 private:
     bool resolveOnce(const QString &name);
@@ -41,7 +36,8 @@ private:
     CodePage m_codePage;
     QHash<QString, bool> m_resolved;
     QSet<QString> m_sequencesInProgress; // a sequence naming itself must not loop
-    CopyTally m_tally;
+    QStringList m_unreadableSequences;
+    CopyQueue m_copies;
 };
 
 // Resolves job.CurrentTexture; see TextureResolver::resolve.

@@ -160,7 +160,7 @@ private slots:
         const JobResult result = run();
         QVERIFY(result.ok());
         QCOMPARE(result.failedCopies.size(), 3); // act_a, Act_Mixed, act_b
-        QVERIFY(result.failedCopies[0].contains(m_source + "/act/act_a.dds"));
+        QVERIFY(result.failedCopies[1].contains(m_source + "/act/act_a.dds")); // sorted: "Act_Mixed" first
         QCOMPARE(readFile(target("fx/fire03.dds")), QByteArray("frame 3"));
         QVERIFY(!readFile(m_work + "/No_Textur.txt").contains("act_a"));
     }
