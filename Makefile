@@ -1,10 +1,11 @@
 # make run: set up, build and start the window. make test: set up, build, run every test.
+# make bench: time both jobs (BENCH_SCALE makes the tree larger).
 BUILD ?= build
 JOBS ?= $(shell nproc)
 # Warnings are errors in CI, where CI=true.
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: all deps build test run clean
+.PHONY: all deps build test run bench clean
 
 all: build
 
@@ -20,6 +21,10 @@ test: build
 
 run: build
 	$(BUILD)/app/kelvarn
+
+# Timing of both jobs against just reading and copying the bytes (see bench/RESULTS.md).
+bench: build
+	bench/run.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

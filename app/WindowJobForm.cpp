@@ -5,6 +5,10 @@
 #include <QMetaObject>
 #include <QProgressBar>
 
+namespace {
+constexpr qint64 kProgressIntervalMs = 30; // a few dozen updates a second at most
+}
+
 WindowJobForm::WindowJobForm(TForm1 *form, bool bumpChecked, std::function<void(const QString &)> openInShell)
     : m_form(form)
     , m_bumpChecked(bumpChecked)
@@ -30,14 +34,19 @@ void WindowJobForm::unlockControls()
 
 void WindowJobForm::setProgressRange(int minimum, int maximum)
 {
+    m_maximum = maximum;
     onWindow([minimum, maximum](TForm1 *form) { form->ProgressBar1->setRange(minimum, maximum); });
 }
 
 void WindowJobForm::setProgressPosition(int position)
 {
     m_position.store(position);
+    const bool ends = position == m_maximum || position == 0;
+    if (!ends && m_sincePosted.isValid() && m_sincePosted.elapsed() < kProgressIntervalMs)
+        return;
     if (m_positionPending.exchange(true))
         return;
+    m_sincePosted.start();
     onWindow([this](TForm1 *form) {
         m_positionPending.store(false);
         form->ProgressBar1->setValue(m_position.load());

@@ -2,6 +2,7 @@
 
 #include "JobForm.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <atomic>
 #include <functional>
@@ -9,9 +10,9 @@
 class TForm1;
 
 // Carries a job's calls from its worker thread to the window. Progress is
-// coalesced: at most one update waits in the window's queue at a time, and it
-// shows the latest position when it runs, so tiny models cost the window
-// nothing.
+// thinned out: at most a few dozen updates a second (and always the last), at
+// most one waiting in the window's queue, showing the latest position when it
+// runs; so tiny models cost the window nothing.
 class WindowJobForm : public JobForm {
 public:
     WindowJobForm(TForm1 *form, bool bumpChecked, std::function<void(const QString &)> openInShell);
@@ -32,6 +33,8 @@ private:
     QPointer<TForm1> m_form;
     const bool m_bumpChecked;
     std::function<void(const QString &)> m_openInShell;
+    int m_maximum = 0;          // these two are used on the job's thread only
+    QElapsedTimer m_sincePosted;
     std::atomic<int> m_position{0};
     std::atomic<bool> m_positionPending{false};
     std::atomic<bool> m_cancel{false};

@@ -1,22 +1,24 @@
 #include "TextureNames.h"
 
-#include <QRegularExpression>
-#include <QStringList>
-
-namespace {
-const QRegularExpression kSeparators(QStringLiteral("[\\\\/]"));
-}
+#include <algorithm>
 
 std::optional<QString> textureRelativePath(QStringView name)
 {
-    QStringList parts;
-    for (QStringView part : name.split(kSeparators, Qt::SkipEmptyParts)) {
+    QString path;
+    path.reserve(name.size());
+    while (!name.isEmpty()) {
+        const auto separator = std::find_if(name.begin(), name.end(), [](QChar c) { return c == u'\\' || c == u'/'; });
+        const QStringView part = name.first(separator - name.begin());
+        name = name.sliced(std::min(part.size() + 1, name.size()));
         if (part == u".." || part.contains(u':'))
             return std::nullopt;
-        if (part != u".")
-            parts.append(part.toString());
+        if (part.isEmpty() || part == u".")
+            continue;
+        if (!path.isEmpty())
+            path += u'/';
+        path += part;
     }
-    return parts.join(QLatin1Char('/'));
+    return path;
 }
 
 QString frameTextureName(QStringView line)

@@ -3,7 +3,7 @@
 # when any of them is missing.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools fonts-dejavu-core perl)
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools fonts-dejavu-core perl time)
 
 missing=()
 for package in "${packages[@]}"; do

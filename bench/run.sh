@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Times both jobs against the cost of just reading (and copying) the same
+# bytes, on one synthetic tree, alternating the commands, and prints the
+# medians, the ratios, the peak memory and the throughput.
+#   bench/run.sh BUILD_DIR
+# BENCH_SCALE (default 1: 4,000 models, ~0.8 GB of models and textures each),
+# BENCH_RUNS (default 5), BENCH_DIR (default /tmp/kelvarn-bench-SCALE).
+set -euo pipefail
+
+build=$(cd "${1:?usage: run.sh BUILD_DIR}" && pwd)
+scale=${BENCH_SCALE:-1}
+runs=${BENCH_RUNS:-5}
+tree=${BENCH_DIR:-/tmp/kelvarn-bench-$scale}
+cli=$build/cli/kelvarn-cli
+models=$(awk -v s="$scale" 'BEGIN { n = int(4000 * s); print (n < 10 ? 10 : n) }')
+names=$(awk -v s="$scale" 'BEGIN { n = int(3000 * s); print (n < 20 ? 20 : n) }')
+
+if [ ! -f "$tree/.complete-$models-$names" ]; then
+  rm -rf "$tree"
+  echo "Making $models models and $names texture names in $tree ..."
+  "$build/bench/make-tree" "$tree" --models "$models" --names "$names" --seed 1
+  touch "$tree/.complete-$models-$names"
+fi
+cd "$tree"
+work=$tree/work
+measure=$tree/measure
+mkdir -p "$work" "$measure"
+cp OrigTextur.txt "$work/"
+find models -name '*.ogf' > "$measure/models.list"
+model_bytes=$(xargs -d '\n' stat -c %s < "$measure/models.list" | awk '{ s += $1 } END { print s }')
+
+# Seconds a function below takes (to the millisecond); its peak memory goes to $measure/KB.
+timed() {
+  local start end
+  start=$(date +%s%N)
+  /usr/bin/time -f %M -o "$measure/KB" bash -c "$1" > /dev/null 2>"$measure/stderr" || { cat "$measure/stderr" >&2; return 1; }
+  end=$(date +%s%N)
+  awk -v ns=$((end - start)) 'BEGIN { printf "%.3f\n", ns / 1e9 }'
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+reset_target() { rm -rf "$work/textures" "$measure/cp"; sync; }
+
+bare_models() { "$build/bench/bare-read" < "$measure/models.list"; }
+cat_models() { xargs -d '\n' cat < "$measure/models.list"; }
+list_job() { "$cli" list models --workdir "$work"; }
+copy_job() { "$cli" copy models textures --bump --workdir "$work"; }
+# The floor for the copy job: read the models, then cp exactly what the job copied.
+bare_copy() {
+  bare_models
+  (cd textures && tr '\n' '\0' < "$measure/copied.list" | xargs -0 -r cp --parents -t "$measure/cp")
+}
+
+export build cli work measure
+export -f bare_models cat_models list_job copy_job bare_copy
+
+bare_models > /dev/null 2>&1 # warm the cache
+reset_target; copy_job > /dev/null
+(cd "$work/textures" && find . -type f | sed 's|^\./||') > "$measure/copied.list"
+copied_bytes=$(cd textures && xargs -d '\n' -r stat -c %s < "$measure/copied.list" | awk '{ s += $1 } END { print s + 0 }')
+
+: > "$measure/times"
+list_kb=0 copy_kb=0
+for run in $(seq "$runs"); do
+  echo "bare $(timed bare_models)" >> "$measure/times"
+  echo "list $(timed list_job)" >> "$measure/times"
+  list_kb=$(( $(cat "$measure/KB") > list_kb ? $(cat "$measure/KB") : list_kb ))
+  echo "cat $(timed cat_models)" >> "$measure/times"
+  reset_target
+  echo "copy $(timed copy_job)" >> "$measure/times"
+  copy_kb=$(( $(cat "$measure/KB") > copy_kb ? $(cat "$measure/KB") : copy_kb ))
+  reset_target; mkdir -p "$measure/cp"
+  echo "barecopy $(timed bare_copy)" >> "$measure/times"
+done
+reset_target
+
+m() { awk -v k="$1" '$1 == k { print $2 }' "$measure/times" | median; }
+bare=$(m bare) list=$(m list) cat=$(m cat) copy=$(m copy) barecopy=$(m barecopy)
+largest=$(xargs -d '\n' stat -c %s < "$measure/models.list" | sort -n | tail -1)
+awk -v models="$models" -v mb="$model_bytes" -v cmb="$copied_bytes" -v files="$(wc -l < "$measure/copied.list")" \
+    -v bare="$bare" -v list="$list" -v cat="$cat" -v copy="$copy" -v barecopy="$barecopy" \
+    -v lkb="$list_kb" -v ckb="$copy_kb" -v largest="$largest" -v runs="$runs" 'BEGIN {
+  printf "tree: %d models, %.0f MB of models (largest %.1f MB); copy job copies %d files, %.0f MB\n", models, mb / 1e6, largest / 1e6, files, cmb / 1e6
+  printf "median of %d runs, warm cache:\n", runs
+  printf "  bare reader (models)       %7.3f s  %7.0f MB/s\n", bare, mb / 1e6 / bare
+  printf "  kelvarn-cli list           %7.3f s  %7.0f MB/s  %5.2f x bare   peak %6.1f MB\n", list, mb / 1e6 / list, list / bare, lkb / 1024
+  printf "  cat (models)               %7.3f s  %7.0f MB/s  %5.2f x bare\n", cat, mb / 1e6 / cat, cat / bare
+  printf "  bare reader + cp           %7.3f s\n", barecopy
+  printf "  kelvarn-cli copy --bump    %7.3f s  %7.0f MB/s  %5.2f x (bare reader + cp)   peak %6.1f MB\n", copy, (mb + cmb) / 1e6 / copy, copy / barecopy, ckb / 1024
+}'
