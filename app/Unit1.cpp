@@ -181,17 +181,16 @@ void TForm1::startJob(clltr job, std::function<JobResult(JobForm &, clltr &)> ru
 
 void TForm1::reportJobEnd(const JobResult &result)
 {
-    if (!result.error.isEmpty()) {
-        m_services.showMessage(this, QMessageBox::Critical, QStringLiteral("Kelvarn"), result.error);
-        return;
-    }
     QStringList problems;
     if (!result.unreadableModels.isEmpty())
         problems << QStringLiteral("These model files could not be read and were skipped:")
                  << listOfProblems(result.unreadableModels);
     if (!result.failedCopies.isEmpty())
         problems << QStringLiteral("These textures could not be copied:") << listOfProblems(result.failedCopies);
-    if (!problems.isEmpty())
+    if (!result.error.isEmpty())
+        m_services.showMessage(this, QMessageBox::Critical, QStringLiteral("Kelvarn"),
+                               QStringList(QStringList{result.error} + problems).join(QLatin1Char('\n')));
+    else if (!problems.isEmpty())
         m_services.showMessage(this, QMessageBox::Warning, QStringLiteral("Kelvarn"), problems.join(QLatin1Char('\n')));
 }
 

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -42,12 +43,12 @@ void printCopySummary(const JobResult &result)
 
 int finish(const JobResult &result, void (*printSummary)(const JobResult &))
 {
+    for (const QString &problem : result.unreadableModels + result.failedCopies)
+        printError(problem);
     if (!result.error.isEmpty()) {
         printError(result.error);
         return Failed;
     }
-    for (const QString &problem : result.unreadableModels + result.failedCopies)
-        printError(problem);
     printSummary(result);
     return result.unreadableModels.isEmpty() && result.failedCopies.isEmpty() ? Done : DoneWithProblems;
 }
@@ -61,6 +62,9 @@ QString workFolderError(const QString &workDir)
 
 int main(int argc, char *argv[])
 {
+    // Past a file size limit a write then fails and is reported, instead of the
+    // signal killing the program part way.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kelvarn-cli"));
 

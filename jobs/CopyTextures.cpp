@@ -1,5 +1,6 @@
 #include "CopyTextures.h"
 
+#include "FileCopy.h"
 #include "ModelWalk.h"
 #include "SourceIndex.h"
 #include "TextFileReader.h"
@@ -73,6 +74,7 @@ JobResult CopyTextures(JobForm &form, clltr &job)
     if (result.error = origList.error; !result.error.isEmpty())
         return result;
     job.OrigTextures = origList.lines;
+    removeUnfinishedCopies(job.TargetTexturesDir);
     const SourceIndex source(job.SourceTexturesDir);
     TextureResolver resolver(job, source);
     job.Missing = kReportHeader;

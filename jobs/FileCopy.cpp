@@ -1,6 +1,7 @@
 #include "FileCopy.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -13,6 +14,9 @@
 #include <vector>
 
 namespace {
+
+constexpr char kTemporaryPrefix[] = ".kelvarn-";
+constexpr char kTemporarySuffix[] = ".part";
 
 // Closes a file descriptor when it goes out of scope.
 class Descriptor {
@@ -92,7 +96,8 @@ int createTemporaryBeside(const QString &target, QByteArray *path)
     const QByteArray folder = QFile::encodeName(folderName);
     bool folderMade = false;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *path = folder + "/.kelvarn-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".part";
+        *path = folder + "/" + kTemporaryPrefix + QByteArray::number(QRandomGenerator::global()->generate64(), 36)
+                + kTemporarySuffix;
         const int fd = ::open(path->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno == ENOENT && !folderMade) {
             folderMade = true;
@@ -143,4 +148,12 @@ CopyResult copyNewFile(const QString &source, const QString &target, QString *er
         return exists ? CopyResult::AlreadyPresent : fail(moveError);
     }
     return CopyResult::Copied;
+}
+
+void removeUnfinishedCopies(const QString &folder)
+{
+    const QString pattern = QLatin1String(kTemporaryPrefix) + QLatin1Char('*') + QLatin1String(kTemporarySuffix);
+    QDirIterator it(folder, {pattern}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        QFile::remove(it.next());
 }

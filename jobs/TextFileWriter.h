@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 
+#include <QByteArray>
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
@@ -17,11 +18,15 @@ public:
     QString open();
     void writeLine(QStringView line);
     void writeLines(const QStringList &lines);
+    // Returns an error message naming the file, or empty once it is in place.
     QString commit();
 
 private:
+    void flush();
     QString failure(const QString &what) const;
 
     QSaveFile m_file;
     CodePage m_codePage;
+    QByteArray m_pending; // collected here and written in large pieces
+    bool m_failed = false;
 };
