@@ -1,11 +1,15 @@
-# make run: set up, build and start the window. make test: set up, build, run every test.
+# make run: set up, build and start the window.
+# make test: set up, build, run every test, again under AddressSanitizer and
+#   UndefinedBehaviorSanitizer, then a short fuzzing run.
 # make bench: time both jobs (BENCH_SCALE makes the tree larger).
+# make fuzz: fuzz every target for FUZZ_SECONDS (default 60) each.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 # Warnings are errors in CI, where CI=true.
-WERROR := $(if $(CI),ON,OFF)
+CMAKE_FLAGS := -DKELVARN_WERROR=$(if $(CI),ON,OFF)
 
-.PHONY: all deps build test run bench clean
+.PHONY: all deps build build-asan build-fuzz test run bench fuzz clean
 
 all: build
 
@@ -13,11 +17,21 @@ deps:
 	@scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARN_WERROR=$(WERROR)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+build-asan: deps
+	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DKELVARN_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-asan -j $(JOBS)
+
+build-fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARN_FUZZ=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-fuzz -j $(JOBS)
+
+test: build build-asan build-fuzz
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
+	fuzz/run.sh $(BUILD)-fuzz 10
 
 run: build
 	$(BUILD)/app/kelvarn
@@ -26,5 +40,8 @@ run: build
 bench: build
 	bench/run.sh $(BUILD)
 
+fuzz: build-fuzz
+	fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz

@@ -2,8 +2,13 @@
 # the sanitizers of a checked build.
 option(KELVARN_WERROR "Treat compiler warnings as errors" OFF)
 option(KELVARN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(KELVARN_FUZZ "Build the core and the libFuzzer targets only (clang)" OFF)
 
 set(KELVARN_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+if(KELVARN_FUZZ)
+  list(APPEND KELVARN_SANITIZER_FLAGS -fsanitize=fuzzer-no-link)
+  set(KELVARN_SANITIZE ON)
+endif()
 
 function(kelvarn_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)

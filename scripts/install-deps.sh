@@ -3,7 +3,8 @@
 # when any of them is missing.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools fonts-dejavu-core perl time)
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools fonts-dejavu-core perl time
+          clang libclang-rt-14-dev)
 
 missing=()
 for package in "${packages[@]}"; do
