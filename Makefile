@@ -1,6 +1,6 @@
 # make run: set up, build and start the window.
-# make test: set up, build, run every test, again under AddressSanitizer and
-#   UndefinedBehaviorSanitizer, then a short fuzzing run.
+# make test: set up, build, a short fuzzing run, then every test under
+#   AddressSanitizer and UndefinedBehaviorSanitizer and in the normal build.
 # make bench: time both jobs (BENCH_SCALE makes the tree larger).
 # make fuzz: fuzz every target for FUZZ_SECONDS (default 60) each.
 BUILD ?= build
@@ -29,9 +29,9 @@ build-fuzz: deps
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
 
 test: build build-asan build-fuzz
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
 	fuzz/run.sh $(BUILD)-fuzz 10
+	ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 run: build
 	$(BUILD)/app/kelvarn
