@@ -181,6 +181,23 @@ private slots:
         QVERIFY(m_desktop.messages.isEmpty());
     }
 
+    void failedCopiesAreListedInAWarning()
+    {
+        const QString source = m_modelsDir->filePath("source");
+        writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"act\\a"}));
+        writeFile(source, "act/a.dds", "a");
+        writeFile(m_programDir->path(), "OrigTextur.txt", "");
+        writeFile(m_programDir->path(), "textures/act", "a file where a folder must go");
+        m_form->setItemIndex(1);
+        m_desktop.answers = QStringList{m_modelsDir->path(), source};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QTRY_VERIFY(idle());
+        QCOMPARE(m_desktop.messages.size(), 1);
+        QCOMPARE(m_desktop.messages[0].icon, QMessageBox::Warning);
+        QCOMPARE(m_desktop.messages[0].caption, QStringLiteral("Kelvarn"));
+        QVERIFY(m_desktop.messages[0].text.contains(source + "/act/a.dds"));
+    }
+
     void copyOntoItselfIsRefused()
     {
         writeFile(m_programDir->path(), "OrigTextur.txt", "");
