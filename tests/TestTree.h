@@ -3,11 +3,14 @@
 #include "JobForm.h"
 
 #include <QByteArray>
+#include <QDirIterator>
+#include <QMap>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 
 // Writes bytes to root/relativePath, making the folders on the way.
 inline void writeFile(const QString &root, const QString &relativePath, const QByteArray &bytes)
@@ -53,3 +56,27 @@ public:
     QList<int> positions;
     QStringList opened;
 };
+
+// A form that lets the test act once the models are found, before any is read.
+class SteppingForm : public RecordingForm {
+public:
+    std::function<void()> afterModelsFound;
+    void setProgressRange(int minimum, int maximum) override
+    {
+        RecordingForm::setProgressRange(minimum, maximum);
+        if (afterModelsFound)
+            afterModelsFound();
+    }
+};
+
+// Every file below root (hidden ones too) by relative path, with its bytes.
+inline QMap<QString, QByteArray> filesBelow(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path.mid(root.size() + 1), QFileInfo(path).isFile() ? readFile(path) : QByteArray("<special>"));
+    }
+    return files;
+}

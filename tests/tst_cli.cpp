@@ -1,35 +1,9 @@
+#include "CliRun.h"
 #include "TestTree.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <unistd.h>
 
-namespace {
-
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-// Runs kelvarn-cli in workDir. As root, with dropPrivileges, it runs as
-// "nobody", so that a file without read permission really cannot be read.
-Run runCli(const QStringList &args, const QString &workDir, bool dropPrivileges = false)
-{
-    QProcess process;
-    process.setWorkingDirectory(workDir);
-    if (dropPrivileges && geteuid() == 0)
-        process.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", KELVARN_CLI} + args);
-    else
-        process.start(KELVARN_CLI, args);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-} // namespace
 
 class TestCli : public QObject {
     Q_OBJECT
@@ -72,7 +46,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, status);
         QFETCH(QString, message);
-        const Run run = runCli(args, m_dir.path());
+        const CliRun run = runCli(args, m_dir.path());
         QCOMPARE(run.status, status);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QVERIFY(!QFileInfo::exists(m_dir.filePath("Spisok_Textur.txt")));
@@ -81,7 +55,7 @@ private slots:
     void listWritesTheFileAndSumsUp()
     {
         QTemporaryDir work;
-        const Run run = runCli({"list", m_models, "--workdir", work.path()}, m_dir.path());
+        const CliRun run = runCli({"list", m_models, "--workdir", work.path()}, m_dir.path());
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err, QString());
         QCOMPARE(run.out, QStringLiteral("2 models read, 3 texture names, written to %1\n").arg(work.filePath("Spisok_Textur.txt")));
@@ -94,7 +68,7 @@ private slots:
         writeFile(work.path(), "OrigTextur.txt", "act\\b\r\n");
         writeFile(work.path(), "source/act/a.dds", "a");
         writeFile(work.path(), "source/act/a_bump#.dds", "bump");
-        const Run run = runCli({"copy", m_models, "source", "--bump"}, work.path());
+        const CliRun run = runCli({"copy", m_models, "source", "--bump"}, work.path());
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QStringLiteral("2 models read, 3 texture names; 2 files copied, 0 already present, 1 missing, 0 failed\n"));
         QCOMPARE(readFile(work.filePath("textures/act/a_bump#.dds")), QByteArray("bump"));
@@ -107,7 +81,7 @@ private slots:
         writeFile(work.path(), "OrigTextur.txt", "");
         writeFile(work.path(), "source/act/a.dds", "a");
         writeFile(work.path(), "textures/act", "a file where a folder must go");
-        const Run run = runCli({"copy", m_models, "source"}, work.path());
+        const CliRun run = runCli({"copy", m_models, "source"}, work.path());
         QCOMPARE(run.status, 3);
         QVERIFY2(run.err.contains("act/a.dds"), qPrintable(run.err));
         QVERIFY(run.out.endsWith("0 files copied, 0 already present, 2 missing, 1 failed\n"));
@@ -118,7 +92,7 @@ private slots:
         QTemporaryDir work;
         writeFile(work.path(), "OrigTextur.txt", "");
         writeFile(work.path(), "textures/act/a.dds", "a");
-        const Run run = runCli({"copy", m_models, "textures"}, work.path());
+        const CliRun run = runCli({"copy", m_models, "textures"}, work.path());
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains("textures"), qPrintable(run.err));
     }
@@ -130,7 +104,7 @@ private slots:
         writeFile(work.path(), "models/ok.ogf", modelNaming({"a"}));
         writeFile(work.path(), "models/locked.ogf", modelNaming({"b"}));
         QVERIFY(QFile::setPermissions(work.filePath("models/locked.ogf"), QFileDevice::Permissions()));
-        const Run run = runCli({"list", "models"}, work.path(), true);
+        const CliRun run = runCli({"list", "models"}, work.path(), {.dropPrivileges = true});
         QCOMPARE(run.status, 3);
         QVERIFY2(run.err.contains(work.filePath("models/locked.ogf")), qPrintable(run.err));
         QCOMPARE(run.err.count('\n'), 1);

@@ -1,7 +1,6 @@
 #include "CopyTextures.h"
 #include "TestTree.h"
 
-#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -9,18 +8,6 @@
 namespace {
 
 const QByteArray kFireSequence("05\r\n  fx\\fire01.tga\t\r\n\r\nfx\\FIRE01\r\nfire02\r\nfx\\fire_nested\r\nfx\\fire\r\n");
-
-// Every file below root by relative path, with its bytes.
-QMap<QString, QByteArray> filesBelow(const QString &root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(path.mid(root.size() + 1), readFile(path));
-    }
-    return files;
-}
 
 } // namespace
 

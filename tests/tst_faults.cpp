@@ -1,65 +1,14 @@
 #include "CopyTextures.h"
 #include "ListTextures.h"
 #include "ModelScan.h"
+#include "CliRun.h"
 #include "TestTree.h"
 
-#include <QDirIterator>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <functional>
 #include <memory>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-namespace {
-
-// A form that lets the test act once the job is ready to read models.
-class SteppingForm : public RecordingForm {
-public:
-    std::function<void()> beforeReading;
-    void setProgressRange(int minimum, int maximum) override
-    {
-        RecordingForm::setProgressRange(minimum, maximum);
-        if (beforeReading)
-            beforeReading();
-    }
-};
-
-// Every file below root (hidden ones too) with its bytes.
-QMap<QString, QByteArray> filesBelow(const QString &root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(path.mid(root.size() + 1), QFileInfo(path).isFile() ? readFile(path) : QByteArray("<special>"));
-    }
-    return files;
-}
-
-struct Run {
-    int status = -1;
-    QString err;
-};
-
-// Runs kelvarn-cli with a limit on the size of any file it writes (0: none).
-Run runCli(const QStringList &args, const QString &workDir, rlim_t fileSizeLimit = 0)
-{
-    QProcess process;
-    process.setWorkingDirectory(workDir);
-    if (fileSizeLimit > 0)
-        process.setChildProcessModifier([fileSizeLimit] {
-            const rlimit limit{fileSizeLimit, fileSizeLimit};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        });
-    process.start(KELVARN_CLI, args);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
-}
-
-} // namespace
 
 class TestFaults : public QObject {
     Q_OBJECT
@@ -162,7 +111,7 @@ private slots:
         writeFile(m_root, "source/a.dds", "a");
         writeFile(m_root, "source/b.dds", "b");
         SteppingForm form;
-        form.beforeReading = [this] { QFile::remove(m_root + "/source/a.dds"); };
+        form.afterModelsFound = [this] { QFile::remove(m_root + "/source/a.dds"); };
         clltr job = newJob();
         const JobResult result = CopyTextures(form, job);
         QVERIFY(result.ok());
@@ -181,10 +130,10 @@ private slots:
         const QStringList list{"list", "../models"};
         const QStringList copy{"copy", "../models", "../source"};
 
-        Run run = runCli(list, m_root + "/work", 100);
+        CliRun run = runCli(list, m_root + "/work", {.fileSizeLimit = 100});
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains("Spisok_Textur.txt"), qPrintable(run.err));
-        run = runCli(copy, m_root + "/work", 100);
+        run = runCli(copy, m_root + "/work", {.fileSizeLimit = 100});
         QCOMPARE(run.status, 1); // the report does not fit
         QVERIFY2(run.err.contains("No_Textur.txt"), qPrintable(run.err));
         QVERIFY(run.err.contains("big.dds"));

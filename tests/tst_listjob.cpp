@@ -3,21 +3,9 @@
 
 #include <QTemporaryDir>
 #include <QTest>
-#include <functional>
 #include <memory>
 
 namespace {
-
-// A form that lets the test act once the models are found, before any is read.
-class SteppingForm : public RecordingForm {
-public:
-    std::function<void()> afterModelsFound;
-    void setProgressRange(int minimum, int maximum) override
-    {
-        RecordingForm::setProgressRange(minimum, maximum);
-        afterModelsFound();
-    }
-};
 
 QByteArray block(const QByteArray &path, const QList<QByteArray> &names)
 {
