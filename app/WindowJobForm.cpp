@@ -40,16 +40,16 @@ void WindowJobForm::setProgressRange(int minimum, int maximum)
 
 void WindowJobForm::setProgressPosition(int position)
 {
-    m_position.store(position);
+    m_progress->position.store(position);
     const bool ends = position == m_maximum || position == 0;
     if (!ends && m_sincePosted.isValid() && m_sincePosted.elapsed() < kProgressIntervalMs)
         return;
-    if (m_positionPending.exchange(true))
+    if (m_progress->pending.exchange(true))
         return;
     m_sincePosted.start();
-    onWindow([this](TForm1 *form) {
-        m_positionPending.store(false);
-        form->ProgressBar1->setValue(m_position.load());
+    onWindow([progress = m_progress](TForm1 *form) {
+        progress->pending.store(false);
+        form->ProgressBar1->setValue(progress->position.load());
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class TForm1;
 
@@ -33,9 +34,15 @@ private:
     QPointer<TForm1> m_form;
     const bool m_bumpChecked;
     std::function<void(const QString &)> m_openInShell;
+    // The latest position, shared with the update waiting in the window's
+    // queue, which may outlive this object when the window stops a job.
+    struct Progress {
+        std::atomic<int> position{0};
+        std::atomic<bool> pending{false};
+    };
+
     int m_maximum = 0;          // these two are used on the job's thread only
     QElapsedTimer m_sincePosted;
-    std::atomic<int> m_position{0};
-    std::atomic<bool> m_positionPending{false};
+    const std::shared_ptr<Progress> m_progress = std::make_shared<Progress>();
     std::atomic<bool> m_cancel{false};
 };

@@ -230,6 +230,20 @@ private slots:
         QVERIFY(!m_form->CheckBox1->isEnabled());
     }
 
+    void closingDuringAJobStopsItAndWritesNothing()
+    {
+        for (int i = 0; i < 3000; ++i)
+            writeFile(m_modelsDir->path(), QStringLiteral("m%1.ogf").arg(i), modelNaming({"a", "b"}));
+        m_desktop.answers = QStringList{m_modelsDir->path()};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QTRY_VERIFY(m_form->ProgressBar1->value() > 0 || !m_form->jobRunning());
+        m_form->close();
+        QVERIFY(!m_form->jobRunning());
+        QTest::qWait(50); // let whatever the job had queued for the window arrive
+        if (m_desktop.opened.isEmpty())
+            QVERIFY(!QFileInfo::exists(m_programDir->filePath("Spisok_Textur.txt")));
+    }
+
     void failedJobShowsItsErrorAndReturnsToIdle()
     {
         writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"a"}));
