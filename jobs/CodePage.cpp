@@ -1,13 +1,9 @@
 #include "CodePage.h"
 
-namespace {
-constexpr auto kFlags = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInvalidToNull;
-}
-
 CodePage::CodePage(const QString &name)
     : m_name(name)
-    , m_decoder(name.toLatin1().constData(), kFlags)
-    , m_encoder(name.toLatin1().constData(), kFlags)
+    , m_decoder(name.toLatin1().constData(), QStringConverter::Flag::Stateless)
+    , m_encoder(name.toLatin1().constData(), QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInvalidToNull)
 {
 }
 

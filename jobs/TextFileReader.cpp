@@ -5,6 +5,13 @@
 
 namespace {
 
+// A last odd byte of UTF-16 is no character and is left out.
+QString decodeUtf16(QByteArrayView bytes, QStringConverter::Encoding encoding)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    return decoder.decode(bytes.first(bytes.size() & ~qsizetype(1)));
+}
+
 QString decodeText(QByteArrayView bytes, CodePage &codePage)
 {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
@@ -13,9 +20,9 @@ QString decodeText(QByteArrayView bytes, CodePage &codePage)
         return utf8.hasError() ? QString() : text;
     }
     if (bytes.startsWith("\xFF\xFE"))
-        return QStringDecoder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless).decode(bytes.sliced(2));
+        return decodeUtf16(bytes.sliced(2), QStringConverter::Utf16LE);
     if (bytes.startsWith("\xFE\xFF"))
-        return QStringDecoder(QStringConverter::Utf16BE, QStringConverter::Flag::Stateless).decode(bytes.sliced(2));
+        return decodeUtf16(bytes.sliced(2), QStringConverter::Utf16BE);
     return codePage.decode(bytes);
 }
 

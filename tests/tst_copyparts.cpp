@@ -102,6 +102,9 @@ private slots:
         QTest::newRow("utf-8 mark, malformed") << QByteArray("\xEF\xBB\xBFok\n\xC3") << QStringList{};
         QTest::newRow("utf-16 le") << QByteArray("\xFF\xFEx\0\n\0\x45\x04", 8) << QStringList{"x", "х"};
         QTest::newRow("utf-16 be") << QByteArray("\xFE\xFF\0x\0\r\0\n\x04\x45", 10) << QStringList{"x", "х"};
+        QTest::newRow("utf-16 le, odd length") << QByteArray("\xFF\xFEx\0\n\0y\0z", 9) << QStringList{"x", "y"};
+        QTest::newRow("utf-16 be, odd length") << QByteArray("\xFE\xFF\0x\0", 5) << QStringList{"x"};
+        QTest::newRow("utf-16, zero ends the text") << QByteArray("\xFF\xFEx\0\0\0y\0", 8) << QStringList{"x"};
         QTest::newRow("empty") << QByteArray() << QStringList{};
     }
 
