@@ -1,7 +1,5 @@
 #include "ModelPrefetch.h"
 
-#include "ModelScan.h"
-
 #include <algorithm>
 
 namespace {
@@ -46,10 +44,7 @@ void ModelPrefetch::work(const QString &codePage)
             return;
         const qsizetype index = m_nextToRead++;
         lock.unlock();
-        ModelNames result;
-        result.error = reader.read(m_paths[index]);
-        if (result.error.isEmpty())
-            result.names = reader.textureNames();
+        ModelNames result = reader.read(m_paths[index]);
         lock.lock();
         m_ready[size_t(index % kModelsAhead)] = std::move(result);
         m_changed.notify_all();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModelScan.h"
+
 #include <QString>
 #include <QStringList>
 #include <condition_variable>
@@ -7,12 +9,6 @@
 #include <optional>
 #include <thread>
 #include <vector>
-
-// What reading one model came to.
-struct ModelNames {
-    QStringList names; // texture names, decoded
-    QString error;     // why the model could not be read; empty when it was
-};
 
 // Reads and scans model files on worker threads, a bounded number of models
 // ahead of the one that takes them, so that reading uses every core while the

@@ -20,7 +20,7 @@ ModelReader::ModelReader(const QString &codePage)
 {
 }
 
-QString ModelReader::read(const QString &path)
+QString ModelReader::readWhole(const QString &path)
 {
     m_buffer.resize(0); // keeps the capacity for the next model
     QFile file(path);
@@ -40,24 +40,20 @@ QString ModelReader::read(const QString &path)
     return {};
 }
 
-QStringList ModelReader::textureNames()
+ModelNames ModelReader::read(const QString &path)
 {
-    QStringList names;
+    ModelNames model;
+    model.error = readWhole(path);
+    if (!model.error.isEmpty())
+        return model;
     for (QByteArrayView name : findTextureNames(m_buffer))
-        names.append(m_codePage.decode(name));
-    return names;
+        model.names.append(m_codePage.decode(name));
+    return model;
 }
 
-void addTextureNames(clltr &job, const QStringList &names)
+void ReadModelTextures(clltr &job, const ModelNames &model)
 {
-    for (qsizetype n = 0; n < names.size(); ++n)
-        job.Textures.append(job.Numbered ? QString::number(n + 1) + QStringLiteral(": ") + names[n] : names[n]);
-}
-
-QString ReadModelTextures(clltr &job, ModelReader &reader)
-{
-    const QString error = reader.read(job.CurrentModel);
-    if (error.isEmpty())
-        addTextureNames(job, reader.textureNames());
-    return error;
+    job.Textures.clear();
+    for (qsizetype n = 0; n < model.names.size(); ++n)
+        job.Textures.append(job.Numbered ? QString::number(n + 1) + QStringLiteral(": ") + model.names[n] : model.names[n]);
 }

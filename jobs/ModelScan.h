@@ -13,25 +13,28 @@
 // (through links) are passed over.
 void FindModelFiles(const QString &dir, clltr &job);
 
+// What reading one model came to.
+struct ModelNames {
+    QStringList names; // texture names, decoded
+    QString error;     // why the model could not be read in full; empty when it was
+};
+
 // Reads model files whole into one reused buffer and decodes their names.
 class ModelReader {
 public:
     explicit ModelReader(const QString &codePage);
 
-    // Reads the file; on failure returns a message naming it and why.
-    QString read(const QString &path);
-    // The texture names of the file read last, decoded from the code page.
-    QStringList textureNames();
+    // The texture names of the file at path; a file that cannot be read in
+    // full gives no names and a message naming it and why.
+    ModelNames read(const QString &path);
 
 private:
+    QString readWhole(const QString &path);
+
     QByteArray m_buffer;
     CodePage m_codePage;
 };
 
-// Appends names to job.Textures, numbered "1: name" from 1 when job.Numbered.
-void addTextureNames(clltr &job, const QStringList &names);
-
-// Appends the texture names of job.CurrentModel to job.Textures, numbered
-// "1: name" from 1 when job.Numbered. A model that cannot be read in full adds
-// nothing; the message naming it is returned (empty on success).
-QString ReadModelTextures(clltr &job, ModelReader &reader);
+// Fills job.Textures with the names of job.CurrentModel, as read: numbered
+// "1: name" from 1 when job.Numbered, bare otherwise.
+void ReadModelTextures(clltr &job, const ModelNames &model);

@@ -1,7 +1,6 @@
 #include "ModelWalk.h"
 
 #include "ModelPrefetch.h"
-#include "ModelScan.h"
 
 bool findModels(clltr &job, JobResult &result)
 {
@@ -22,11 +21,10 @@ bool readEachModel(JobForm &form, clltr &job, bool numbered, JobResult &result, 
         }
         job.CurrentModel = job.Models[i];
         job.Numbered = numbered;
-        job.Textures.clear();
         const ModelNames model = models.take(i);
         if (!model.error.isEmpty())
             result.unreadableModels.append(model.error);
-        addTextureNames(job, model.names);
+        ReadModelTextures(job, model);
         result.textureNameCount += int(job.Textures.size());
         useModel();
         form.setProgressPosition(int(i + 1));

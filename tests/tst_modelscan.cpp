@@ -48,26 +48,27 @@ private slots:
     {
         QTemporaryDir dir;
         writeFile(dir.path(), "m.ogf", modelNaming({"act\\a", "\xf5z", "act\\a"}));
-        clltr job;
-        job.CurrentModel = dir.filePath("m.ogf");
         ModelReader reader(QStringLiteral("windows-1251"));
-        QCOMPARE(ReadModelTextures(job, reader), QString());
+        const ModelNames model = reader.read(dir.filePath("m.ogf"));
+        QCOMPARE(model.error, QString());
+        clltr job;
+        job.Textures = QStringList{"left from the model before"};
+        ReadModelTextures(job, model);
         QCOMPARE(job.Textures, QStringList({"act\\a", "хz", "act\\a"}));
-        job.Textures.clear();
         job.Numbered = true;
-        QCOMPARE(ReadModelTextures(job, reader), QString());
+        ReadModelTextures(job, model);
         QCOMPARE(job.Textures, QStringList({"1: act\\a", "2: хz", "3: act\\a"}));
     }
 
-    void unreadableModelAddsNothingAndSaysWhy()
+    void unreadableModelGivesNoNamesAndSaysWhy()
     {
         QTemporaryDir dir;
-        clltr job;
-        job.CurrentModel = dir.filePath("gone.ogf");
         ModelReader reader(QStringLiteral("windows-1251"));
-        const QString error = ReadModelTextures(job, reader);
-        QVERIFY2(error.contains(job.CurrentModel), qPrintable(error));
-        QVERIFY(job.Textures.isEmpty());
+        writeFile(dir.path(), "m.ogf", modelNaming({"a"}));
+        QCOMPARE(reader.read(dir.filePath("m.ogf")).names.size(), 1);
+        const ModelNames gone = reader.read(dir.filePath("gone.ogf"));
+        QVERIFY2(gone.error.contains(dir.filePath("gone.ogf")), qPrintable(gone.error));
+        QVERIFY(gone.names.isEmpty());
     }
 };
 
