@@ -1,13 +1,13 @@
 #include "FileCopy.h"
 
+#include "PosixFile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,27 +17,6 @@ namespace {
 
 constexpr char kTemporaryPrefix[] = ".kelvarn-";
 constexpr char kTemporarySuffix[] = ".part";
-
-// Closes a file descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() { if (m_fd >= 0) ::close(m_fd); }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-    bool close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
-
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 bool copyWithReadWrite(int from, int to)
 {

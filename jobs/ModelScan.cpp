@@ -1,9 +1,12 @@
 #include "ModelScan.h"
 
 #include "FolderListing.h"
+#include "PosixFile.h"
 #include "TextureNameScan.h"
 
 #include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 void FindModelFiles(const QString &dir, clltr &job)
 {
@@ -23,16 +26,20 @@ ModelReader::ModelReader(const QString &codePage)
 QString ModelReader::readWhole(const QString &path)
 {
     m_buffer.resize(0); // keeps the capacity for the next model
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Cannot open %1: %2").arg(path, file.errorString());
-    const qint64 size = file.size();
-    m_buffer.resize(size);
-    qint64 done = 0;
-    while (done < size) {
-        const qint64 got = file.read(m_buffer.data() + done, size - done);
+    // Non-blocking, so that a FIFO put in a model's place cannot hang the job.
+    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat info;
+    if (file.get() < 0 || ::fstat(file.get(), &info) != 0)
+        return QStringLiteral("Cannot open %1: %2").arg(path, systemError());
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("Cannot read %1: not a regular file").arg(path);
+    m_buffer.resize(info.st_size);
+    for (qsizetype done = 0; done < m_buffer.size();) {
+        const ssize_t got = ::read(file.get(), m_buffer.data() + done, size_t(m_buffer.size() - done));
+        if (got < 0 && errno == EINTR)
+            continue;
         if (got < 0)
-            return QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+            return QStringLiteral("Cannot read %1: %2").arg(path, systemError());
         if (got == 0)
             return QStringLiteral("Cannot read %1: the file got shorter while it was read").arg(path);
         done += got;

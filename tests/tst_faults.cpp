@@ -105,6 +105,22 @@ private slots:
         QCOMPARE(job.Models.size(), 50000);
     }
 
+    void modelTurningIntoAFifoAfterTheListingDoesNotHang()
+    {
+        writeFile(m_root, "models/m.ogf", modelNaming({"a"}));
+        SteppingForm form;
+        form.afterModelsFound = [this] {
+            const QString model = m_root + "/models/m.ogf";
+            QFile::remove(model);
+            mkfifo(QFile::encodeName(model).constData(), 0600);
+        };
+        clltr job = newJob();
+        const JobResult result = ListTextures(form, job);
+        QVERIFY(result.ok());
+        QCOMPARE(result.unreadableModels.size(), 1);
+        QVERIFY(result.unreadableModels[0].contains("not a regular file"));
+    }
+
     void textureVanishingBeforeItsCopyIsAFailedCopy()
     {
         writeFile(m_root, "models/m.ogf", modelNaming({"a", "b"}));
