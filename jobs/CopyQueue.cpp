@@ -1,17 +1,12 @@
 #include "CopyQueue.h"
 
 #include "FileCopy.h"
+#include "Workers.h"
 
-#include <algorithm>
 
 namespace {
 
 constexpr size_t kMaxPending = 1024;
-
-unsigned workerCount()
-{
-    return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-}
 
 } // namespace
 

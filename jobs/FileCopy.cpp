@@ -29,9 +29,11 @@ bool copyWithReadWrite(int from, int to)
             return got == 0;
         for (ssize_t done = 0; done < got;) {
             const ssize_t put = ::write(to, buffer.data() + done, size_t(got - done));
-            if (put < 0 && errno != EINTR)
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
                 return false;
-            done += put > 0 ? put : 0;
+            done += put;
         }
     }
 }

@@ -19,6 +19,9 @@ QString ntfsKey(QStringView name)
     return key;
 }
 
+namespace {
+
+// Sorts names in the order NTFS lists them.
 void sortAsNtfs(QStringList &names)
 {
     std::vector<std::pair<QString, QString>> keyed;
@@ -30,8 +33,6 @@ void sortAsNtfs(QStringList &names)
     for (auto &entry : keyed)
         names.append(std::move(entry.second));
 }
-
-namespace {
 
 // A folder's identity, the same whichever link led to it.
 using FolderId = std::pair<dev_t, ino_t>;

@@ -21,6 +21,3 @@ void walkFolders(const QString &root, const std::function<void(const QString &fo
 
 // The key under which NTFS compares a name: its code units in upper case.
 QString ntfsKey(QStringView name);
-
-// Sorts names in the order NTFS lists them.
-void sortAsNtfs(QStringList &names);

@@ -6,7 +6,7 @@
 // How a job ended. A job that fails leaves its output files as they were.
 struct JobResult {
     QString error;               // why the job stopped; empty when it ran to the end
-    QStringList unreadableModels; // "path: reason" per model that could not be read
+    QStringList unreadableModels; // one message (naming the file and why) per model that could not be read
     QString outputFile;          // the file the job wrote
     int modelCount = 0;
     int textureNameCount = 0;

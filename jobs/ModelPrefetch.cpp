@@ -1,15 +1,11 @@
 #include "ModelPrefetch.h"
 
-#include <algorithm>
+#include "Workers.h"
+
 
 namespace {
 
 constexpr qsizetype kModelsAhead = 4096;
-
-unsigned workerCount()
-{
-    return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-}
 
 } // namespace
 

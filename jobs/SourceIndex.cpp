@@ -5,11 +5,9 @@
 
 SourceIndex::SourceIndex(const QString &root)
 {
-    const qsizetype prefix = joinPath(root, QString()).size();
-    walkFolders(root, [this, prefix](const QString &folder, const FolderListing &listing) {
-        const QString relativeFolder = joinPath(folder, QString()).mid(prefix);
+    walkFolders(root, [this, &root](const QString &folder, const FolderListing &listing) {
         for (const QString &name : listing.files) {
-            const QString relative = relativeFolder + name;
+            const QString relative = relativeTo(root, joinPath(folder, name));
             m_byKey[ntfsKey(relative)].append(relative);
         }
     });

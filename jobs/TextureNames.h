@@ -14,7 +14,8 @@ std::optional<QString> textureRelativePath(QStringView name);
 // characters loses those four ("fx\fire01.tga" names "fx\fire01").
 QString frameTextureName(QStringView line);
 
-// The folder part of a texture name, "\" separated; empty at the top.
+// The folder part of a texture name or path: all before its last "\" or "/";
+// empty at the top.
 QString textureFolder(QStringView name);
 
 // True when the name has a folder part of its own ("ui\ui_a" or "ui/ui_a").

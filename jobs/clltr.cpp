@@ -26,8 +26,7 @@ QString missingOrigListMessage(const clltr &job)
 
 QString relativeModelPath(const clltr &job, const QString &modelPath)
 {
-    const qsizetype prefix = joinPath(job.ModelsDir, QString()).size();
-    return QDir::toNativeSeparators(modelPath.mid(prefix));
+    return QDir::toNativeSeparators(relativeTo(job.ModelsDir, modelPath));
 }
 
 QString jobInputError(const clltr &job)
