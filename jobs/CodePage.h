@@ -1,28 +1,30 @@
 #pragma once
 
-#include <QByteArray>
-#include <QByteArrayView>
-#include <QString>
-#include <QStringConverter>
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
-// The 8-bit code page that texture names in model files and the program's
-// text files are written in. Not thread-safe: give each thread its own.
+// An 8-bit code page: texture names in model files and the program's text
+// files are written in one. Every byte decodes to one character and encodes
+// back to the same byte.
 class CodePage {
 public:
-    explicit CodePage(const QString &name);
+    // The code page of that name; nullopt when it is unknown or not 8-bit.
+    static std::optional<CodePage> named(const std::string &name);
+    // windows-1251: the names in these games' data are in it.
+    static std::string defaultName() { return "windows-1251"; }
 
-    bool isValid() const;
-    QString name() const { return m_name; }
-
-    QString decode(QByteArrayView bytes);
+    const std::string &name() const { return m_name; }
+    std::u16string decode(std::string_view bytes) const;
     // Characters the code page cannot hold come out as "?".
-    QByteArray encode(QStringView text);
-
-    // windows-1251 everywhere but Windows, where it is the system's ANSI code page.
-    static QString defaultName();
+    std::string encode(std::u16string_view text) const;
 
 private:
-    QString m_name;
-    QStringDecoder m_decoder;
-    QStringEncoder m_encoder;
+    CodePage(std::string name, const std::array<char16_t, 256> &characters);
+
+    std::string m_name;
+    std::array<char16_t, 256> m_characters;
+    std::unordered_map<char16_t, char> m_bytes;
 };

@@ -1,24 +1,30 @@
 #pragma once
 
-#include <QString>
+#include <filesystem>
+#include <stop_token>
+
+enum class BumpMaps { Skip, Include };
 
 // The controls a job drives. The window, the command line and the tests each
-// provide one. A job may call these from a worker thread.
+// provide one. A job calls these from its own thread.
 class JobForm {
 public:
     virtual ~JobForm() = default;
 
     // Disables the OK button, the action choice and the bump box.
     virtual void lockControls() = 0;
-    // Enables them again as the chosen action allows.
+    // Enables them again as the chosen action allows, the bar empty.
     virtual void unlockControls() = 0;
+    // The bar shows that models are being searched for, their count not yet known.
+    virtual void showSearching() = 0;
+    // The bar runs from minimum to maximum (the count of models) from now on.
     virtual void setProgressRange(int minimum, int maximum) = 0;
     virtual void setProgressPosition(int position) = 0;
-    virtual bool bumpChecked() const = 0;
+    virtual BumpMaps bumpMaps() const = 0;
     // Shows a finished result (a list, a report, a folder) to the user.
-    virtual void openInShell(const QString &path) = 0;
-    // True once the user has asked the running job to stop.
-    virtual bool cancelRequested() const { return false; }
+    virtual void openInShell(const std::filesystem::path &path) = 0;
+    // Asked to stop once the user wants the running job to end.
+    virtual std::stop_token stopToken() const { return {}; }
 };
 
 // Locks the form for the lifetime of a job and returns it to its idle state
@@ -26,11 +32,7 @@ public:
 class JobControlsLock {
 public:
     explicit JobControlsLock(JobForm &form) : m_form(form) { m_form.lockControls(); }
-    ~JobControlsLock()
-    {
-        m_form.setProgressPosition(0);
-        m_form.unlockControls();
-    }
+    ~JobControlsLock() { m_form.unlockControls(); }
     JobControlsLock(const JobControlsLock &) = delete;
     JobControlsLock &operator=(const JobControlsLock &) = delete;
 

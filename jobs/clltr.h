@@ -1,41 +1,31 @@
 #pragma once
 
-#include "Paths.h"
+#include <filesystem>
+#include <string>
+#include <vector>
 
-#include <QString>
-#include <QStringList>
+enum class NameNumbering { Bare, Numbered };
 
 // Everything one run of the OK command works on. A fresh record is made for
 // every run; folder choices are not remembered from one run to the next.
+// Texts are UTF-16, as the names decode from the job's code page.
 struct clltr {
-    QString ModelsDir;          // root of the model search
-    QString SourceTexturesDir;  // folder the textures are copied from
-    QString TargetTexturesDir;  // folder the textures are copied into
-    QString CurrentModel;       // full path of the model being read
-    QString CurrentTexture;     // texture name being resolved
-    QString ListFileName;       // output of the list job
-    QString OrigListFileName;   // list of original textures read by the copy job
-    QString MissingFileName;    // missing-textures report of the copy job
-    bool Numbered = false;      // number the texture names the model scan adds
-    QStringList Models;         // full paths of the model files found
-    QStringList Textures;       // texture names read from the current model
-    QStringList OrigTextures;   // lines of the list of original textures
-    QStringList Missing;        // lines of the missing-textures report
+    std::filesystem::path ModelsDir;         // root of the model search
+    std::filesystem::path SourceTexturesDir; // folder the textures are copied from
+    std::filesystem::path TargetTexturesDir; // folder the textures are copied into
+    std::filesystem::path CurrentModel;      // the model being handed to the job
+    std::u16string CurrentTexture;           // the texture name being resolved
+    std::filesystem::path ListFileName;      // output of the list job
+    std::filesystem::path OrigListFileName;  // list of original textures read by the copy job
+    std::filesystem::path MissingFileName;   // missing-textures report of the copy job
+    NameNumbering Numbered = NameNumbering::Bare;
+    std::vector<std::filesystem::path> Models; // the model files found, in order
+    std::vector<std::u16string> Textures;      // the current model's names, as ReadModelTextures gives them
+    std::vector<std::u16string> OrigTextures;  // lines of the list of original textures
+    std::vector<std::u16string> Missing;       // lines of the missing-textures report
 
-    QString CodePage;           // 8-bit code page of names and text files
+    std::string CodePage; // 8-bit code page of names and text files
 };
 
 // A record whose output files and textures folder live in workDir.
-clltr newJobRecord(const QString &workDir, const QString &codePage);
-
-// The Russian error text shown when the copy action has no list of original
-// textures in the work folder; empty when the list is there.
-QString missingOrigListMessage(const clltr &job);
-
-// Path of a model relative to the chosen models folder, with the platform's
-// separators.
-QString relativeModelPath(const clltr &job, const QString &modelPath);
-
-// Why a job cannot start on this record (unknown code page, models folder
-// missing or not a folder); empty when it can.
-QString jobInputError(const clltr &job);
+clltr newJobRecord(const std::filesystem::path &workDir, const std::string &codePage);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "JobResult.h"
+#include "clltr.h"
+
+// Why a job cannot start on this record: an unknown or multi-byte code page,
+// a models folder that is empty, missing or not a folder.
+JobError modelsFolderError(const clltr &job);
+
+// Why the copy action cannot start: no list of original textures in the
+// work folder; and, once the textures folder is chosen, one that is empty,
+// missing, not a folder, or the very folder the textures are copied into.
+JobError copyJobError(const clltr &job);

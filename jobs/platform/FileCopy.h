@@ -1,0 +1,17 @@
+#pragma once
+
+#include "InputFile.h"
+#include "SystemError.h"
+
+#include <filesystem>
+
+enum class CopyOutcome { Copied, AlreadyPresent, Failed };
+
+// Copies the open source to target unless target exists; never replaces a
+// file. The bytes go to a temporary file beside the target first, which is
+// then moved into place, so an interrupted copy never leaves a partial
+// target. Folders on the way are created.
+[[nodiscard]] CopyOutcome copyNewFile(InputFile &source, const std::filesystem::path &target, SystemError &error);
+
+// True for the name of a temporary file that copyNewFile writes.
+bool isUnfinishedCopyName(const std::filesystem::path &name);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <filesystem>
+
+// The folder the running program's executable lies in.
+std::filesystem::path programFolder();

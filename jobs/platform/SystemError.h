@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// The system's words for why a call failed, captured right at the failing
+// call (errno on POSIX, GetLastError on Windows) and never read later.
+struct SystemError {
+    int code = 0;
+    std::string reason;
+
+    static SystemError last();
+    // An error of our own, with no system code behind it.
+    static SystemError because(std::string reason) { return {0, std::move(reason)}; }
+};
