@@ -5,6 +5,12 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools fonts-dejavu-core perl time
           clang libclang-rt-14-dev)
+# The Windows leg: the mingw-w64 cross compiler (its posix thread model has
+# std::mutex and std::jthread), GoogleTest's sources to build for it, the
+# header-only libraries, Wine to run the programs, and an X server, window
+# search and screenshot for the window's smoke test; zip for the package.
+packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev googletest
+           libfmt-dev libcli11-dev nlohmann-json3-dev wine wine64 xvfb xauth xdotool imagemagick zip)
 
 missing=()
 for package in "${packages[@]}"; do
