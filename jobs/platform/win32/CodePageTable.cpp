@@ -1,0 +1,110 @@
+#include "../CodePageTable.h"
+
+#include "Win32.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// Numbers 0 to 3 stand for the user's and the thread's code pages, not for
+// one of their own; real code page numbers are below 65536.
+constexpr UINT kFirstOwnNumber = 4;
+constexpr UINT kNumberLimit = 65536;
+
+// Names with no number of the system's in them.
+constexpr std::pair<std::string_view, UINT> kNamedCodePages[] = {
+    {"koi8-r", 20866}, {"koi8-u", 21866}, {"macintosh", 10000}, {"x-mac-cyrillic", 10007},
+};
+
+// Names made of a prefix and the system's code page number (or, for
+// ISO 8859, its part number).
+constexpr std::pair<std::string_view, UINT> kNumberedPrefixes[] = {
+    {"windows-", 0}, {"cp", 0}, {"ibm", 0}, {"iso-8859-", 28590},
+};
+
+// The names listed in a message: the usual ones, as far as the system has them.
+constexpr std::string_view kListedNames[] = {
+    "windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254", "windows-1255",
+    "windows-1256", "windows-1257", "windows-1258", "windows-874",  "cp437",        "cp850",
+    "cp852",        "cp855",        "cp866",        "iso-8859-1",   "iso-8859-2",   "iso-8859-5",
+    "iso-8859-7",   "iso-8859-9",   "iso-8859-15",  "koi8-r",       "koi8-u",       "macintosh",
+    "x-mac-cyrillic",
+};
+
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return text;
+}
+
+std::optional<UINT> numberAfter(std::string_view name, std::string_view prefix)
+{
+    if (!name.starts_with(prefix) || name.size() == prefix.size())
+        return std::nullopt;
+    UINT number = 0;
+    const char *end = name.data() + name.size();
+    const auto [stop, error] = std::from_chars(name.data() + prefix.size(), end, number);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return number;
+}
+
+std::optional<UINT> codePageNumber(const std::string &givenName)
+{
+    const std::string name = lowerCase(givenName);
+    for (const auto &[known, number] : kNamedCodePages)
+        if (name == known)
+            return number;
+    for (const auto &[prefix, base] : kNumberedPrefixes)
+        if (const auto number = numberAfter(name, prefix); number && *number >= kFirstOwnNumber && *number < kNumberLimit)
+            return base + *number;
+    return std::nullopt;
+}
+
+bool isEightBit(UINT codePage)
+{
+    CPINFOEXW info;
+    return ::IsValidCodePage(codePage) && ::GetCPInfoExW(codePage, 0, &info) && info.MaxCharSize == 1;
+}
+
+// Windows fills some of a code page's gaps with private-use characters; those
+// bytes are undefined all the same.
+bool isPrivateUse(wchar_t character)
+{
+    return character >= 0xE000 && character <= 0xF8FF;
+}
+
+char16_t characterOf(UINT codePage, unsigned char byte)
+{
+    const char bytes[1] = {static_cast<char>(byte)};
+    wchar_t character = 0;
+    if (::MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes, 1, &character, 1) != 1 || isPrivateUse(character))
+        return static_cast<char16_t>(byte);
+    return static_cast<char16_t>(character);
+}
+
+} // namespace
+
+std::optional<std::array<char16_t, 256>> codePageCharacters(const std::string &name)
+{
+    const std::optional<UINT> codePage = codePageNumber(name);
+    if (!codePage || !isEightBit(*codePage))
+        return std::nullopt;
+    std::array<char16_t, 256> characters;
+    for (std::size_t byte = 0; byte < characters.size(); ++byte)
+        characters[byte] = characterOf(*codePage, static_cast<unsigned char>(byte));
+    return characters;
+}
+
+std::vector<std::string> eightBitCodePageNames()
+{
+    std::vector<std::string> names;
+    for (const std::string_view name : kListedNames)
+        if (const auto codePage = codePageNumber(std::string(name)); codePage && isEightBit(*codePage))
+            names.emplace_back(name);
+    return names;
+}

@@ -1,0 +1,74 @@
+#include "../FileCopy.h"
+
+#include "LongPath.h"
+#include "TemporaryFile.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::wstring_view kTemporaryPrefix = L".kelvarn-";
+constexpr std::wstring_view kTemporarySuffix = L".part";
+constexpr std::size_t kBufferSize = std::size_t(1) << 20;
+
+[[nodiscard]] bool copyContents(InputFile &source, HANDLE target, SystemError &error)
+{
+    std::vector<char> buffer(kBufferSize);
+    while (true) {
+        const std::optional<std::size_t> got = source.read(buffer.data(), buffer.size(), error);
+        if (!got)
+            return false;
+        if (*got == 0)
+            return true;
+        if (!writeAll(target, std::string_view(buffer.data(), *got), error))
+            return false;
+    }
+}
+
+// Fills the temporary file and moves it into place unless target exists by then.
+[[nodiscard]] CopyOutcome fillAndMove(InputFile &source, TemporaryFile &temporary, const std::filesystem::path &target,
+                                      SystemError &error)
+{
+    if (!copyContents(source, temporary.handle.get(), error))
+        return CopyOutcome::Failed;
+    if (!temporary.handle.close()) {
+        error = SystemError::last();
+        return CopyOutcome::Failed;
+    }
+    // Without MOVEFILE_REPLACE_EXISTING the move fails on a target that another copy has just made.
+    if (::MoveFileExW(temporary.path.c_str(), target.c_str(), 0))
+        return CopyOutcome::Copied;
+    const SystemError failure = SystemError::last();
+    if (failure.code == ERROR_ALREADY_EXISTS || failure.code == ERROR_FILE_EXISTS)
+        return CopyOutcome::AlreadyPresent;
+    error = failure;
+    return CopyOutcome::Failed;
+}
+
+} // namespace
+
+CopyOutcome copyNewFile(InputFile &source, const std::filesystem::path &target, SystemError &error)
+{
+    const std::filesystem::path fullTarget = longPath(target);
+    if (nameTaken(fullTarget))
+        return CopyOutcome::AlreadyPresent;
+    std::optional<TemporaryFile> temporary =
+        createTemporaryBeside(fullTarget, kTemporaryPrefix, kTemporarySuffix, MissingFolders::Create, error);
+    if (!temporary)
+        return CopyOutcome::Failed;
+    const CopyOutcome outcome = fillAndMove(source, *temporary, fullTarget, error);
+    if (outcome != CopyOutcome::Copied) {
+        // The copy has failed already; closing cannot make it worse, and an open file cannot be deleted.
+        (void)temporary->handle.close();
+        ::DeleteFileW(temporary->path.c_str());
+    }
+    return outcome;
+}
+
+bool isUnfinishedCopyName(const std::filesystem::path &name)
+{
+    const std::wstring &text = name.filename().native();
+    return text.starts_with(kTemporaryPrefix) && text.ends_with(kTemporarySuffix);
+}

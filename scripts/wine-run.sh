@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in a prefix of Kelvarn's own (made once,
+# on first use), with a UTF-8 locale so that non-ASCII paths pass through.
+# Usage: scripts/wine-run.sh PREFIX_FOLDER PROGRAM.exe [ARGUMENTS...]
+set -euo pipefail
+
+prefix=$(realpath -m "$1")
+shift
+export WINEPREFIX="$prefix" WINEARCH=win64 LC_ALL=C.UTF-8 LANG=C.UTF-8
+export WINEDEBUG="${WINEDEBUG:--all}"
+# No Mono or Gecko: nothing here needs them, and their installers would ask.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+
+if [ ! -f "$prefix/.kelvarn-ready" ]; then
+  mkdir -p "$(dirname "$prefix")"
+  # Tests start in parallel: one of them makes the prefix, the others wait.
+  (
+    flock 9
+    if [ ! -f "$prefix/.kelvarn-ready" ]; then
+      wineboot -i >/dev/null 2>&1
+      wineserver -w
+      touch "$prefix/.kelvarn-ready"
+    fi
+  ) 9>"$prefix.lock"
+fi
+exec wine "$@"
