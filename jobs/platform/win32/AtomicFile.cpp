@@ -77,7 +77,8 @@ bool AtomicFile::commit(SystemError &error)
 
 void AtomicFile::discard()
 {
-    const UniqueHandle file(asHandle(std::exchange(m_handle, kNoHandle)));
+    // Closed before it is deleted (an open file cannot be); what it held is given up anyway.
+    (void)UniqueHandle(asHandle(std::exchange(m_handle, kNoHandle))).close();
     if (!m_temporary.empty())
         ::DeleteFileW(m_temporary.c_str());
     m_temporary.clear();

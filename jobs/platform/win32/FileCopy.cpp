@@ -69,6 +69,6 @@ CopyOutcome copyNewFile(InputFile &source, const std::filesystem::path &target, 
 
 bool isUnfinishedCopyName(const std::filesystem::path &name)
 {
-    const std::wstring &text = name.filename().native();
-    return text.starts_with(kTemporaryPrefix) && text.ends_with(kTemporarySuffix);
+    const std::filesystem::path file = name.filename();
+    return file.native().starts_with(kTemporaryPrefix) && file.native().ends_with(kTemporarySuffix);
 }
