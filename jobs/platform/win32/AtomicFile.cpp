@@ -1,14 +1,14 @@
-#include "../AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 #include "Handle.h"
 #include "LongPath.h"
 #include "TemporaryFile.h"
 
 #include <string_view>
+#include <utility>
 
 namespace {
 
-constexpr std::wstring_view kTemporarySuffix = L".tmp";
 constexpr std::intptr_t kNoHandle = -1;
 
 // The bytes reach the disk before the name does, as QSaveFile made sure.
@@ -43,11 +43,7 @@ AtomicFile::~AtomicFile()
 
 bool AtomicFile::open(SystemError &error)
 {
-    const std::filesystem::path fullTarget = longPath(m_target);
-    // Hidden by its leading dot while it is written.
-    const std::wstring prefix = L"." + fullTarget.filename().native() + L".";
-    std::optional<TemporaryFile> temporary =
-        createTemporaryBeside(fullTarget, prefix, kTemporarySuffix, MissingFolders::Fail, error);
+    std::optional<TemporaryFile> temporary = createTemporaryBeside(longPath(m_target), MissingFolders::Fail, error);
     if (!temporary)
         return false;
     m_temporary = std::move(temporary->path);

@@ -1,4 +1,4 @@
-#include "../CodePageTable.h"
+#include "platform/CodePageTable.h"
 
 #include "Win32.h"
 

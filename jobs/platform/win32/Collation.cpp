@@ -1,4 +1,4 @@
-#include "../Collation.h"
+#include "platform/Collation.h"
 
 #include "Win32.h"
 

@@ -1,16 +1,14 @@
-#include "../FileCopy.h"
+#include "platform/FileCopy.h"
 
 #include "LongPath.h"
 #include "TemporaryFile.h"
+#include "platform/TemporaryName.h"
 
-#include <algorithm>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-constexpr std::wstring_view kTemporaryPrefix = L".kelvarn-";
-constexpr std::wstring_view kTemporarySuffix = L".part";
 constexpr std::size_t kBufferSize = std::size_t(1) << 20;
 
 [[nodiscard]] bool copyContents(InputFile &source, HANDLE target, SystemError &error)
@@ -49,16 +47,18 @@ constexpr std::size_t kBufferSize = std::size_t(1) << 20;
 
 } // namespace
 
-CopyOutcome copyNewFile(InputFile &source, const std::filesystem::path &target, SystemError &error)
+CopyOutcome copyNewFile(const std::filesystem::path &sourcePath, const std::filesystem::path &target, SystemError &error)
 {
     const std::filesystem::path fullTarget = longPath(target);
     if (nameTaken(fullTarget))
         return CopyOutcome::AlreadyPresent;
-    std::optional<TemporaryFile> temporary =
-        createTemporaryBeside(fullTarget, kTemporaryPrefix, kTemporarySuffix, MissingFolders::Create, error);
+    std::optional<InputFile> source = InputFile::open(sourcePath, error);
+    if (!source)
+        return CopyOutcome::Failed;
+    std::optional<TemporaryFile> temporary = createTemporaryBeside(fullTarget, MissingFolders::Create, error);
     if (!temporary)
         return CopyOutcome::Failed;
-    const CopyOutcome outcome = fillAndMove(source, *temporary, fullTarget, error);
+    const CopyOutcome outcome = fillAndMove(*source, *temporary, fullTarget, error);
     if (outcome != CopyOutcome::Copied) {
         // The copy has failed already; closing cannot make it worse, and an open file cannot be deleted.
         (void)temporary->handle.close();
@@ -69,6 +69,5 @@ CopyOutcome copyNewFile(InputFile &source, const std::filesystem::path &target, 
 
 bool isUnfinishedCopyName(const std::filesystem::path &name)
 {
-    const std::filesystem::path file = name.filename();
-    return file.native().starts_with(kTemporaryPrefix) && file.native().ends_with(kTemporarySuffix);
+    return isTemporaryName(name);
 }

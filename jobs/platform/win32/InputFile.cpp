@@ -1,4 +1,4 @@
-#include "../InputFile.h"
+#include "platform/InputFile.h"
 
 #include "Handle.h"
 #include "LongPath.h"

@@ -1,4 +1,4 @@
-#include "../MemorySearch.h"
+#include "platform/MemorySearch.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
-#include "../SystemError.h"
+#include "platform/SystemError.h"
 
-#include "../Unicode.h"
+#include "platform/Unicode.h"
 #include "Win32.h"
 
 #include <string_view>

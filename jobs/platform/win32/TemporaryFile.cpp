@@ -1,25 +1,14 @@
 #include "TemporaryFile.h"
 
+#include "platform/TemporaryName.h"
+
 #include <algorithm>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr int kMaxAttempts = 100;
-
-std::wstring randomPart()
-{
-    thread_local std::mt19937_64 generator{std::random_device{}()};
-    std::uint64_t value = generator();
-    std::wstring digits;
-    do {
-        digits += L"0123456789abcdefghijklmnopqrstuvwxyz"[value % 36];
-        value /= 36;
-    } while (value != 0);
-    return digits;
-}
 
 bool isMissing(int code)
 {
@@ -45,13 +34,13 @@ bool createFolders(const std::filesystem::path &folder, SystemError &error)
     return true;
 }
 
-std::optional<TemporaryFile> createTemporaryBeside(const std::filesystem::path &target, std::wstring_view prefix,
-                                                   std::wstring_view suffix, MissingFolders missing, SystemError &error)
+std::optional<TemporaryFile> createTemporaryBeside(const std::filesystem::path &target, MissingFolders missing,
+                                                   SystemError &error)
 {
     const std::filesystem::path folder = target.parent_path();
     bool foldersMade = missing == MissingFolders::Fail;
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
-        std::filesystem::path path = folder / (std::wstring(prefix) + randomPart() + std::wstring(suffix));
+        std::filesystem::path path = temporaryBeside(target);
         UniqueHandle handle(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (handle.valid())
             return TemporaryFile{std::move(handle), std::move(path)};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../SystemError.h"
+#include "platform/SystemError.h"
 #include "Handle.h"
 
 #include <filesystem>
@@ -9,8 +9,8 @@
 
 enum class MissingFolders { Fail, Create };
 
-// A new file, open for writing, beside target (in its folder), named
-// prefix + a random part + suffix.
+// A new file, open for writing, beside target (in its folder), named as
+// temporaryBeside names it.
 struct TemporaryFile {
     UniqueHandle handle;
     std::filesystem::path path;
@@ -19,7 +19,6 @@ struct TemporaryFile {
 // Creates it; with MissingFolders::Create target's folder and the folders
 // above it too when they are missing. target is a long path (see longPath).
 [[nodiscard]] std::optional<TemporaryFile> createTemporaryBeside(const std::filesystem::path &target,
-                                                                 std::wstring_view prefix, std::wstring_view suffix,
                                                                  MissingFolders missing, SystemError &error);
 
 // Creates folder and the folders above it that are missing.

@@ -1,4 +1,4 @@
-#include "../Unicode.h"
+#include "platform/Unicode.h"
 
 #include "Win32.h"
 
@@ -79,15 +79,4 @@ std::string toUtf8(std::u16string_view text)
         text.remove_prefix(length);
     }
     return bytes;
-}
-
-std::u16string decodeUtf16(std::string_view bytes, bool bigEndian)
-{
-    std::u16string text(bytes.size() / 2, u'\0');
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto first = static_cast<unsigned char>(bytes[2 * i]);
-        const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
-        text[i] = static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
-    }
-    return text;
 }

@@ -1,4 +1,4 @@
-#include "../WorkFolderLock.h"
+#include "platform/WorkFolderLock.h"
 
 #include "Handle.h"
 #include "LongPath.h"
