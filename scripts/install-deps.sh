@@ -8,9 +8,10 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools fonts-dejavu
 # The Windows leg: the mingw-w64 cross compiler (its posix thread model has
 # std::mutex and std::jthread), GoogleTest's sources to build for it, the
 # header-only libraries, Wine to run the programs, and an X server, window
-# search and screenshot for the window's smoke test; zip for the package.
+# search and screenshot for the window's smoke test (Wine's own fonts give it
+# Tahoma); zip for the package.
 packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev googletest
-           libfmt-dev libcli11-dev nlohmann-json3-dev wine wine64 xvfb xauth xdotool imagemagick zip)
+           libfmt-dev libcli11-dev nlohmann-json3-dev wine wine64 fonts-wine xvfb xauth xdotool imagemagick zip)
 
 missing=()
 for package in "${packages[@]}"; do

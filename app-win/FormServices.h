@@ -1,0 +1,21 @@
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+enum class MessageKind { Error, Warning };
+
+// What the window asks of the desktop. Tests replace these, so no test ever
+// opens a real dialog, message box, file manager or editor.
+struct FormServices {
+    // Lets the user pick a folder; empty when cancelled.
+    std::function<std::filesystem::path(HWND owner, const std::wstring &instruction)> chooseFolder;
+    std::function<void(HWND owner, MessageKind kind, const std::wstring &caption, const std::wstring &text)> showMessage;
+    // Opens a file or folder the way the desktop opens it.
+    std::function<void(const std::filesystem::path &path)> openInShell;
+
+    static FormServices desktop();
+};

@@ -1,0 +1,222 @@
+#include "MainWindow.h"
+
+#include "FormFont.h"
+#include "FormLayout.h"
+#include "WindowMessages.h"
+
+#include <commctrl.h>
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"KelvarnWindow";
+constexpr wchar_t kTitle[] = L"Kelvarn";
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr SIZE kDesignedClient = {209, 129};
+constexpr int kListActionId = 101;
+constexpr int kCopyActionId = 102;
+constexpr int kBumpMapsId = 103;
+constexpr UINT kMarqueeIntervalMs = 30;
+
+void registerWindowClass(HINSTANCE instance, WNDPROC procedure)
+{
+    WNDCLASSEXW windowClass = {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(1));
+    windowClass.lpszClassName = kWindowClass;
+    ::RegisterClassExW(&windowClass); // fails harmlessly when a second window registers it again
+}
+
+HWND createChild(HWND parent, HINSTANCE instance, const wchar_t *windowClass, const wchar_t *text, DWORD style, int id)
+{
+    return ::CreateWindowExW(0, windowClass, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+}
+
+// The window's outer size for a client area of client at dpi.
+SIZE windowSize(HWND window, SIZE client, UINT dpi)
+{
+    RECT frame = {0, 0, client.cx, client.cy};
+    ::AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                               static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE)), dpi);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// Where the window stands centred on the work area of its monitor.
+POINT centredOrigin(HWND window, SIZE size)
+{
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT &area = monitor.rcWork;
+    return {area.left + (area.right - area.left - size.cx) / 2, area.top + (area.bottom - area.top - size.cy) / 2};
+}
+
+// The bar runs from minimum to maximum, its busy state ended.
+void showBarRange(HWND bar, int minimum, int maximum)
+{
+    ::SendMessageW(bar, PBM_SETMARQUEE, FALSE, 0);
+    ::SetWindowLongPtrW(bar, GWL_STYLE, ::GetWindowLongPtrW(bar, GWL_STYLE) & ~PBS_MARQUEE);
+    ::SendMessageW(bar, PBM_SETRANGE32, static_cast<WPARAM>(minimum), static_cast<LPARAM>(maximum));
+}
+
+void showBarBusy(HWND bar)
+{
+    ::SetWindowLongPtrW(bar, GWL_STYLE, ::GetWindowLongPtrW(bar, GWL_STYLE) | PBS_MARQUEE);
+    ::SendMessageW(bar, PBM_SETMARQUEE, TRUE, kMarqueeIntervalMs);
+}
+
+} // namespace
+
+MainWindow::MainWindow(HINSTANCE instance, FormServices services, std::filesystem::path workFolder)
+    : m_services(std::move(services))
+    , m_workFolder(std::move(workFolder))
+{
+    registerWindowClass(instance, windowProc);
+    m_window = ::CreateWindowExW(0, kWindowClass, kTitle, kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
+                                 nullptr, instance, this);
+    createControls(instance);
+    layOut(::GetDpiForWindow(m_window), nullptr);
+    ::SetFocus(m_controls.Button1);
+}
+
+MainWindow::~MainWindow()
+{
+    if (m_window)
+        ::DestroyWindow(m_window);
+    if (m_font)
+        ::DeleteObject(m_font);
+}
+
+void MainWindow::createControls(HINSTANCE instance)
+{
+    // Created in the tab order: OK, the two actions, the bump box.
+    m_controls.ProgressBar1 = createChild(m_window, instance, PROGRESS_CLASSW, L"", 0, 0);
+    m_controls.Button1 = createChild(m_window, instance, WC_BUTTONW, L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK);
+    m_controls.RadioGroup1 = createChild(m_window, instance, WC_BUTTONW, L"Выбор действия", BS_GROUPBOX, 0);
+    m_controls.ListAction = createChild(m_window, instance, WC_BUTTONW, L"Вывести список текстур",
+                                        BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, kListActionId);
+    m_controls.CopyAction = createChild(m_window, instance, WC_BUTTONW, L"Копировать текстуры", BS_AUTORADIOBUTTON,
+                                        kCopyActionId);
+    m_controls.CheckBox1 = createChild(m_window, instance, WC_BUTTONW, L"Учитывать бампы",
+                                       BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kBumpMapsId);
+    resetProgress();
+    setAction(Action::ListTextures);
+    ::EnableWindow(m_controls.CheckBox1, FALSE);
+}
+
+void MainWindow::layOut(UINT dpi, const RECT *suggested)
+{
+    HFONT font = createFormFont(dpi);
+    // The radio buttons sit on the form, over the group box, at the group's place plus their own.
+    const SIZE client = placeControls(m_window, font, dpi, kDesignedClient,
+                                      {{m_controls.ProgressBar1, {8, 8, 202, 25}, CaptionRoom::None},
+                                       {m_controls.Button1, {127, 95, 202, 120}, CaptionRoom::Button},
+                                       {m_controls.RadioGroup1, {8, 31, 202, 89}, CaptionRoom::None},
+                                       {m_controls.ListAction, {16, 46, 194, 63}, CaptionRoom::CheckMark},
+                                       {m_controls.CopyAction, {16, 66, 194, 83}, CaptionRoom::CheckMark},
+                                       {m_controls.CheckBox1, {8, 99, 121, 116}, CaptionRoom::CheckMark}});
+    if (m_font)
+        ::DeleteObject(m_font);
+    m_font = font;
+    const SIZE size = windowSize(m_window, client, dpi);
+    const POINT origin = suggested ? POINT{suggested->left, suggested->top} : centredOrigin(m_window, size);
+    ::SetWindowPos(m_window, nullptr, origin.x, origin.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto *self = static_cast<MainWindow *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        self->m_window = window;
+        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto *self = reinterpret_cast<MainWindow *>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    return self ? self->handleMessage(message, wParam, lParam) : ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (handleJobMessage(message, wParam, lParam))
+        return 0;
+    switch (message) {
+    case WM_COMMAND:
+        handleCommand(wParam);
+        return 0;
+    case WM_DPICHANGED:
+        layOut(HIWORD(wParam), reinterpret_cast<const RECT *>(lParam));
+        return 0;
+    case WM_CLOSE:
+        // Closing stops the job; its result is not shown.
+        m_runner.stop();
+        ::DestroyWindow(m_window);
+        return 0;
+    case WM_NCDESTROY:
+        ::SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
+        m_runner.stop();
+        m_window = nullptr;
+        ::PostQuitMessage(0);
+        return 0;
+    default:
+        return ::DefWindowProcW(m_window, message, wParam, lParam);
+    }
+}
+
+void MainWindow::handleCommand(WPARAM wParam)
+{
+    if (HIWORD(wParam) != BN_CLICKED)
+        return;
+    switch (LOWORD(wParam)) {
+    case IDOK:
+        // Enter presses OK wherever the focus is, while OK is enabled.
+        if (::IsWindowEnabled(m_controls.Button1))
+            Button1Click();
+        break;
+    case kListActionId:
+    case kCopyActionId:
+        RadioGroup1Click();
+        break;
+    default:
+        break;
+    }
+}
+
+bool MainWindow::handleJobMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case kJobControlsEnabled:
+        setControlsEnabled(wParam != FALSE);
+        if (wParam != FALSE)
+            resetProgress();
+        return true;
+    case kJobSearching:
+        showBarBusy(m_controls.ProgressBar1);
+        return true;
+    case kJobRange:
+        showBarRange(m_controls.ProgressBar1, static_cast<int>(wParam), static_cast<int>(lParam));
+        return true;
+    case kJobProgress:
+        if (m_channel)
+            ::SendMessageW(m_controls.ProgressBar1, PBM_SETPOS, static_cast<WPARAM>(m_channel->takePosition()), 0);
+        return true;
+    case kJobOpen:
+        if (m_channel)
+            for (const std::filesystem::path &path : m_channel->takeToOpen())
+                m_services.openInShell(path);
+        return true;
+    case kJobFinished:
+        finishJob();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::resetProgress()
+{
+    showBarRange(m_controls.ProgressBar1, 0, 100);
+    ::SendMessageW(m_controls.ProgressBar1, PBM_SETPOS, 0, 0);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "FormServices.h"
+#include "JobChannel.h"
+#include "JobRunner.h"
+#include "clltr.h"
+
+#include <windows.h>
+
+#include <filesystem>
+#include <memory>
+
+enum class Action { ListTextures, CopyTextures };
+
+// The controls of the form, named as on the Linux window.
+struct FormControls {
+    HWND ProgressBar1 = nullptr;
+    HWND Button1 = nullptr;
+    HWND RadioGroup1 = nullptr;
+    HWND ListAction = nullptr; // "Вывести список текстур"
+    HWND CopyAction = nullptr; // "Копировать текстуры"
+    HWND CheckBox1 = nullptr;
+};
+
+// The program's one window: the action choice, the bump-map option, a
+// progress bar and the OK button that runs the chosen action on a thread of
+// its own. It maps the controls to the core's calls and back; the rules are
+// the core's.
+class MainWindow {
+public:
+    // workFolder holds the text files and the textures folder.
+    MainWindow(HINSTANCE instance, FormServices services, std::filesystem::path workFolder);
+    ~MainWindow();
+    MainWindow(const MainWindow &) = delete;
+    MainWindow &operator=(const MainWindow &) = delete;
+
+    HWND handle() const { return m_window; }
+    const FormControls &controls() const { return m_controls; }
+
+    Action action() const;
+    void setAction(Action action);
+    bool jobRunning() const { return m_runner.running(); }
+
+    // The OK command: checks, asks for the folders and starts the chosen job.
+    void Button1Click();
+    // The action choice changed: the bump box follows it.
+    void RadioGroup1Click();
+    // Enables or disables the controls a job locks; enabling follows the action.
+    void setControlsEnabled(bool enabled);
+
+private:
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool handleJobMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void handleCommand(WPARAM wParam);
+    void createControls(HINSTANCE instance);
+    void layOut(UINT dpi, const RECT *suggested);
+    void resetProgress();
+    void startJob(clltr job, JobResult (*run)(JobForm &, clltr &));
+    void finishJob();
+    void showError(const JobError &error);
+
+    FormServices m_services;
+    std::filesystem::path m_workFolder;
+    HWND m_window = nullptr;
+    FormControls m_controls;
+    HFONT m_font = nullptr;
+    std::shared_ptr<JobChannel> m_channel;
+    JobRunner m_runner;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The UTF-16 text the Windows API shows of the core's UTF-8 messages.
+std::wstring wideText(std::string_view utf8);
