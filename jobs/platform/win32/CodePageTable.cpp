@@ -25,15 +25,6 @@ constexpr std::pair<std::string_view, UINT> kNumberedPrefixes[] = {
     {"windows-", 0}, {"cp", 0}, {"ibm", 0}, {"iso-8859-", 28590},
 };
 
-// The names listed in a message: the usual ones, as far as the system has them.
-constexpr std::string_view kListedNames[] = {
-    "windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254", "windows-1255",
-    "windows-1256", "windows-1257", "windows-1258", "windows-874",  "cp437",        "cp850",
-    "cp852",        "cp855",        "cp866",        "iso-8859-1",   "iso-8859-2",   "iso-8859-5",
-    "iso-8859-7",   "iso-8859-9",   "iso-8859-15",  "koi8-r",       "koi8-u",       "macintosh",
-    "x-mac-cyrillic",
-};
-
 std::string lowerCase(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -65,10 +56,23 @@ std::optional<UINT> codePageNumber(const std::string &givenName)
     return std::nullopt;
 }
 
+// Printable ASCII decodes to itself: the file names and extensions the
+// program looks for are found (EBCDIC and symbol code pages are left out).
+bool keepsAscii(UINT codePage)
+{
+    constexpr std::string_view kPrintable = " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+                                            "abcdefghijklmnopqrstuvwxyz{|}~";
+    wchar_t decoded[kPrintable.size()];
+    const int length = static_cast<int>(kPrintable.size());
+    return ::MultiByteToWideChar(codePage, 0, kPrintable.data(), length, decoded, length) == length
+           && std::equal(kPrintable.begin(), kPrintable.end(), decoded);
+}
+
 bool isEightBit(UINT codePage)
 {
     CPINFOEXW info;
-    return ::IsValidCodePage(codePage) && ::GetCPInfoExW(codePage, 0, &info) && info.MaxCharSize == 1;
+    return ::IsValidCodePage(codePage) && ::GetCPInfoExW(codePage, 0, &info) && info.MaxCharSize == 1
+           && keepsAscii(codePage);
 }
 
 // Windows fills some of a code page's gaps with private-use characters; those
@@ -102,9 +106,10 @@ std::optional<std::array<char16_t, 256>> codePageCharacters(const std::string &n
 
 std::vector<std::string> eightBitCodePageNames()
 {
+    // Named as Windows names them ("windows-1251", "windows-20866"), shortest first, as on every platform.
     std::vector<std::string> names;
-    for (const std::string_view name : kListedNames)
-        if (const auto codePage = codePageNumber(std::string(name)); codePage && isEightBit(*codePage))
-            names.emplace_back(name);
+    for (UINT codePage = kFirstOwnNumber; codePage < kNumberLimit; ++codePage)
+        if (isEightBit(codePage))
+            names.push_back("windows-" + std::to_string(codePage));
     return names;
 }
