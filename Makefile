@@ -3,13 +3,16 @@
 #   AddressSanitizer and UndefinedBehaviorSanitizer and in the normal build.
 # make bench: time both jobs (BENCH_SCALE makes the tree larger).
 # make fuzz: fuzz every target for FUZZ_SECONDS (default 60) each.
+# make windows: cross-build both programs for 64-bit Windows and pack
+#   build-windows/kelvarn-VERSION-win64.zip.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+WINDOWS_BUILD ?= build-windows
 # Warnings are errors in CI, where CI=true.
 CMAKE_FLAGS := -DKELVARN_WERROR=$(if $(CI),ON,OFF)
 
-.PHONY: all deps build build-asan build-fuzz test run bench fuzz clean
+.PHONY: all deps build build-asan build-fuzz build-windows windows test run bench fuzz clean
 
 all: build
 
@@ -28,6 +31,13 @@ build-fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARN_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
 
+build-windows: deps
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+windows: build-windows
+	scripts/package-windows.sh $(WINDOWS_BUILD)
+
 test: build build-asan build-fuzz
 	fuzz/run.sh $(BUILD)-fuzz 10
 	ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
@@ -44,4 +54,4 @@ fuzz: build-fuzz
 	fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz $(WINDOWS_BUILD)

@@ -1,0 +1,22 @@
+// kelvarn-cli on Windows: the arguments come as UTF-16 (wmain) and go on as UTF-8.
+#include "CommandLine.h"
+
+#include "platform/Unicode.h"
+
+#include <windows.h>
+
+#include <string_view>
+
+int wmain(int argc, wchar_t *argv[])
+{
+    // Messages and paths are written in UTF-8: a console shows them so while the program runs.
+    const UINT consoleCodePage = ::GetConsoleOutputCP();
+    ::SetConsoleOutputCP(CP_UTF8);
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(toUtf8(std::u16string_view(reinterpret_cast<const char16_t *>(argv[i]))));
+    const int status = runCommandLine(arguments);
+    if (consoleCodePage != 0)
+        ::SetConsoleOutputCP(consoleCodePage);
+    return status;
+}
