@@ -22,7 +22,8 @@ kelvarn_header_library(fmt::fmt-header-only INTERFACE_COMPILE_DEFINITIONS FMT_HE
 kelvarn_header_library(CLI11::CLI11)
 kelvarn_header_library(nlohmann_json::nlohmann_json)
 
-# GoogleTest built for Windows from the sources Debian's googletest package installs.
+# GoogleTest built for Windows from the sources Debian's googletest package
+# installs (it names its targets GTest::gtest and GTest::gtest_main).
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
