@@ -1,6 +1,7 @@
 # make run: set up, build and start the window.
 # make test: set up, build, a short fuzzing run, then every test under
-#   AddressSanitizer and UndefinedBehaviorSanitizer and in the normal build.
+#   AddressSanitizer and UndefinedBehaviorSanitizer and in the normal build,
+#   and the Windows build's tests under Wine (make test-windows).
 # make bench: time both jobs (BENCH_SCALE makes the tree larger).
 # make fuzz: fuzz every target for FUZZ_SECONDS (default 60) each.
 # make windows: cross-build both programs for 64-bit Windows and pack
@@ -12,7 +13,7 @@ WINDOWS_BUILD ?= build-windows
 # Warnings are errors in CI, where CI=true.
 CMAKE_FLAGS := -DKELVARN_WERROR=$(if $(CI),ON,OFF)
 
-.PHONY: all deps build build-asan build-fuzz build-windows windows test run bench fuzz clean
+.PHONY: all deps build build-asan build-fuzz build-windows windows test test-windows run bench fuzz clean
 
 all: build
 
@@ -38,10 +39,14 @@ build-windows: deps
 windows: build-windows
 	scripts/package-windows.sh $(WINDOWS_BUILD)
 
-test: build build-asan build-fuzz
+test: build build-asan build-fuzz test-windows
 	fuzz/run.sh $(BUILD)-fuzz 10
 	ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The Windows programs under Wine; the window's tests on a virtual X display.
+test-windows: build-windows
+	xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
 run: build
 	$(BUILD)/app/kelvarn
