@@ -22,7 +22,8 @@ trap stop_window EXIT
 
 window=
 for _ in $(seq 1 120); do
-  window=$(xdotool search --name '^Kelvarn$' 2>/dev/null | head -n 1 || true)
+  # Its own window only: other programs under Wine may have one of that title.
+  window=$(xdotool search --onlyvisible --pid "$wine_pid" --name '^Kelvarn$' 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   sleep 0.5
 done
@@ -31,5 +32,6 @@ if [ -z "$window" ]; then
   exit 1
 fi
 sleep 1 # let it paint
-import -window "$window" "$screenshot"
+# Bounded: import asks for a click when the window is gone, and would wait for ever.
+timeout 30 import -window "$window" "$screenshot"
 echo "window-smoke: window $window ($(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')), screenshot $screenshot"
