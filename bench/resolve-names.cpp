@@ -1,34 +1,37 @@
 // Shows that resolving names costs the same per name however long the list
 // of original textures is: N names against an N-line OrigTextur list, for
 // N = 50,000, 100,000 and 200,000 (half of the names listed, half missing).
+#include "Ascii.h"
+#include "CopyQueue.h"
 #include "SourceIndex.h"
 #include "TextureResolver.h"
 
-#include <QElapsedTimer>
-#include <QTemporaryDir>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 int main()
 {
-    QTemporaryDir source;
-    const SourceIndex index(source.path());
+    const std::filesystem::path source = std::filesystem::temp_directory_path() / "kelvarn-resolve-names";
+    std::filesystem::create_directories(source);
+    const CodePage codePage = *CodePage::named(CodePage::defaultName());
+    const SourceIndex index(source, codePage, {}, [](FileProblem) {});
     for (const int count : {50000, 100000, 200000}) {
-        clltr job;
-        job.SourceTexturesDir = source.path();
-        job.TargetTexturesDir = source.filePath("target");
-        job.CodePage = QStringLiteral("windows-1251");
+        clltr job = newJobRecord(source, codePage.name());
+        job.SourceTexturesDir = source;
         for (int i = 0; i < count; ++i)
-            job.OrigTextures.append(QStringLiteral("act\\orig_%1").arg(i));
-        QElapsedTimer timer;
-        timer.start();
-        TextureResolver resolver(job, index);
+            job.OrigTextures.push_back(ascii("act\\orig_" + std::to_string(i)));
+        const auto start = std::chrono::steady_clock::now();
+        CopyQueue copies({});
+        TextureResolver resolver(job, index, codePage, copies);
         int found = 0;
         for (int i = 0; i < count; ++i)
-            found += resolver.resolve(QStringLiteral("act\\%1_%2").arg(i % 2 ? "orig" : "gone").arg(i)) ? 1 : 0;
-        resolver.finish();
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
+            found += resolver.resolve(ascii((i % 2 ? "act\\orig_" : "act\\gone_") + std::to_string(i))) ? 1 : 0;
+        copies.finish();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         std::printf("%7d names, %7d-line list: %7.1f ms, %.2f us a name (%d found)\n", count, count, ms,
                     ms * 1000 / count, found);
     }
+    std::filesystem::remove_all(source);
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodePage.h"
 #include "JobResult.h"
 #include "platform/Folders.h"
 
@@ -8,7 +9,8 @@
 #include <stop_token>
 #include <vector>
 
-// The visible entries of one folder, each list in NTFS order.
+// The visible entries of one folder, each list in the order NTFS lists
+// names (names that are not UTF-8 read in the code page).
 struct FolderListing {
     std::vector<std::filesystem::path> files;
     std::vector<std::filesystem::path> subfolders;
@@ -20,6 +22,6 @@ struct FolderListing {
 // again. A folder that cannot be listed (or opened) goes to problem and the
 // walk goes on. Depth is not limited by the platform's path length. Returns
 // false when stopped.
-[[nodiscard]] bool walkFolders(const std::filesystem::path &root, std::stop_token stop,
+[[nodiscard]] bool walkFolders(const std::filesystem::path &root, const CodePage &codePage, std::stop_token stop,
                                const std::function<void(const std::filesystem::path &relative, const FolderListing &)> &visit,
                                const std::function<void(FileProblem)> &problem);

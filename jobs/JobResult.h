@@ -18,7 +18,7 @@ struct FileProblem {
 struct JobError {
     enum class Kind {
         None,
-        UnknownCodePage,       // subject: the name; detail: the accepted names
+        UnknownCodePage,       // subject: the name; reason: the accepted names
         MissingFolder,         // subject: the folder
         NotAFolder,            // subject: the path
         EmptyFolderName,       // subject: which folder ("models", "textures")
@@ -27,7 +27,8 @@ struct JobError {
         WorkFolderBusy,        // file: the work folder
         CannotRead,            // file, reason
         CannotWrite,           // file, reason
-        FileTooLarge,          // file; detail: the limit
+        FileTooLarge,          // file; reason: the limit
+        Unexpected,            // reason: what went wrong (out of memory, ...)
     };
     Kind kind = Kind::None;
     std::filesystem::path file;

@@ -16,13 +16,15 @@
 // depth-first; entries are taken in the order NTFS lists them, so the result
 // is the same on every machine. Hidden entries, special files and folders
 // already visited (through links) are passed over; folders that cannot be
-// listed go to problem. Returns false when stopped.
-[[nodiscard]] bool findModelFiles(const std::filesystem::path &dir, std::stop_token stop,
+// listed go to problem. Names that are not UTF-8 sort as the code page reads
+// them. Returns false when stopped.
+[[nodiscard]] bool findModelFiles(const std::filesystem::path &dir, const CodePage &codePage, std::stop_token stop,
                                   const std::function<void(std::filesystem::path relative)> &found,
                                   const std::function<void(FileProblem)> &problem);
 
-// Appends the full path of every model file below dir to job.Models.
-void FindModelFiles(const std::filesystem::path &dir, clltr &job);
+// Appends the full path of every model file below dir to job.Models; tells
+// the folders that could not be listed.
+[[nodiscard]] std::vector<FileProblem> FindModelFiles(const std::filesystem::path &dir, clltr &job);
 
 // One model as the jobs are handed it.
 struct Model {

@@ -11,5 +11,6 @@
 std::u16string nameText(const std::filesystem::path &name, const CodePage &codePage);
 
 // The text of a relative path, each part as nameText gives it, joined with
-// the platform's separator.
-std::u16string relativePathText(const std::filesystem::path &relative, const CodePage &codePage);
+// separator.
+std::u16string relativePathText(const std::filesystem::path &relative, const CodePage &codePage,
+                                char16_t separator = std::filesystem::path::preferred_separator);

@@ -23,6 +23,8 @@ public:
     [[nodiscard]] bool scan(std::string_view piece, const std::function<void(std::string_view)> &found);
 
 private:
+    void keepTail();
+
     std::string m_kept;     // the bytes a name or "models" in later pieces may begin in
     bool m_keptFromStart = true; // m_kept starts at the file's start or at a zero
 };

@@ -9,7 +9,3 @@ std::optional<std::u16string> decodeUtf8(std::string_view bytes);
 
 // The UTF-8 bytes of UTF-16 text; a lone surrogate becomes U+FFFD.
 std::string toUtf8(std::u16string_view text);
-
-// The UTF-16 text of UTF-16 code units stored little-endian or big-endian; a
-// last odd byte is left out.
-std::u16string decodeUtf16(std::string_view bytes, bool bigEndian);

@@ -1,0 +1,73 @@
+#include "CopyQueue.h"
+
+#include "Workers.h"
+#include "platform/FileCopy.h"
+
+#include <algorithm>
+
+namespace {
+constexpr std::size_t kMaxPending = 1024;
+}
+
+CopyQueue::CopyQueue(std::stop_token stop)
+    : m_stop(std::move(stop))
+{
+    for (unsigned i = 0; i < workerCount(); ++i)
+        m_workers.emplace_back([this](std::stop_token workerStop) { work(workerStop); });
+}
+
+CopyQueue::~CopyQueue()
+{
+    for (std::jthread &worker : m_workers)
+        worker.request_stop();
+    m_changed.notify_all();
+}
+
+void CopyQueue::add(std::filesystem::path source, std::filesystem::path target)
+{
+    std::unique_lock lock(m_mutex);
+    if (!m_changed.wait(lock, m_stop, [this] { return m_pending.size() < kMaxPending; }))
+        return;
+    m_pending.emplace_back(std::move(source), std::move(target));
+    m_changed.notify_all();
+}
+
+void CopyQueue::work(std::stop_token workerStop)
+{
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        if (!m_changed.wait(lock, workerStop, [this] { return !m_pending.empty(); }) || m_stop.stop_requested())
+            return;
+        auto [source, target] = std::move(m_pending.front());
+        m_pending.pop_front();
+        ++m_busy;
+        m_changed.notify_all();
+        lock.unlock();
+        SystemError error;
+        CopyOutcome outcome = CopyOutcome::Failed;
+        try {
+            outcome = copyNewFile(source, target, error);
+        } catch (const std::exception &exception) { // out of memory for a path, say: that file fails
+            error = SystemError::because(exception.what());
+        }
+        lock.lock();
+        --m_busy;
+        if (outcome == CopyOutcome::Copied)
+            ++m_tally.copied;
+        else if (outcome == CopyOutcome::AlreadyPresent)
+            ++m_tally.alreadyPresent;
+        else
+            m_tally.failures.push_back({FileProblem::Kind::FailedCopy, source, error.reason});
+        m_changed.notify_all();
+    }
+}
+
+CopyTally CopyQueue::finish()
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, m_stop, [this] { return m_pending.empty() && m_busy == 0; });
+    // The same order whichever worker got there first.
+    std::sort(m_tally.failures.begin(), m_tally.failures.end(),
+              [](const FileProblem &a, const FileProblem &b) { return a.file < b.file; });
+    return m_tally;
+}

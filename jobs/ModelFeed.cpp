@@ -1,0 +1,195 @@
+#include "ModelFeed.h"
+
+#include "Workers.h"
+
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Models read ahead of the one handed over, at most.
+constexpr std::size_t kModelsAhead = 1024;
+
+// The model search on one thread and the readers on others; the models come
+// out in search order.
+class ModelFeed {
+public:
+    ModelFeed(const std::filesystem::path &modelsDir, const CodePage &codePage);
+    ~ModelFeed();
+
+    // The count of models once the search has ended; waits for one of the two.
+    // nullopt while model index exists (or may still be found).
+    std::optional<std::size_t> countIfEndsBefore(std::size_t index, std::stop_token stop);
+    // The model at index, which must follow the one taken before; waits for it.
+    std::optional<Model> take(std::size_t index, std::stop_token stop);
+    // Folders that could not be listed, once the search has ended.
+    std::vector<FileProblem> folderProblems();
+
+private:
+    void search(std::stop_token stop);
+    void read(std::stop_token stop);
+    void fail(std::exception_ptr error);
+    void rethrowFailure();
+
+    const std::filesystem::path m_modelsDir;
+    const CodePage &m_codePage;
+    std::mutex m_mutex;
+    std::condition_variable_any m_changed;
+    std::vector<std::filesystem::path> m_found; // below the models folder, in search order
+    std::vector<FileProblem> m_folderProblems;
+    bool m_searchEnded = false;
+    std::vector<std::optional<Model>> m_ready;  // a ring of results, indexed by model % size
+    std::size_t m_nextToRead = 0;
+    std::size_t m_nextToTake = 0;
+    std::exception_ptr m_failure;
+    std::vector<std::jthread> m_threads;        // last: they end before the rest goes
+};
+
+ModelFeed::ModelFeed(const std::filesystem::path &modelsDir, const CodePage &codePage)
+    : m_modelsDir(modelsDir)
+    , m_codePage(codePage)
+    , m_ready(kModelsAhead)
+{
+    m_threads.emplace_back([this](std::stop_token stop) { search(stop); });
+    for (unsigned i = 0; i < workerCount(); ++i)
+        m_threads.emplace_back([this](std::stop_token stop) { read(stop); });
+}
+
+ModelFeed::~ModelFeed()
+{
+    for (std::jthread &thread : m_threads)
+        thread.request_stop();
+    m_changed.notify_all();
+}
+
+void ModelFeed::fail(std::exception_ptr error)
+{
+    const std::lock_guard lock(m_mutex);
+    if (!m_failure)
+        m_failure = error;
+    m_changed.notify_all();
+}
+
+void ModelFeed::rethrowFailure()
+{
+    if (m_failure)
+        std::rethrow_exception(m_failure);
+}
+
+void ModelFeed::search(std::stop_token stop)
+{
+    try {
+        (void)findModelFiles(
+            m_modelsDir, m_codePage, stop,
+            [this](std::filesystem::path relative) {
+                const std::lock_guard lock(m_mutex);
+                m_found.push_back(std::move(relative));
+                m_changed.notify_all();
+            },
+            [this](FileProblem problem) {
+                const std::lock_guard lock(m_mutex);
+                m_folderProblems.push_back(std::move(problem));
+            });
+        const std::lock_guard lock(m_mutex);
+        m_searchEnded = true;
+        m_changed.notify_all();
+    } catch (...) {
+        fail(std::current_exception());
+    }
+}
+
+void ModelFeed::read(std::stop_token stop)
+{
+    try {
+        ModelReader reader(m_codePage);
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            const auto noMore = [this] { return m_searchEnded && m_nextToRead >= m_found.size(); };
+            const bool ready = m_changed.wait(lock, stop, [&] {
+                return (m_nextToRead < m_found.size() && m_nextToRead < m_nextToTake + kModelsAhead) || noMore()
+                       || m_failure;
+            });
+            if (!ready || m_failure || noMore())
+                return;
+            const std::size_t index = m_nextToRead++;
+            const std::filesystem::path relative = m_found[index];
+            lock.unlock();
+            Model model = reader.read(m_modelsDir / relative, relative);
+            lock.lock();
+            m_ready[index % kModelsAhead] = std::move(model);
+            m_changed.notify_all();
+        }
+    } catch (...) {
+        fail(std::current_exception());
+    }
+}
+
+std::optional<std::size_t> ModelFeed::countIfEndsBefore(std::size_t index, std::stop_token stop)
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, stop, [&] { return index < m_found.size() || m_searchEnded || m_failure; });
+    rethrowFailure();
+    return m_searchEnded && index >= m_found.size() ? std::optional(m_found.size()) : std::nullopt;
+}
+
+std::optional<Model> ModelFeed::take(std::size_t index, std::stop_token stop)
+{
+    std::unique_lock lock(m_mutex);
+    std::optional<Model> &slot = m_ready[index % kModelsAhead];
+    if (!m_changed.wait(lock, stop, [&] { return slot.has_value() || m_failure; }))
+        return std::nullopt;
+    rethrowFailure();
+    std::optional<Model> model = std::move(slot);
+    slot.reset();
+    m_nextToTake = index + 1;
+    m_changed.notify_all();
+    return model;
+}
+
+std::vector<FileProblem> ModelFeed::folderProblems()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_folderProblems;
+}
+
+} // namespace
+
+bool readEachModel(JobForm &form, const std::filesystem::path &modelsDir, const CodePage &codePage, JobResult &result,
+                   const std::function<void(const Model &)> &useModel)
+{
+    const std::stop_token stop = form.stopToken();
+    form.showSearching();
+    ModelFeed feed(modelsDir, codePage);
+    std::optional<std::size_t> count;
+    std::vector<FileProblem> modelProblems;
+    for (std::size_t index = 0;; ++index) {
+        const std::optional<std::size_t> countNow = count ? count : feed.countIfEndsBefore(index, stop);
+        if (stop.stop_requested()) {
+            result.stopped = true;
+            return false;
+        }
+        if (countNow && !count)
+            form.setProgressRange(0, int(*countNow));
+        count = countNow;
+        if (count && index == *count)
+            break;
+        std::optional<Model> model = feed.take(index, stop);
+        if (!model) {
+            result.stopped = true;
+            return false;
+        }
+        if (model->problem)
+            modelProblems.push_back(*model->problem);
+        result.textureNameCount += int(model->names.size());
+        useModel(*model);
+        form.setProgressPosition(int(index + 1));
+    }
+    result.modelCount = int(*count);
+    result.problems = feed.folderProblems();
+    result.problems.insert(result.problems.end(), modelProblems.begin(), modelProblems.end());
+    return true;
+}

@@ -1,0 +1,32 @@
+#include "platform/Collation.h"
+
+#include <unicode/ucol.h>
+#include <unicode/uloc.h>
+
+struct CaseInsensitiveCollation::Impl {
+    UCollator *collator = nullptr;
+};
+
+CaseInsensitiveCollation::CaseInsensitiveCollation()
+    : m_impl(std::make_unique<Impl>())
+{
+    UErrorCode status = U_ZERO_ERROR;
+    m_impl->collator = ucol_open(uloc_getDefault(), &status);
+    if (U_FAILURE(status)) {
+        status = U_ZERO_ERROR;
+        m_impl->collator = ucol_open("", &status); // the root collation
+    }
+    ucol_setAttribute(m_impl->collator, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+    // Secondary strength tells accents apart but not letter case.
+    ucol_setAttribute(m_impl->collator, UCOL_STRENGTH, UCOL_SECONDARY, &status);
+}
+
+CaseInsensitiveCollation::~CaseInsensitiveCollation()
+{
+    ucol_close(m_impl->collator);
+}
+
+int CaseInsensitiveCollation::compare(std::u16string_view a, std::u16string_view b) const
+{
+    return ucol_strcoll(m_impl->collator, a.data(), int32_t(a.size()), b.data(), int32_t(b.size()));
+}

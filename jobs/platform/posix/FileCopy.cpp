@@ -1,0 +1,135 @@
+#include "platform/FileCopy.h"
+
+#include "platform/TemporaryName.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Copies what is left of from with plain reads and writes.
+bool copyWithReadWrite(int from, int to)
+{
+    std::vector<char> buffer(1 << 20);
+    while (true) {
+        const ssize_t got = ::read(from, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(to, buffer.data() + done, size_t(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put == 0)
+                errno = ENOSPC; // a write that writes nothing will not write more
+            if (put <= 0)
+                return false;
+            done += put;
+        }
+    }
+}
+
+// The kernel copies the bytes itself (or shares them, where the file system
+// can) up to the size the source had; plain reads and writes take over where
+// it cannot, or where it stops short.
+bool copyContents(int from, int to, std::uint64_t size)
+{
+    std::uint64_t copied = 0;
+    while (copied < size) {
+        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, size_t(1) << 30, 0);
+        if (n > 0) {
+            copied += std::uint64_t(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EBADF)
+            return false;
+        break;
+    }
+    return copyWithReadWrite(from, to);
+}
+
+// Moves temporary into place unless target exists. False with errno set.
+bool moveIntoPlace(const std::filesystem::path &temporary, const std::filesystem::path &target)
+{
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // File systems without that rename: a hard link fails on an existing target too.
+    if (::link(temporary.c_str(), target.c_str()) != 0)
+        return false;
+    ::unlink(temporary.c_str());
+    return true;
+}
+
+// Creates a new temporary file beside target, and target's folder first
+// when it is missing.
+int createTemporaryBeside(const std::filesystem::path &target, std::filesystem::path &temporary)
+{
+    bool folderMade = false;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = temporaryBeside(target);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == ENOENT && !folderMade) {
+            folderMade = true;
+            std::error_code made;
+            std::filesystem::create_directories(target.parent_path(), made);
+            if (made) {
+                errno = made.value();
+                return -1;
+            }
+            continue;
+        }
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+} // namespace
+
+CopyOutcome copyNewFile(const std::filesystem::path &sourcePath, const std::filesystem::path &target, SystemError &error)
+{
+    struct stat info;
+    if (::lstat(target.c_str(), &info) == 0)
+        return CopyOutcome::AlreadyPresent;
+    std::optional<InputFile> source = InputFile::open(sourcePath, error);
+    if (!source)
+        return CopyOutcome::Failed;
+    std::filesystem::path temporary;
+    const int to = createTemporaryBeside(target, temporary);
+    if (to < 0) {
+        error = SystemError::last();
+        return CopyOutcome::Failed;
+    }
+    const bool written = copyContents(int(source->handle()), to, source->size());
+    const SystemError writeError = SystemError::last();
+    const bool closed = ::close(to) == 0;
+    const SystemError closeError = SystemError::last();
+    if (!written || !closed) {
+        ::unlink(temporary.c_str());
+        error = written ? closeError : writeError;
+        return CopyOutcome::Failed;
+    }
+    if (!moveIntoPlace(temporary, target)) {
+        const SystemError moveError = SystemError::last();
+        ::unlink(temporary.c_str());
+        if (moveError.code == EEXIST)
+            return CopyOutcome::AlreadyPresent;
+        error = moveError;
+        return CopyOutcome::Failed;
+    }
+    return CopyOutcome::Copied;
+}
+
+bool isUnfinishedCopyName(const std::filesystem::path &name)
+{
+    return isTemporaryName(name);
+}
