@@ -78,13 +78,13 @@ class RefusedRuns : public Cli, public testing::WithParamInterface<RefusedRun> {
 
 TEST_P(RefusedRuns, EndWithTheirStatusAndWriteNothing)
 {
-    const auto before = filesBelow(s_dir->path());
+    const auto before = workFolderFiles(s_dir->path());
     const CliRun run = runCli(GetParam().args, s_dir->path());
     EXPECT_EQ(run.status, GetParam().status) << run.err;
     EXPECT_FALSE(run.err.empty());
     for (const std::string &part : GetParam().messageParts)
         EXPECT_TRUE(contains(run.err, part)) << "no \"" << part << "\" in: " << run.err;
-    EXPECT_EQ(filesBelow(s_dir->path()), before);
+    EXPECT_EQ(workFolderFiles(s_dir->path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, RefusedRuns, testing::ValuesIn(kRefusedRuns),

@@ -73,7 +73,7 @@ TEST_F(CopyJob, CopiesFoundTexturesAndReportsTheRest)
               kMissingReportHeading + missingBlock(1, "m1.ogf", {"missing\\one", "orig\\case", "..\\outside\\secret"})
                   + missingBlock(2, "sub/m2.ogf", {"missing\\one", "missing\\one"}));
     EXPECT_EQ(form.opened, (std::vector<std::filesystem::path>{folders.target, folders.work / "No_Textur.txt"}));
-    EXPECT_EQ(form.positions, (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(form.positions, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(result.copiedFiles, int(expected.size()));
     EXPECT_EQ(result.presentFiles, 0);
     EXPECT_EQ(result.missingNames, 3); // missing\one, orig\case, ..\outside\secret
@@ -128,14 +128,14 @@ TEST_P(CopyOntoItself, IsRefusedAndTouchesNothing)
         std::filesystem::create_directory_symlink(folders.target, folders.root / "link");
         source = folders.root / "link";
     }
-    const Files before = filesBelow(folders.work);
+    const Files before = workFolderFiles(folders.work);
     clltr job = folders.job();
     job.SourceTexturesDir = source;
     EXPECT_EQ(copyJobError(job).kind, JobError::Kind::SourceIsTarget);
     const JobResult result = CopyTextures(form, job);
     EXPECT_EQ(result.error.kind, JobError::Kind::SourceIsTarget);
     EXPECT_NE(describe(result.error).find(pathText(source)), std::string::npos) << describe(result.error);
-    EXPECT_EQ(filesBelow(folders.work), before);
+    EXPECT_EQ(workFolderFiles(folders.work), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(CopyJob, CopyOntoItself, testing::Values(SourcePath::Same, SourcePath::ThroughALink),
@@ -180,14 +180,14 @@ class RefusedCopyJob : public CopyJob, public testing::WithParamInterface<Refuse
 
 TEST_P(RefusedCopyJob, WritesNothing)
 {
-    const Files before = filesBelow(folders.work);
     clltr job = folders.job();
     GetParam().spoil(job, folders);
+    const Files before = workFolderFiles(folders.work);
     EXPECT_EQ(copyJobError(job).kind, GetParam().kind);
     const JobResult result = CopyTextures(form, job);
     EXPECT_EQ(result.error.kind, GetParam().kind);
     EXPECT_FALSE(describe(result.error).empty());
-    EXPECT_EQ(filesBelow(folders.work), before);
+    EXPECT_EQ(workFolderFiles(folders.work), before);
     EXPECT_FALSE(std::filesystem::exists(folders.target));
     EXPECT_TRUE(form.opened.empty());
     EXPECT_FALSE(form.locked);

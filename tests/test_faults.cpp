@@ -8,6 +8,7 @@
 #include "platform/Unicode.h"
 #include "support/CliExpectations.h"
 #include "support/CliRun.h"
+#include "support/DeepFolders.h"
 #include "support/ExpectedText.h"
 #include "support/JobFolders.h"
 #include "support/ModelBytes.h"
@@ -104,55 +105,65 @@ INSTANTIATE_TEST_SUITE_P(Faults, OddModels, testing::ValuesIn(kOddModels),
 
 TEST_F(Faults, DeepAndWideTrees)
 {
-    std::filesystem::path deep = folders.root / "deep";
-    for (int level = 0; level < 2000; ++level)
-        deep /= "d";
-    writeFile(deep / "bottom.ogf", "x");
+    std::filesystem::create_directory(folders.root / "deep");
+    const DeepFolders chain(folders.root / "deep", "d", 2000, "bottom.ogf", "x");
+    const std::filesystem::path deep = folders.root / "deep" / chain.relativeFolder();
     for (int i = 0; i < 50000; ++i)
         writeFile(folders.root / "wide" / ("m" + std::to_string(i) + ".ogf"), "");
     clltr record;
-    FindModelFiles(folders.root / "deep", record);
+    EXPECT_TRUE(FindModelFiles(folders.root / "deep", record).empty());
     EXPECT_EQ(record.Models, std::vector<std::filesystem::path>{deep / "bottom.ogf"});
     record.Models.clear();
-    FindModelFiles(folders.root / "wide", record);
+    EXPECT_TRUE(FindModelFiles(folders.root / "wide", record).empty());
     EXPECT_EQ(record.Models.size(), 50000u);
+}
+
+// Models are read a bounded number ahead of the one handed over: the last
+// of many is changed once the first is handed over, before it is read.
+std::vector<std::string> manyModels(const std::filesystem::path &folder, const std::string &lastNames)
+{
+    std::vector<std::string> names;
+    for (int m = 1000; m < 2500; ++m) {
+        names.push_back("m" + std::to_string(m) + ".ogf");
+        writeFile(folder / names.back(), modelNaming({m == 2499 ? lastNames : "b"}));
+    }
+    return names;
 }
 
 TEST_F(Faults, ModelTurningIntoAFifoAfterTheListingDoesNotHang)
 {
-    writeFile(folders.models / "m.ogf", modelNaming({"a"}));
-    writeFile(folders.models / "n.ogf", modelNaming({"b"}));
-    const std::filesystem::path model = folders.models / "m.ogf";
-    form.afterModelsFound = [&] {
-        std::filesystem::remove(model);
-        ASSERT_EQ(::mkfifo(model.c_str(), 0600), 0);
+    manyModels(folders.models, "a");
+    const std::filesystem::path last = folders.models / "m2499.ogf";
+    form.onPosition = [&](int position) {
+        if (position != 1)
+            return;
+        std::filesystem::remove(last);
+        ASSERT_EQ(::mkfifo(last.c_str(), 0600), 0);
     };
     const JobResult result = ListTextures(form, job);
     ASSERT_TRUE(result.ok()) << describe(result.error);
-    // A model read before the count was known is listed; one read after it is reported.
-    for (const FileProblem &problem : result.problems) {
-        EXPECT_EQ(problem.file, model);
-        EXPECT_EQ(problem.kind, FileProblem::Kind::UnreadableModel);
-    }
-    EXPECT_NE(readFile(job.ListFileName).find("n.ogf"), std::string::npos);
+    ASSERT_EQ(result.problems.size(), 1u);
+    EXPECT_EQ(result.problems[0].file, last);
+    EXPECT_EQ(result.problems[0].kind, FileProblem::Kind::UnreadableModel);
+    EXPECT_NE(readFile(job.ListFileName).find(listBlock("m2499.ogf", {})), std::string::npos);
 }
 
 TEST_F(Faults, TextureVanishingBeforeItsCopyIsAFailedCopy)
 {
-    writeFile(folders.models / "m.ogf", modelNaming({"a", "b"}));
+    manyModels(folders.models, "a");
     writeFile(folders.source / "a.dds", "a");
     writeFile(folders.source / "b.dds", "b");
-    form.afterModelsFound = [&] { std::filesystem::remove(folders.source / "a.dds"); };
+    form.onPosition = [&](int position) {
+        if (position == 1)
+            std::filesystem::remove(folders.source / "a.dds");
+    };
     const JobResult result = CopyTextures(form, job);
     ASSERT_TRUE(result.ok()) << describe(result.error);
-    // The textures folder may have been indexed before or after a.dds went.
-    if (result.missingNames == 1) {
-        EXPECT_TRUE(result.problems.empty());
-    } else {
-        ASSERT_EQ(result.problems.size(), 1u);
-        EXPECT_EQ(result.problems[0].file, folders.source / "a.dds");
-        EXPECT_EQ(result.failedFiles, 1);
-    }
+    ASSERT_EQ(result.problems.size(), 1u);
+    EXPECT_EQ(result.problems[0].kind, FileProblem::Kind::FailedCopy);
+    EXPECT_EQ(result.problems[0].file, folders.source / "a.dds");
+    EXPECT_EQ(result.failedFiles, 1);
+    EXPECT_EQ(result.missingNames, 0);
     EXPECT_EQ(filesBelow(folders.target), (Files{{"b.dds", "b"}}));
 }
 
@@ -174,7 +185,7 @@ TEST_F(Faults, FailedWritesKeepOldFilesAndLeaveNoPieces)
     EXPECT_EQ(run.status, cli::Failed); // the report does not fit
     EXPECT_NE(run.err.find("No_Textur.txt"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("big.dds"), std::string::npos) << run.err;
-    EXPECT_EQ(filesBelow(folders.work), (Files{{"OrigTextur.txt", ""},
+    EXPECT_EQ(workFolderFiles(folders.work), (Files{{"OrigTextur.txt", ""},
                                               {"Spisok_Textur.txt", "old list"},
                                               {"No_Textur.txt", "old report"},
                                               {"textures/small.dds", "s"}}));

@@ -158,13 +158,13 @@ TEST_P(TwoJobsInOneWorkFolder, TheSecondRefusesWhileTheFirstHoldsTheFolder)
     ASSERT_EQ(WorkFolderLock::take(folders.work, first, error), LockOutcome::Taken) << error.reason;
     std::optional<WorkFolderLock> second;
     EXPECT_EQ(WorkFolderLock::take(folders.work, second, error), LockOutcome::HeldByAnotherJob);
-    const Files before = filesBelow(folders.work);
+    const Files before = workFolderFiles(folders.work);
 
     const JobResult refused = runJob();
     EXPECT_EQ(refused.error.kind, JobError::Kind::WorkFolderBusy);
     EXPECT_EQ(refused.error.file, folders.work);
     EXPECT_NE(describe(refused.error).find(pathText(folders.work)), std::string::npos) << describe(refused.error);
-    EXPECT_EQ(filesBelow(folders.work), before);
+    EXPECT_EQ(workFolderFiles(folders.work), before);
 
     // A run of the program is kept out the same way, with its message and status.
     const CliRun run = runCli(GetParam() == Action::List ? std::vector<std::string>{"list", "../models"}
@@ -172,7 +172,7 @@ TEST_P(TwoJobsInOneWorkFolder, TheSecondRefusesWhileTheFirstHoldsTheFolder)
                               folders.work);
     EXPECT_EQ(run.status, cli::Failed);
     EXPECT_NE(run.err.find(folders.work.string()), std::string::npos) << run.err;
-    EXPECT_EQ(filesBelow(folders.work), before);
+    EXPECT_EQ(workFolderFiles(folders.work), before);
 
     first.reset();
     EXPECT_TRUE(runJob().complete());

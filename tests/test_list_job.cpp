@@ -39,10 +39,10 @@ TEST_F(ListJob, WritesEveryModelByteForByte)
                                               + listBlock("sub/c.ogf", {"fx\\fx_c"}));
     EXPECT_EQ(form.opened, std::vector<std::filesystem::path>{job.ListFileName});
     EXPECT_EQ(form.rangeMax, 3);
-    EXPECT_EQ(form.positions, (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(form.positions, (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(form.locked);
     EXPECT_EQ(form.locks, 1);
-    EXPECT_EQ(filesBelow(folders.work).size(), 1u) << "nothing else is left in the work folder";
+    EXPECT_EQ(workFolderFiles(folders.work).size(), 1u) << "nothing else is left in the work folder";
 }
 
 TEST_F(ListJob, NoModelsGivesAnEmptyFileStillOpened)
@@ -53,17 +53,28 @@ TEST_F(ListJob, NoModelsGivesAnEmptyFileStillOpened)
     EXPECT_EQ(form.rangeMax, 0);
 }
 
+// Models are read a bounded number ahead of the one handed over; the last of
+// many vanishes once the first is handed over, before it is read.
 TEST_F(ListJob, VanishedModelIsReportedAndTheRestListed)
 {
-    writeFile(folders.models / "a.ogf", modelNaming({"a"}));
-    writeFile(folders.models / "b.ogf", modelNaming({"b"}));
-    form.afterModelsFound = [&] { std::filesystem::remove(folders.models / "a.ogf"); };
+    std::string expected;
+    for (int m = 1000; m < 2500; ++m) {
+        const std::string name = "m" + std::to_string(m) + ".ogf";
+        writeFile(folders.models / name, modelNaming({"a"}));
+        expected += listBlock(name, m == 2499 ? std::vector<std::string>{} : std::vector<std::string>{"a"});
+    }
+    const std::filesystem::path last = folders.models / "m2499.ogf";
+    form.onPosition = [&](int position) {
+        if (position == 1)
+            std::filesystem::remove(last);
+    };
     const JobResult result = list();
     ASSERT_TRUE(result.ok()) << describe(result.error);
     ASSERT_EQ(result.problems.size(), 1u);
     EXPECT_EQ(result.problems[0].kind, FileProblem::Kind::UnreadableModel);
-    EXPECT_EQ(result.problems[0].file, folders.models / "a.ogf");
-    EXPECT_EQ(readFile(job.ListFileName), listBlock("a.ogf", {}) + listBlock("b.ogf", {"b"}));
+    EXPECT_EQ(result.problems[0].file, last);
+    EXPECT_EQ(result.modelCount, 1500);
+    EXPECT_EQ(readFile(job.ListFileName), expected);
 }
 
 TEST_F(ListJob, UnwritableListIsAnErrorAndOpensNothing)
@@ -76,9 +87,7 @@ TEST_F(ListJob, UnwritableListIsAnErrorAndOpensNothing)
     EXPECT_NE(describe(result.error).find(pathText(job.ListFileName)), std::string::npos) << describe(result.error);
     EXPECT_TRUE(form.opened.empty());
     EXPECT_FALSE(form.locked);
-    ASSERT_FALSE(form.positions.empty());
-    EXPECT_EQ(form.positions.back(), 0);
-    EXPECT_EQ(filesBelow(folders.work), (std::map<std::string, std::string>{})) << "no temporary file is left";
+    EXPECT_EQ(workFolderFiles(folders.work), (std::map<std::string, std::string>{})) << "no temporary file is left";
 }
 
 struct RefusedStart {
@@ -117,7 +126,7 @@ TEST_P(RefusedListJob, WritesNothing)
     const JobResult result = ListTextures(form, job);
     EXPECT_EQ(result.error.kind, GetParam().kind);
     EXPECT_FALSE(describe(result.error).empty());
-    EXPECT_EQ(filesBelow(folders.work), (std::map<std::string, std::string>{}));
+    EXPECT_EQ(workFolderFiles(folders.work), (std::map<std::string, std::string>{}));
     EXPECT_TRUE(form.opened.empty());
     EXPECT_FALSE(form.locked);
 }

@@ -28,7 +28,7 @@ Found findBelow(const std::filesystem::path &root)
 {
     Found found;
     const bool finished = findModelFiles(
-        root, {}, [&](std::filesystem::path relative) { found.models.push_back(relative.generic_string()); },
+        root, cp1251(), {}, [&](std::filesystem::path relative) { found.models.push_back(relative.generic_string()); },
         [&](FileProblem problem) { found.problems.push_back(std::move(problem)); });
     EXPECT_TRUE(finished);
     return found;
@@ -68,7 +68,7 @@ TEST(FindModelFiles, RecordGetsFullPathsInOrder)
     writeFile(dir / "b.ogf", "m");
     writeFile(dir / "sub/a.ogf", "m");
     clltr job;
-    FindModelFiles(dir.path(), job);
+    EXPECT_TRUE(FindModelFiles(dir.path(), job).empty());
     EXPECT_EQ(job.Models, (std::vector<std::filesystem::path>{dir / "b.ogf", dir / "sub/a.ogf"}));
 }
 
