@@ -3,7 +3,10 @@
 #include "CodePage.h"
 #include "CopyTextures.h"
 #include "FormGeometry.h"
+#include "JobChecks.h"
 #include "ListTextures.h"
+#include "Messages.h"
+#include "QtPaths.h"
 #include "WindowJobForm.h"
 
 #include <QApplication>
@@ -17,7 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QThread>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -36,11 +40,20 @@ QFont formFont()
     return font;
 }
 
-QString listOfProblems(const QStringList &problems)
+QString listOfProblems(const std::vector<FileProblem> &problems, FileProblem::Kind kind)
 {
-    QStringList shown = problems.mid(0, kMaxListedProblems);
-    if (problems.size() > kMaxListedProblems)
-        shown << QStringLiteral("… and %1 more").arg(problems.size() - kMaxListedProblems);
+    QStringList shown;
+    int more = 0;
+    for (const FileProblem &problem : problems) {
+        if (problem.kind != kind)
+            continue;
+        if (shown.size() < kMaxListedProblems)
+            shown << QString::fromStdString(describe(problem));
+        else
+            ++more;
+    }
+    if (more > 0)
+        shown << QStringLiteral("… and %1 more").arg(more);
     return shown.join(QLatin1Char('\n'));
 }
 
@@ -136,73 +149,74 @@ void TForm1::Button1Click()
 {
     if (jobRunning())
         return;
-    clltr job = newJobRecord(m_programDir, CodePage::defaultName());
+    clltr job = newJobRecord(toPath(m_programDir), CodePage::defaultName());
     const int action = itemIndex();
-    if (action == kCopyAction) {
-        if (const QString message = missingOrigListMessage(job); !message.isEmpty()) {
-            m_services.showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Ошибка"), message);
-            return;
-        }
-    }
-    job.ModelsDir = m_services.chooseFolder(this, QStringLiteral("Выберите папку с моделями"));
-    if (job.ModelsDir.isEmpty())
+    const auto refused = [this](const JobError &error) {
+        if (error)
+            m_services.showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Ошибка"),
+                                   QString::fromStdString(describe(error)));
+        return bool(error);
+    };
+    if (action == kCopyAction && refused(copyJobError(job)))
         return;
+    const QString models = m_services.chooseFolder(this, QStringLiteral("Выберите папку с моделями"));
+    if (models.isEmpty())
+        return;
+    job.ModelsDir = toPath(models);
     if (action == kListAction) {
         startJob(std::move(job), ListTextures);
         return;
     }
-    job.SourceTexturesDir = m_services.chooseFolder(this, QStringLiteral("Выберите папку textures"));
-    if (job.SourceTexturesDir.isEmpty())
+    const QString source = m_services.chooseFolder(this, QStringLiteral("Выберите папку textures"));
+    if (source.isEmpty())
         return;
-    if (const QString error = copyFoldersError(job); !error.isEmpty()) {
-        m_services.showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Ошибка"), error);
+    job.SourceTexturesDir = toPath(source);
+    if (refused(copyJobError(job)))
         return;
-    }
     startJob(std::move(job), CopyTextures);
 }
 
-void TForm1::startJob(clltr job, std::function<JobResult(JobForm &, clltr &)> run)
+void TForm1::startJob(clltr job, JobResult (*run)(JobForm &, clltr &))
 {
     // Locked here at once, so that no second click slips in before the job's own lock arrives.
     setControlsEnabled(false);
-    m_jobForm = std::make_shared<WindowJobForm>(this, CheckBox1->isChecked(), m_services.openInShell);
-    auto result = std::make_shared<JobResult>();
-    m_worker = QThread::create([form = m_jobForm, job = std::move(job), run = std::move(run), result]() mutable {
-        *result = run(*form, job);
-    });
-    connect(m_worker, &QThread::finished, this, [this, result] {
-        m_worker->deleteLater();
-        m_worker = nullptr;
+    const BumpMaps bump = CheckBox1->isChecked() ? BumpMaps::Include : BumpMaps::Skip;
+    m_jobForm = std::make_shared<WindowJobForm>(this, bump, m_services.openInShell);
+    m_job = new QFutureWatcher<JobResult>(this);
+    connect(m_job, &QFutureWatcher<JobResult>::finished, this, [this] {
+        const JobResult result = m_job->result();
+        m_job->deleteLater();
+        m_job = nullptr;
         m_jobForm.reset();
-        reportJobEnd(*result);
+        reportJobEnd(result);
     });
-    m_worker->start();
+    m_job->setFuture(QtConcurrent::run([form = m_jobForm, job = std::move(job), run]() mutable { return run(*form, job); }));
 }
 
 void TForm1::reportJobEnd(const JobResult &result)
 {
     QStringList problems;
-    if (!result.unreadableModels.isEmpty())
-        problems << QStringLiteral("These model files could not be read and were skipped:")
-                 << listOfProblems(result.unreadableModels);
-    if (!result.failedCopies.isEmpty())
-        problems << QStringLiteral("These textures could not be copied:") << listOfProblems(result.failedCopies);
-    if (!result.error.isEmpty())
+    if (const QString models = listOfProblems(result.problems, FileProblem::Kind::UnreadableModel); !models.isEmpty())
+        problems << QStringLiteral("These model files could not be read and were skipped:") << models;
+    if (const QString folders = listOfProblems(result.problems, FileProblem::Kind::UnlistableFolder); !folders.isEmpty())
+        problems << QStringLiteral("These folders could not be listed and were skipped:") << folders;
+    if (const QString copies = listOfProblems(result.problems, FileProblem::Kind::FailedCopy); !copies.isEmpty())
+        problems << QStringLiteral("These textures could not be copied:") << copies;
+    if (result.error)
         m_services.showMessage(this, QMessageBox::Critical, QStringLiteral("Kelvarn"),
-                               QStringList(QStringList{result.error} + problems).join(QLatin1Char('\n')));
+                               (QStringList{QString::fromStdString(describe(result.error))} + problems).join(QLatin1Char('\n')));
     else if (!problems.isEmpty())
         m_services.showMessage(this, QMessageBox::Warning, QStringLiteral("Kelvarn"), problems.join(QLatin1Char('\n')));
 }
 
 void TForm1::stopJob()
 {
-    if (!m_worker)
+    if (!m_job)
         return;
-    m_jobForm->requestCancel();
-    disconnect(m_worker, nullptr, this, nullptr);
-    m_worker->wait();
-    delete m_worker;
-    m_worker = nullptr;
+    m_jobForm->requestStop();
+    m_job->waitForFinished();
+    delete m_job; // its finished signal, queued or not, dies with it
+    m_job = nullptr;
     m_jobForm.reset();
 }
 

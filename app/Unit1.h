@@ -9,12 +9,13 @@
 #include <memory>
 
 class JobForm;
+template <typename T>
+class QFutureWatcher;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QProgressBar;
 class QPushButton;
-class QThread;
 class WindowJobForm;
 
 // The program's one window: the action choice, the bump-map option, a
@@ -36,7 +37,7 @@ public:
     // 0: list the textures; 1: copy them.
     int itemIndex() const;
     void setItemIndex(int index);
-    bool jobRunning() const { return m_worker != nullptr; }
+    bool jobRunning() const { return m_job != nullptr; }
 
     // Enables or disables the controls a job locks; enabling follows the action.
     void setControlsEnabled(bool enabled);
@@ -51,13 +52,15 @@ protected:
 private:
     void createControls();
     void placeControls();
-    void startJob(clltr job, std::function<JobResult(JobForm &, clltr &)> run);
+    void startJob(clltr job, JobResult (*run)(JobForm &, clltr &));
     void reportJobEnd(const JobResult &result);
     void stopJob();
 
     FormServices m_services;
     QString m_programDir;
     QButtonGroup *m_actions = nullptr;
-    QThread *m_worker = nullptr;
+    // The running job's result arrives through this child of the window: a
+    // window that is gone gets no result.
+    QFutureWatcher<JobResult> *m_job = nullptr;
     std::shared_ptr<WindowJobForm> m_jobForm;
 };

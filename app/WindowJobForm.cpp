@@ -1,17 +1,18 @@
 #include "WindowJobForm.h"
 
+#include "QtPaths.h"
 #include "Unit1.h"
 
 #include <QMetaObject>
 #include <QProgressBar>
 
 namespace {
-constexpr qint64 kProgressIntervalMs = 30; // a few dozen updates a second at most
+constexpr auto kProgressInterval = std::chrono::milliseconds(30); // a few dozen updates a second at most
 }
 
-WindowJobForm::WindowJobForm(TForm1 *form, bool bumpChecked, std::function<void(const QString &)> openInShell)
+WindowJobForm::WindowJobForm(TForm1 *form, BumpMaps bump, std::function<void(const QString &)> openInShell)
     : m_form(form)
-    , m_bumpChecked(bumpChecked)
+    , m_bump(bump)
     , m_openInShell(std::move(openInShell))
 {
 }
@@ -29,31 +30,42 @@ void WindowJobForm::lockControls()
 
 void WindowJobForm::unlockControls()
 {
-    onWindow([](TForm1 *form) { form->setControlsEnabled(true); });
+    onWindow([](TForm1 *form) {
+        form->ProgressBar1->setRange(0, 100);
+        form->ProgressBar1->setValue(0);
+        form->setControlsEnabled(true);
+    });
+}
+
+void WindowJobForm::showSearching()
+{
+    m_maximum = -1;
+    onWindow([](TForm1 *form) { form->ProgressBar1->setRange(0, 0); }); // a busy bar
 }
 
 void WindowJobForm::setProgressRange(int minimum, int maximum)
 {
     m_maximum = maximum;
-    onWindow([minimum, maximum](TForm1 *form) { form->ProgressBar1->setRange(minimum, maximum); });
+    // A bar of no models would be a busy one: show it empty instead.
+    onWindow([minimum, maximum](TForm1 *form) { form->ProgressBar1->setRange(minimum, std::max(maximum, minimum + 1)); });
 }
 
 void WindowJobForm::setProgressPosition(int position)
 {
     m_progress->position.store(position);
-    const bool ends = position == m_maximum || position == 0;
-    if (!ends && m_sincePosted.isValid() && m_sincePosted.elapsed() < kProgressIntervalMs)
+    const auto now = std::chrono::steady_clock::now();
+    if (position != m_maximum && now - m_lastPosted < kProgressInterval)
         return;
     if (m_progress->pending.exchange(true))
         return;
-    m_sincePosted.start();
+    m_lastPosted = now;
     onWindow([progress = m_progress](TForm1 *form) {
         progress->pending.store(false);
         form->ProgressBar1->setValue(progress->position.load());
     });
 }
 
-void WindowJobForm::openInShell(const QString &path)
+void WindowJobForm::openInShell(const std::filesystem::path &path)
 {
-    onWindow([open = m_openInShell, path](TForm1 *) { open(path); });
+    onWindow([open = m_openInShell, path = toQString(path)](TForm1 *) { open(path); });
 }

@@ -2,11 +2,13 @@
 
 #include "JobForm.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
+#include <QString>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 class TForm1;
 
@@ -16,23 +18,24 @@ class TForm1;
 // runs; so tiny models cost the window nothing.
 class WindowJobForm : public JobForm {
 public:
-    WindowJobForm(TForm1 *form, bool bumpChecked, std::function<void(const QString &)> openInShell);
+    WindowJobForm(TForm1 *form, BumpMaps bump, std::function<void(const QString &)> openInShell);
 
     void lockControls() override;
     void unlockControls() override;
+    void showSearching() override;
     void setProgressRange(int minimum, int maximum) override;
     void setProgressPosition(int position) override;
-    bool bumpChecked() const override { return m_bumpChecked; }
-    void openInShell(const QString &path) override;
-    bool cancelRequested() const override { return m_cancel.load(); }
+    BumpMaps bumpMaps() const override { return m_bump; }
+    void openInShell(const std::filesystem::path &path) override;
+    std::stop_token stopToken() const override { return m_stop.get_token(); }
 
-    void requestCancel() { m_cancel.store(true); }
+    void requestStop() { m_stop.request_stop(); }
 
 private:
     void onWindow(std::function<void(TForm1 *)> call);
 
     QPointer<TForm1> m_form;
-    const bool m_bumpChecked;
+    const BumpMaps m_bump;
     std::function<void(const QString &)> m_openInShell;
     // The latest position, shared with the update waiting in the window's
     // queue, which may outlive this object when the window stops a job.
@@ -41,8 +44,8 @@ private:
         std::atomic<bool> pending{false};
     };
 
-    int m_maximum = 0;          // these two are used on the job's thread only
-    QElapsedTimer m_sincePosted;
+    int m_maximum = -1; // these two are used on the job's thread only
+    std::chrono::steady_clock::time_point m_lastPosted;
     const std::shared_ptr<Progress> m_progress = std::make_shared<Progress>();
-    std::atomic<bool> m_cancel{false};
+    std::stop_source m_stop;
 };

@@ -22,7 +22,7 @@ int main()
         for (int i = 0; i < count; ++i)
             job.OrigTextures.push_back(ascii("act\\orig_" + std::to_string(i)));
         const auto start = std::chrono::steady_clock::now();
-        CopyQueue copies({});
+        CopyQueue copies(source, source / "target", {});
         TextureResolver resolver(job, index, codePage, copies);
         int found = 0;
         for (int i = 0; i < count; ++i)

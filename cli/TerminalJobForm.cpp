@@ -1,16 +1,30 @@
 #include "TerminalJobForm.h"
 
 #include <cstdio>
-#include <unistd.h>
+#include <fmt/format.h>
 
 namespace {
 constexpr int kBarWidth = 40;
-constexpr int kRedrawMs = 100;
+constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
+constexpr std::string_view kSpinner = "|/-\\";
+} // namespace
+
+bool TerminalJobForm::due(bool last)
+{
+    const auto now = std::chrono::steady_clock::now();
+    // Redraw a few times a second, and always at the end.
+    if (!last && m_drawn && now - m_lastDraw < kRedrawInterval)
+        return false;
+    m_lastDraw = now;
+    m_drawn = true;
+    return true;
 }
 
-TerminalJobForm::TerminalJobForm()
-    : m_drawing(isatty(STDERR_FILENO) == 1)
+void TerminalJobForm::showSearching()
 {
+    m_maximum.reset();
+    if (m_drawing == ProgressDrawing::OnStandardError && due(false))
+        draw(0);
 }
 
 void TerminalJobForm::setProgressRange(int minimum, int maximum)
@@ -21,25 +35,25 @@ void TerminalJobForm::setProgressRange(int minimum, int maximum)
 
 void TerminalJobForm::setProgressPosition(int position)
 {
-    if (!m_drawing || position == 0)
-        return;
-    // Redraw a few times a second, and always at the end.
-    if (position != m_maximum && m_sinceDraw.isValid() && m_sinceDraw.elapsed() < kRedrawMs)
-        return;
-    m_sinceDraw.start();
-    draw(position);
+    if (m_drawing == ProgressDrawing::OnStandardError && due(m_maximum && position == *m_maximum))
+        draw(position);
 }
 
 void TerminalJobForm::draw(int position)
 {
-    const int span = m_maximum - m_minimum;
-    const int filled = span > 0 ? int(qint64(position - m_minimum) * kBarWidth / span) : kBarWidth;
-    std::fprintf(stderr, "\r[%-*s] %d/%d", kBarWidth, QByteArray(filled, '#').constData(), position, m_maximum);
+    if (!m_maximum) {
+        const char spinner = kSpinner[size_t(m_spinnerStep++) % kSpinner.size()];
+        fmt::print(stderr, "\r{} searching for models, {} read\033[K", spinner, position);
+    } else {
+        const int span = *m_maximum - m_minimum;
+        const int filled = span > 0 ? int(std::int64_t(position - m_minimum) * kBarWidth / span) : kBarWidth;
+        fmt::print(stderr, "\r[{:<{}}] {}/{}\033[K", std::string(size_t(filled), '#'), kBarWidth, position, *m_maximum);
+    }
     std::fflush(stderr);
 }
 
 void TerminalJobForm::unlockControls()
 {
-    if (m_drawing && m_sinceDraw.isValid())
-        std::fputc('\n', stderr);
+    if (m_drawn)
+        fmt::print(stderr, "\n");
 }

@@ -2,29 +2,34 @@
 
 #include "JobForm.h"
 
-#include <QElapsedTimer>
+#include <chrono>
+#include <optional>
+
+enum class ProgressDrawing { Off, OnStandardError };
 
 // The job's form on the command line: no controls to lock and nothing to
 // open; progress is drawn on standard error when that is a terminal.
 class TerminalJobForm : public JobForm {
 public:
-    TerminalJobForm();
+    TerminalJobForm(ProgressDrawing drawing, BumpMaps bump) : m_drawing(drawing), m_bump(bump) {}
 
     void lockControls() override {}
     void unlockControls() override;
+    void showSearching() override;
     void setProgressRange(int minimum, int maximum) override;
     void setProgressPosition(int position) override;
-    bool bumpChecked() const override { return m_bump; }
-    void openInShell(const QString &) override {}
-
-    void setBumpChecked(bool checked) { m_bump = checked; }
+    BumpMaps bumpMaps() const override { return m_bump; }
+    void openInShell(const std::filesystem::path &) override {}
 
 private:
+    bool due(bool last);
     void draw(int position);
 
-    bool m_drawing;
-    bool m_bump = false;
+    const ProgressDrawing m_drawing;
+    const BumpMaps m_bump;
     int m_minimum = 0;
-    int m_maximum = 0;
-    QElapsedTimer m_sinceDraw;
+    std::optional<int> m_maximum; // unknown while models are searched for
+    int m_spinnerStep = 0;
+    bool m_drawn = false;
+    std::chrono::steady_clock::time_point m_lastDraw;
 };

@@ -9,8 +9,10 @@ namespace {
 constexpr std::size_t kMaxPending = 1024;
 }
 
-CopyQueue::CopyQueue(std::stop_token stop)
-    : m_stop(std::move(stop))
+CopyQueue::CopyQueue(std::filesystem::path sourceDir, std::filesystem::path targetDir, std::stop_token stop)
+    : m_sourceDir(std::move(sourceDir))
+    , m_targetDir(std::move(targetDir))
+    , m_stop(std::move(stop))
 {
     for (unsigned i = 0; i < workerCount(); ++i)
         m_workers.emplace_back([this](std::stop_token workerStop) { work(workerStop); });
@@ -23,12 +25,12 @@ CopyQueue::~CopyQueue()
     m_changed.notify_all();
 }
 
-void CopyQueue::add(std::filesystem::path source, std::filesystem::path target)
+void CopyQueue::add(const std::filesystem::path &relative)
 {
     std::unique_lock lock(m_mutex);
     if (!m_changed.wait(lock, m_stop, [this] { return m_pending.size() < kMaxPending; }))
         return;
-    m_pending.emplace_back(std::move(source), std::move(target));
+    m_pending.push_back(relative);
     m_changed.notify_all();
 }
 
@@ -38,7 +40,8 @@ void CopyQueue::work(std::stop_token workerStop)
     while (true) {
         if (!m_changed.wait(lock, workerStop, [this] { return !m_pending.empty(); }) || m_stop.stop_requested())
             return;
-        auto [source, target] = std::move(m_pending.front());
+        const std::filesystem::path source = m_sourceDir / m_pending.front();
+        const std::filesystem::path target = m_targetDir / m_pending.front();
         m_pending.pop_front();
         ++m_busy;
         m_changed.notify_all();

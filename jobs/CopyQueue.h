@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CopySink.h"
 #include "JobResult.h"
 
 #include <condition_variable>
@@ -21,25 +22,28 @@ struct CopyTally {
 // Copies files on worker threads while the job goes on finding more (see
 // copyNewFile). The queue is bounded, so memory stays flat however many
 // files there are. A stop drops what is queued and ends the copies in hand.
-class CopyQueue {
+class CopyQueue : public CopySink {
 public:
-    explicit CopyQueue(std::stop_token stop);
+    // Copies go from below sourceDir to the same place below targetDir.
+    CopyQueue(std::filesystem::path sourceDir, std::filesystem::path targetDir, std::stop_token stop);
     ~CopyQueue();
     CopyQueue(const CopyQueue &) = delete;
     CopyQueue &operator=(const CopyQueue &) = delete;
 
     // Waits while the queue is full.
-    void add(std::filesystem::path source, std::filesystem::path target);
+    void add(const std::filesystem::path &relative) override;
     // Waits until every file added has been copied (or failed) and tells how it went.
     CopyTally finish();
 
 private:
     void work(std::stop_token workerStop);
 
+    const std::filesystem::path m_sourceDir;
+    const std::filesystem::path m_targetDir;
     std::stop_token m_stop;
     std::mutex m_mutex;
     std::condition_variable_any m_changed;
-    std::deque<std::pair<std::filesystem::path, std::filesystem::path>> m_pending;
+    std::deque<std::filesystem::path> m_pending; // relative paths
     int m_busy = 0;
     CopyTally m_tally;
     std::vector<std::jthread> m_workers;

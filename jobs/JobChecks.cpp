@@ -39,6 +39,11 @@ JobError modelsFolderError(const clltr &job)
     return folderError(job.ModelsDir, "models");
 }
 
+JobError texturesFolderError(const clltr &job)
+{
+    return folderError(job.SourceTexturesDir, "textures");
+}
+
 JobError copyJobError(const clltr &job)
 {
     std::error_code error;
@@ -46,7 +51,7 @@ JobError copyJobError(const clltr &job)
         return {JobError::Kind::MissingOrigList, job.OrigListFileName, {}, {}};
     if (job.SourceTexturesDir.empty() && job.ModelsDir.empty())
         return {}; // the textures folder is not chosen yet
-    if (JobError sourceError = folderError(job.SourceTexturesDir, "textures"))
+    if (JobError sourceError = texturesFolderError(job))
         return sourceError;
     if (sameFolder(job.SourceTexturesDir, job.TargetTexturesDir))
         return {JobError::Kind::SourceIsTarget, job.SourceTexturesDir, {}, {}};

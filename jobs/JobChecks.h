@@ -7,6 +7,10 @@
 // a models folder that is empty, missing or not a folder.
 JobError modelsFolderError(const clltr &job);
 
+// Why job.SourceTexturesDir cannot serve as the textures folder: empty,
+// missing, or not a folder.
+JobError texturesFolderError(const clltr &job);
+
 // Why the copy action cannot start: no list of original textures in the
 // work folder; and, once the textures folder is chosen, one that is empty,
 // missing, not a folder, or the very folder the textures are copied into.

@@ -23,7 +23,7 @@ JobError lockWorkFolder(const std::filesystem::path &folder, std::optional<WorkF
 
 } // namespace
 
-JobResult runJob(JobForm &form, const clltr &job, const std::filesystem::path &outputFile,
+JobResult runJob(JobForm &form, const clltr &job, const std::filesystem::path &outputFile, WorkFolderUse use,
                  const std::function<void(const CodePage &, JobResult &)> &body)
 {
     const JobControlsLock controls(form);
@@ -33,7 +33,7 @@ JobResult runJob(JobForm &form, const clltr &job, const std::filesystem::path &o
         if ((result.error = modelsFolderError(job)))
             return result;
         std::optional<WorkFolderLock> lock;
-        if ((result.error = lockWorkFolder(outputFile.parent_path(), lock)))
+        if (use == WorkFolderUse::Writes && (result.error = lockWorkFolder(outputFile.parent_path(), lock)))
             return result;
         body(*CodePage::named(job.CodePage), result);
     } catch (const std::exception &exception) { // out of memory, mostly: the job ends, the program goes on

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JobDetails.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -47,10 +49,12 @@ struct JobResult {
     std::filesystem::path outputFile;  // the file the job wrote (or would have)
     int modelCount = 0;
     int textureNameCount = 0;
-    int copiedFiles = 0;               // copy action: files copied now
+    int copiedFiles = 0;               // copy action: files copied now (dry run: to copy)
     int presentFiles = 0;              // copy action: files in the target before the job
     int missingNames = 0;              // copy action: distinct names found nowhere
     int failedFiles = 0;               // copy action: files that could not be copied or read
+    std::uint64_t bytesToCopy = 0;     // dry run: the size of the files it would copy
+    JobDetails details;                // filled as asked
 
     bool ok() const { return !error && !stopped; }
     bool complete() const { return ok() && problems.empty(); }

@@ -14,7 +14,7 @@ const std::u16string kTexturesHeader = u"Textures-------------";
 const std::u16string kDashes(21, u'-');
 
 // Writes the list, model by model, as the models are read.
-void writeList(JobForm &form, clltr &job, const CodePage &codePage, JobResult &result)
+void writeList(JobForm &form, clltr &job, const CodePage &codePage, Detail detail, JobResult &result)
 {
     TextFileWriter list(job.ListFileName, codePage);
     if ((result.error = list.open()))
@@ -24,6 +24,8 @@ void writeList(JobForm &form, clltr &job, const CodePage &codePage, JobResult &r
     const bool finished = readEachModel(form, job.ModelsDir, codePage, result, [&](const Model &model) {
         job.CurrentModel = model.path;
         ReadModelTextures(job, model);
+        if (detail == Detail::PerName)
+            result.details.models.push_back({model.relative, model.names});
         list.writeLines({kHashes, relativePathText(model.relative, codePage), kTexturesHeader});
         list.writeLines(job.Textures);
         list.writeLines({kDashes, kHashes, {}, {}, {}});
@@ -36,9 +38,14 @@ void writeList(JobForm &form, clltr &job, const CodePage &codePage, JobResult &r
 
 } // namespace
 
+JobResult ListTextures(JobForm &form, clltr &job, Detail detail)
+{
+    return runJob(form, job, job.ListFileName, WorkFolderUse::Writes, [&](const CodePage &codePage, JobResult &result) {
+        writeList(form, job, codePage, detail, result);
+    });
+}
+
 JobResult ListTextures(JobForm &form, clltr &job)
 {
-    return runJob(form, job, job.ListFileName, [&](const CodePage &codePage, JobResult &result) {
-        writeList(form, job, codePage, result);
-    });
+    return ListTextures(form, job, Detail::Summary);
 }

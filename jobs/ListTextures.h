@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JobDetails.h"
 #include "JobForm.h"
 #include "JobResult.h"
 #include "clltr.h"
@@ -7,3 +8,5 @@
 // The list action: writes the texture names of every model file below
 // job.ModelsDir, model by model, to job.ListFileName and opens that file.
 JobResult ListTextures(JobForm &form, clltr &job);
+// The same, with each model's names in result.details when asked for.
+JobResult ListTextures(JobForm &form, clltr &job, Detail detail);

@@ -31,3 +31,10 @@ std::optional<std::filesystem::path> SourceIndex::find(std::u16string_view relat
                                     [&](const Spelling &spelling) { return spelling.text == relativePath; });
     return (exact != spellings->second.end() ? *exact : spellings->second.front()).onDisk;
 }
+
+void SourceIndex::forEachFile(const std::function<void(const std::filesystem::path &)> &use) const
+{
+    for (const auto &[key, spellings] : m_byKey)
+        for (const Spelling &spelling : spellings)
+            use(spelling.onDisk);
+}

@@ -27,6 +27,9 @@ public:
     std::optional<std::filesystem::path> find(std::u16string_view relativePath) const;
     bool contains(std::u16string_view relativePath) const { return find(relativePath).has_value(); }
 
+    // Every file's relative path on disk, in no order.
+    void forEachFile(const std::function<void(const std::filesystem::path &)> &use) const;
+
 private:
     struct Spelling {
         std::u16string text;          // "/" separated

@@ -10,52 +10,64 @@ constexpr std::u16string_view kImage = u".dds";
 constexpr std::u16string_view kSequence = u".seq";
 } // namespace
 
-TextureResolver::TextureResolver(const clltr &job, const SourceIndex &source, const CodePage &codePage, CopyQueue &copies)
+TextureResolver::TextureResolver(const clltr &job, const SourceIndex &source, const CodePage &codePage, CopySink &files)
     : m_source(source)
     , m_sourceDir(job.SourceTexturesDir)
-    , m_targetDir(job.TargetTexturesDir)
     , m_originals(job.OrigTextures.begin(), job.OrigTextures.end())
     , m_codePage(codePage)
-    , m_copies(copies)
+    , m_files(files)
 {
 }
 
 bool TextureResolver::resolve(const std::u16string &name)
 {
-    const bool found = resolveName(name);
+    const bool found = resolveName(name).kind != Resolution::Kind::Missing;
     resolvePendingSequences();
     return found;
 }
 
-// Resolves one name without following sequences: those wait in the work list.
-bool TextureResolver::resolveName(const std::u16string &name)
+bool TextureResolver::resolveWithBumpMaps(const std::u16string &name, BumpMaps bump)
 {
-    if (const auto known = m_resolved.find(name); known != m_resolved.end())
-        return known->second;
-    bool found = false;
-    // A name that could reach outside the folders never touches the disk.
-    if (const std::optional<std::u16string> relative = textureRelativePath(name)) {
-        if (const auto image = m_source.find(*relative + std::u16string(kImage))) {
-            copy(*image);
-            found = true;
-        } else if (const auto sequence = m_source.find(*relative + std::u16string(kSequence))) {
-            if (!m_copied.contains(*sequence))
-                m_pendingSequences.push_back(*sequence);
-            copy(*sequence);
-            found = true;
-        } else {
-            found = m_originals.contains(name);
-        }
+    const bool found = resolve(name);
+    if (bump == BumpMaps::Include) {
+        resolve(name + u"_bump");
+        resolve(name + u"_bump#");
     }
-    m_resolved.emplace(name, found);
     return found;
 }
 
-void TextureResolver::copy(const std::filesystem::path &relative)
+// Resolves one name without following sequences: those wait in the work list.
+const Resolution &TextureResolver::resolveName(const std::u16string &name)
 {
-    // Names that differ only in letter case can reach one file: it is copied once.
-    if (m_copied.insert(relative).second)
-        m_copies.add(m_sourceDir / relative, m_targetDir / relative);
+    if (const auto known = m_resolved.find(name); known != m_resolved.end())
+        return known->second;
+    return m_resolved.emplace(name, findName(name)).first->second;
+}
+
+Resolution TextureResolver::findName(const std::u16string &name)
+{
+    // A name that could reach outside the folders never touches the disk.
+    const std::optional<std::u16string> relative = textureRelativePath(name);
+    if (!relative)
+        return {};
+    if (const auto image = m_source.find(*relative + std::u16string(kImage))) {
+        reach(*image);
+        return {Resolution::Kind::Image, *image};
+    }
+    if (const auto sequence = m_source.find(*relative + std::u16string(kSequence))) {
+        if (!m_reached.contains(*sequence))
+            m_pendingSequences.push_back(*sequence);
+        reach(*sequence);
+        return {Resolution::Kind::Sequence, *sequence};
+    }
+    return {m_originals.contains(name) ? Resolution::Kind::Original : Resolution::Kind::Missing, {}};
+}
+
+void TextureResolver::reach(const std::filesystem::path &relative)
+{
+    // Names that differ only in letter case can reach one file: it goes on once.
+    if (m_reached.insert(relative).second)
+        m_files.add(relative);
 }
 
 void TextureResolver::resolvePendingSequences()
@@ -72,20 +84,32 @@ void TextureResolver::resolvePendingSequences()
         }
         const std::vector<std::u16string> lines = NormalizeSequenceFile(file.lines);
         const std::u16string folder = textureFolder(relativePathText(sequence, m_codePage, u'/'));
+        std::vector<std::u16string> &frames = m_frames[sequence];
         for (std::size_t i = 1; i < lines.size(); ++i)
-            resolveFrame(lines[i], folder);
+            frames.push_back(resolveFrame(lines[i], folder));
     }
 }
 
 // A frame with a folder of its own is named from the top of the textures
 // folder; a bare frame name is resolved beside its sequence first (an image,
 // a sequence or an original texture there), then from the top.
-void TextureResolver::resolveFrame(const std::u16string &line, const std::u16string &sequenceFolder)
+std::u16string TextureResolver::resolveFrame(const std::u16string &line, const std::u16string &sequenceFolder)
 {
     const std::u16string frame = frameTextureName(line);
-    if (!namesAFolder(frame) && !sequenceFolder.empty() && resolveName(sequenceFolder + u'\\' + frame))
-        return;
+    if (!namesAFolder(frame) && !sequenceFolder.empty()) {
+        std::u16string besideSequence = sequenceFolder + u'\\' + frame;
+        if (resolveName(besideSequence).kind != Resolution::Kind::Missing)
+            return besideSequence;
+    }
     resolveName(frame);
+    return frame;
+}
+
+const std::vector<std::u16string> &TextureResolver::frames(const std::filesystem::path &sequence) const
+{
+    static const std::vector<std::u16string> kNone;
+    const auto found = m_frames.find(sequence);
+    return found == m_frames.end() ? kNone : found->second;
 }
 
 std::vector<FileProblem> TextureResolver::unreadableSequences() const
@@ -96,7 +120,7 @@ std::vector<FileProblem> TextureResolver::unreadableSequences() const
     return problems;
 }
 
-bool ResolveTexture(clltr &job, TextureResolver &resolver)
+bool ResolveTexture(clltr &job, TextureResolver &resolver, BumpMaps bump)
 {
-    return resolver.resolve(job.CurrentTexture);
+    return resolver.resolveWithBumpMaps(job.CurrentTexture, bump);
 }

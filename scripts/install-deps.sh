@@ -4,6 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools fonts-dejavu-core perl time
+          libfmt-dev libcli11-dev nlohmann-json3-dev libicu-dev googletest libgtest-dev
           clang libclang-rt-14-dev)
 
 missing=()

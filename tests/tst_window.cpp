@@ -1,4 +1,4 @@
-#include "TestTree.h"
+#include "QtTestFiles.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <thread>
 
 namespace {
 
@@ -242,6 +243,22 @@ private slots:
         QTest::qWait(50); // let whatever the job had queued for the window arrive
         if (m_desktop.opened.isEmpty())
             QVERIFY(!QFileInfo::exists(m_programDir->filePath("Spisok_Textur.txt")));
+    }
+
+    void closingJustAsAJobEndsShowsNothing()
+    {
+        writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"a"}));
+        QVERIFY(QDir(m_programDir->path()).mkdir("Spisok_Textur.txt")); // the job fails: it would show an error
+        m_desktop.answers = QStringList{m_modelsDir->path()};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        // The job ends on its thread while the window handles no events, then the window closes.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        m_form->close();
+        QVERIFY(!m_form->jobRunning());
+        QTest::qWait(100);
+        QVERIFY(m_desktop.messages.isEmpty());
+        m_form.reset();
+        QTest::qWait(50);
     }
 
     void failedJobShowsItsErrorAndReturnsToIdle()

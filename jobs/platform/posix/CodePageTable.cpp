@@ -1,5 +1,6 @@
 #include "platform/CodePageTable.h"
 
+#include <algorithm>
 #include <memory>
 #include <unicode/ucnv.h>
 
@@ -50,14 +51,19 @@ std::vector<std::string> eightBitCodePageNames()
 {
     std::vector<std::string> names;
     for (int32_t i = 0; i < ucnv_countAvailable(); ++i) {
-        // The IANA name ("windows-1251"), not ICU's own ("ibm-5347_P100-1998").
+        // Windows's name ("windows-1251", "windows-20866"), not ICU's own
+        // ("ibm-5347_P100-1998"): the names are the same on every platform.
         UErrorCode status = U_ZERO_ERROR;
-        const char *name = ucnv_getStandardName(ucnv_getAvailableName(i), "IANA", &status);
+        const char *name = ucnv_getStandardName(ucnv_getAvailableName(i), "WINDOWS", &status);
         if (!name || U_FAILURE(status))
             continue;
         const Converter converter = openConverter(name);
         if (converter && isEightBit(converter.get()))
             names.emplace_back(name);
     }
+    std::sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
