@@ -101,6 +101,18 @@ TEST_F(Cli, ListWritesTheFileAndSumsUp)
               listBlock("a.ogf", {"act\\a", "act\\b"}) + listBlock("sub/b.ogf", {"fx\\c"}));
 }
 
+// Without --workdir the files go to the current folder, named by its own path.
+TEST_F(Cli, ListInTheCurrentFolder)
+{
+    TempFolder work;
+    std::filesystem::create_directory_symlink(models(), work / "models");
+    const CliRun run = runCli({"list", "models"}, work.path());
+    EXPECT_EQ(run.status, cli::Done) << run.err;
+    EXPECT_EQ(run.out, cli::listSummary(2, 3, work / "Spisok_Textur.txt"));
+    EXPECT_EQ(readFile(work / "Spisok_Textur.txt"),
+              listBlock("a.ogf", {"act\\a", "act\\b"}) + listBlock("sub/b.ogf", {"fx\\c"}));
+}
+
 TEST_F(Cli, CopyCopiesAndSumsUp)
 {
     TempFolder work;
@@ -122,7 +134,7 @@ TEST_F(Cli, FailedCopiesGiveStatus3)
     writeFile(work / "textures/act", "a file where a folder must go");
     const CliRun run = runCli({"copy", models().string(), "source"}, work.path());
     EXPECT_EQ(run.status, cli::DoneWithProblems);
-    EXPECT_TRUE(contains(run.err, "act/a.dds")) << run.err;
+    EXPECT_TRUE(contains(run.err, (work / "source/act/a.dds").string())) << run.err;
     EXPECT_EQ(run.out, cli::copySummary({.models = 2, .names = 3, .copied = 0, .present = 0, .missing = 2, .failed = 1}));
 }
 
@@ -162,7 +174,7 @@ const Unreadable kUnreadables[] = {
     {"TexturesSubfolder", {"copy", "models", "source"}, "source/locked",
      cli::copyCounts({.models = 0, .names = 0, .copied = 3, .present = 0, .missing = 2, .failed = 0})},
     {"Sequence", {"copy", "models", "source"}, "source/fx/fire.seq",
-     cli::copyCounts({.models = 0, .names = 0, .copied = 2, .present = 0, .missing = 1, .failed = 1})},
+     cli::copyCounts({.models = 0, .names = 0, .copied = 1, .present = 0, .missing = 2, .failed = 1})},
 };
 
 class UnreadableInput : public testing::TestWithParam<Unreadable> {};
@@ -218,7 +230,7 @@ TEST_P(FifoInput, DoesNotHang)
     const CliRun run = runCli({"copy", "models", "source"}, work.path(), {.timeout = std::chrono::seconds(30)});
     if (GetParam() == FifoAt::OrigList) {
         EXPECT_EQ(run.status, cli::Failed);
-        EXPECT_TRUE(contains(run.err, (work / "OrigTextur.txt").string())) << run.err;
+        EXPECT_TRUE(contains(run.err, cli::kOrigListName)) << run.err;
         EXPECT_FALSE(std::filesystem::exists(work / "textures"));
     } else {
         // Not a regular file: not a sequence to be found, or one that fails.

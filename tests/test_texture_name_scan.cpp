@@ -130,6 +130,7 @@ const LongNameCase kLongNameCases[] = {
     {"NameOfTheLargestSize", "\0"s + run(TextureNameScanner::kMaxNameBytes) + "\0models"s, true,
      {run(TextureNameScanner::kMaxNameBytes)}},
     {"NameOneByteTooLong", "\0"s + run(TextureNameScanner::kMaxNameBytes + 1) + "\0models"s, false, {}},
+    {"NameFarTooLong", "\0"s + run(TextureNameScanner::kMaxNameBytes + 100) + "\0models"s, false, {}},
     {"LongRunWithoutModelsIsNoName", "\0"s + run(3 * TextureNameScanner::kMaxNameBytes), true, {}},
     {"LongRunThenAShortName", "\0"s + run(2 * TextureNameScanner::kMaxNameBytes) + "\0a\0models"s, true, {"a"}},
 };

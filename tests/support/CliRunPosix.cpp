@@ -1,7 +1,8 @@
-// Starting kelvarn-cli on POSIX: fork and exec, its output going to
-// temporary files (no pipe can fill up and stall it), limits set in the child.
+// Starting kelvarn-cli on POSIX: fork and exec, limits set in the child, its
+// output read through pipes by a thread each (so no pipe fills up and
+// stalls it, and a file size limit does not cut its messages).
 #include "CliRun.h"
-#include "TestFiles.h"
+#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
@@ -16,10 +17,18 @@ namespace {
 
 const char *const kSetpriv = "/usr/bin/setpriv";
 
-std::filesystem::path outputFile(const char *stream)
+// Everything that comes out of the read end of a pipe, until it closes.
+void readAll(int fd, std::string &into)
 {
-    return std::filesystem::temp_directory_path()
-           / ("kelvarn-cli-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()) + "." + stream);
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0)
+            into.append(buffer, std::size_t(got));
+        else if (got == 0 || errno != EINTR)
+            break;
+    }
+    ::close(fd);
 }
 
 std::vector<std::string> commandLine(const std::vector<std::string> &args, Privileges privileges)
@@ -59,8 +68,10 @@ struct CliProcess::Impl {
     pid_t pid = -1;
     int waitStatus = 0;
     bool ended = false;
-    std::filesystem::path outPath = outputFile("out");
-    std::filesystem::path errPath = outputFile("err");
+    std::string out;
+    std::string err;
+    std::jthread outReader;
+    std::jthread errReader;
     std::chrono::steady_clock::time_point deadline;
 };
 
@@ -72,27 +83,27 @@ CliProcess::CliProcess(const std::vector<std::string> &args, const std::filesyst
     for (std::string &arg : command)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
-    const int out = ::open(m_impl->outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const int err = ::open(m_impl->errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int out[2] = {-1, -1};
+    int err[2] = {-1, -1};
     m_impl->deadline = std::chrono::steady_clock::now() + limits.timeout;
-    if (out >= 0 && err >= 0) {
+    if (::pipe2(out, O_CLOEXEC) == 0 && ::pipe2(err, O_CLOEXEC) == 0) {
         m_impl->pid = ::fork();
         if (m_impl->pid == 0)
-            execInChild(argv.data(), workDir.c_str(), out, err, limits);
+            execInChild(argv.data(), workDir.c_str(), out[1], err[1], limits);
     }
-    if (out >= 0)
-        ::close(out);
-    if (err >= 0)
-        ::close(err);
+    for (int fd : {out[1], err[1]})
+        if (fd >= 0)
+            ::close(fd);
+    if (out[0] >= 0)
+        m_impl->outReader = std::jthread([fd = out[0], this] { readAll(fd, m_impl->out); });
+    if (err[0] >= 0)
+        m_impl->errReader = std::jthread([fd = err[0], this] { readAll(fd, m_impl->err); });
 }
 
 CliProcess::~CliProcess()
 {
     if (running())
         kill();
-    std::error_code ignored; // the output files are the test's scratch space
-    std::filesystem::remove(m_impl->outPath, ignored);
-    std::filesystem::remove(m_impl->errPath, ignored);
 }
 
 bool CliProcess::running()
@@ -120,7 +131,11 @@ CliRun CliProcess::finish()
         kill();
         ADD_FAILURE() << "kelvarn-cli did not end in time and was killed";
     }
-    CliRun run{-1, readFile(m_impl->outPath), readFile(m_impl->errPath)};
+    if (m_impl->outReader.joinable())
+        m_impl->outReader.join();
+    if (m_impl->errReader.joinable())
+        m_impl->errReader.join();
+    CliRun run{-1, m_impl->out, m_impl->err};
     if (m_impl->ended && m_impl->waitStatus != -1 && WIFEXITED(m_impl->waitStatus))
         run.status = WEXITSTATUS(m_impl->waitStatus);
     return run;
