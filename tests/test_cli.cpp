@@ -212,6 +212,22 @@ TEST_P(UnreadableInput, IsReportedOnceWithStatus3)
 INSTANTIATE_TEST_SUITE_P(Cli, UnreadableInput, testing::ValuesIn(kUnreadables),
                          [](const testing::TestParamInfo<Unreadable> &info) { return std::string(info.param.name); });
 
+// The lock a first run leaves in the work folder keeps no later run out,
+// whoever started either: the folder is free once the first has ended.
+TEST(CliWorkFolderLock, AnEndedRunOfAnotherUserKeepsNoOneOut)
+{
+    if (!canDropPrivileges())
+        GTEST_SKIP() << "running as root without setpriv: no second user to run as";
+    TempFolder work;
+    openToEveryone(work.path());
+    writeFile(work / "models/m.ogf", modelNaming({"a"}));
+    ASSERT_EQ(runCli({"list", "models"}, work.path()).status, cli::Done);
+    std::filesystem::remove(work / "Spisok_Textur.txt");
+    const CliRun second = runCli({"list", "models"}, work.path(), {.privileges = Privileges::Drop});
+    EXPECT_EQ(second.status, cli::Done) << second.err;
+    EXPECT_EQ(readFile(work / "Spisok_Textur.txt"), listBlock("m.ogf", {"a"}));
+}
+
 enum class FifoAt { OrigList, Sequence };
 
 class FifoInput : public testing::TestWithParam<FifoAt> {};
