@@ -2,11 +2,11 @@
 // output read through pipes by a thread each (so no pipe fills up and
 // stalls it, and a file size limit does not cut its messages).
 #include "CliRun.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
