@@ -1,16 +1,37 @@
 // Kelvarn: gathers the textures that a tree of model files uses.
+#include "KelvarnVersion.h"
 #include "Unit1.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <span>
+#include <string_view>
+
+namespace {
+
+// Answered before QApplication exists, so that it works without a display.
+bool asksForVersion(std::span<char *> arguments)
+{
+    return std::ranges::any_of(arguments.subspan(1),
+                               [](std::string_view argument) { return argument == "--version"; });
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     // Past a file size limit a write then fails and is reported, instead of the
     // signal killing the program part way.
     std::signal(SIGXFSZ, SIG_IGN);
+    if (asksForVersion({argv, std::size_t(argc)})) {
+        std::printf("kelvarn %s\n", kKelvarnVersion);
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvarn"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kKelvarnVersion));
     TForm1 Form1;
     Form1.show();
     return app.exec();

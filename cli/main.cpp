@@ -1,6 +1,7 @@
 // kelvarn-cli: the list and copy actions without a window.
 #include "CodePage.h"
 #include "CopyTextures.h"
+#include "KelvarnVersion.h"
 #include "ListTextures.h"
 #include "TerminalJobForm.h"
 #include "clltr.h"
@@ -67,6 +68,7 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kelvarn-cli"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kKelvarnVersion));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -74,6 +76,7 @@ int main(int argc, char *argv[])
         "  kelvarn-cli list MODELS_DIR [--workdir DIR] [--codepage NAME]\n"
         "  kelvarn-cli copy MODELS_DIR TEXTURES_DIR [--bump] [--workdir DIR] [--codepage NAME]"));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("list or copy"));
     parser.addPositionalArgument(QStringLiteral("MODELS_DIR"), QStringLiteral("Folder searched for model files"));
     parser.addPositionalArgument(QStringLiteral("TEXTURES_DIR"), QStringLiteral("Folder the textures are copied from (copy)"));
@@ -92,6 +95,8 @@ int main(int argc, char *argv[])
         std::fputs(qPrintable(parser.helpText()), stdout);
         return Done;
     }
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
     const QStringList args = parser.positionalArguments();
     const QString command = args.value(0);
     const qsizetype expected = command == QLatin1String("list") ? 2 : command == QLatin1String("copy") ? 3 : -1;
