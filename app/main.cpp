@@ -3,6 +3,8 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -16,6 +18,14 @@ bool asksForVersion(std::span<char *> arguments)
 {
     return std::ranges::any_of(arguments.subspan(1),
                                [](std::string_view argument) { return argument == "--version"; });
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (QDirIterator sizes(QStringLiteral(":/icons")); sizes.hasNext();)
+        icon.addFile(sizes.next());
+    return icon;
 }
 
 } // namespace
@@ -32,6 +42,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvarn"));
     QApplication::setApplicationVersion(QString::fromLatin1(kKelvarnVersion));
+    QApplication::setWindowIcon(applicationIcon());
+    QApplication::setDesktopFileName(QStringLiteral("kelvarn"));
     TForm1 Form1;
     Form1.show();
     return app.exec();
