@@ -1,10 +1,16 @@
 // Kelvarn: gathers the textures that a tree of model files uses.
 #include "KelvarnVersion.h"
+#include "Language.h"
+#include "QtPaths.h"
 #include "Unit1.h"
+#include "WorkFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDirIterator>
 #include <QIcon>
+#include <QStandardPaths>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -28,6 +34,15 @@ QIcon applicationIcon()
     return icon;
 }
 
+// The folder given with --workdir, or the one chosen for this installation.
+QString workFolder(const QCommandLineParser &arguments, const QCommandLineOption &workDir)
+{
+    if (arguments.isSet(workDir))
+        return arguments.value(workDir);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return toQString(chooseWorkFolder(programFolder(), toPath(documents)));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -44,7 +59,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(kKelvarnVersion));
     QApplication::setWindowIcon(applicationIcon());
     QApplication::setDesktopFileName(QStringLiteral("kelvarn"));
-    TForm1 Form1;
+    installRussian(app);
+    QCommandLineParser arguments;
+    const QCommandLineOption workDir(QStringLiteral("workdir"),
+                                     QStringLiteral("Folder of OrigTextur.txt and of the results"), QStringLiteral("DIR"));
+    arguments.addOption(workDir);
+    arguments.process(app);
+    TForm1 Form1(FormServices::desktop(), workFolder(arguments, workDir));
     Form1.show();
     return app.exec();
 }
