@@ -28,12 +28,14 @@ struct Options {
     bool bump = false;
     bool dryRun = false;
     bool json = false;
+    std::string origList; // another list of original textures than the work folder's
 };
 
 const char kUsage[] =
     "Lists the textures that model files (*.ogf) use, copies them, or finds the unused ones.\n"
     "  kelvarn-cli list MODELS_DIR [--workdir DIR] [--codepage NAME] [--json]\n"
-    "  kelvarn-cli copy MODELS_DIR TEXTURES_DIR [--bump] [--dry-run] [--workdir DIR] [--codepage NAME] [--json]\n"
+    "  kelvarn-cli copy MODELS_DIR TEXTURES_DIR [--bump] [--dry-run] [--orig FILE] [--workdir DIR] [--codepage NAME]\n"
+    "                   [--json]\n"
     "  kelvarn-cli unused MODELS_DIR TEXTURES_DIR [--bump] [--codepage NAME] [--json]\n"
     "unused lists the .dds and .seq files below TEXTURES_DIR that no model below MODELS_DIR\n"
     "reaches; textures used by other things than models (levels, interface files) are not seen.";
@@ -67,6 +69,8 @@ int finish(const JobResult &result, const Options &options, ReportedCommand comm
         printError(describe(result.error));
         return Failed;
     }
+    if (result.modelCount == 0)
+        printError(fmt::format("warning: no model files (*.ogf) were found below {}", pathText(job.ModelsDir)));
     if (options.json)
         fmt::print("{}", jsonText(jsonReport(command, kKelvarnVersion, job, result)));
     else
@@ -85,6 +89,8 @@ std::optional<clltr> jobRecord(const Options &options, Command command, int &sta
         return std::nullopt;
     }
     clltr job = newJobRecord(std::filesystem::absolute(workDir), options.codePage);
+    if (!options.origList.empty())
+        job.OrigListFileName = std::filesystem::absolute(pathFromArgument(options.origList));
     job.ModelsDir = pathFromArgument(options.positional[1]);
     if ((status = startError(modelsFolderError(job))))
         return std::nullopt;
@@ -132,6 +138,8 @@ std::string misuse(const Options &options, Command command, const CLI::App &app)
         return "--bump goes with copy or unused";
     if (command != Command::Copy && options.dryRun)
         return "--dry-run goes with copy";
+    if (command != Command::Copy && app.count("--orig") > 0)
+        return "--orig goes with copy";
     if (command == Command::Unused && app.count("--workdir") > 0)
         return "unused writes nothing and takes no --workdir";
     return {};
@@ -157,6 +165,7 @@ int runCommandLine(const std::vector<std::string> &arguments)
                    "Folder of Spisok_Textur.txt, OrigTextur.txt, No_Textur.txt and textures/ (default: current folder)");
     app.add_option("--codepage", options.codePage,
                    fmt::format("8-bit code page of texture names and text files (default: {})", CodePage::defaultName()));
+    app.add_option("--orig", options.origList, "List of original textures to use instead of the work folder's OrigTextur.txt (copy)");
     app.add_flag("--bump", options.bump, "Also take the bump-map variants (copy, unused)");
     app.add_flag("--dry-run", options.dryRun, "Tell what copy would copy, and write nothing (copy)");
     app.add_flag("--json", options.json, "Write one JSON document to standard output instead of the summary");
