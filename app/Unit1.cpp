@@ -13,6 +13,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -86,7 +88,8 @@ void TForm1::createControls()
     CheckBox1->setEnabled(false);
 
     Label1 = new QLabel(this);
-    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     setTabOrder(Button1, m_actions->button(kListAction));
     setTabOrder(m_actions->button(kListAction), m_actions->button(kCopyAction));
@@ -95,14 +98,14 @@ void TForm1::createControls()
 
 void TForm1::placeControls()
 {
-    ::placeControls(this, QSize(209, 148),
+    ::placeControls(this, QSize(209, 186),
                     {{ProgressBar1, QRect(8, 8, 194, 17), false},
                      {Button1, QRect(127, 95, 75, 25)},
                      {RadioGroup1, QRect(8, 31, 194, 58), false},
                      {m_actions->button(kListAction), QRect(8, 15, 178, 17)},
                      {m_actions->button(kCopyAction), QRect(8, 35, 178, 17)},
                      {CheckBox1, QRect(8, 99, 113, 17)},
-                     {Label1, QRect(8, 127, 194, 15), false}});
+                     {Label1, QRect(8, 127, 194, 54), false}}); // four lines of status
 }
 
 int TForm1::itemIndex() const
@@ -122,11 +125,21 @@ void TForm1::setControlsEnabled(bool enabled)
     CheckBox1->setEnabled(enabled && itemIndex() == kCopyAction);
 }
 
-void TForm1::showStatus(const QString &text)
+void TForm1::showStatus(const QString &text, const QString &path, const QString &remark)
 {
-    // A long path is cut in the middle; the whole text is in the tool tip.
-    Label1->setText(Label1->fontMetrics().elidedText(text, Qt::ElideMiddle, Label1->width()));
-    Label1->setToolTip(text);
+    const QString shownPath = QDir::toNativeSeparators(path);
+    QStringList lines{text};
+    QStringList whole{text};
+    if (!path.isEmpty()) {
+        lines << Label1->fontMetrics().elidedText(shownPath, Qt::ElideMiddle, Label1->width());
+        whole << shownPath;
+    }
+    if (!remark.isEmpty()) {
+        lines << remark;
+        whole << remark;
+    }
+    Label1->setText(lines.join(QLatin1Char('\n')));
+    Label1->setToolTip(whole.join(QLatin1Char(' ')));
 }
 
 void TForm1::openResult(const QString &path)
@@ -195,13 +208,15 @@ void TForm1::startJob(clltr job, int action, JobResult (*run)(JobForm &, clltr &
 
 void TForm1::reportJobEnd(const JobResult &result, int action)
 {
-    QString status = result.stopped ? Wording::stopped()
-                     : result.error ? Wording::failed()
-                     : action == kListAction ? Wording::listDone(result)
-                                             : Wording::copyDone(result, m_workDir + QStringLiteral("/textures"));
+    const QString status = result.stopped ? Wording::stopped()
+                           : result.error ? Wording::failed()
+                           : action == kListAction ? Wording::listDone(result)
+                                                   : Wording::copyDone(result);
+    QStringList unopened;
     for (const QString &path : std::as_const(m_unopened))
-        status += QLatin1Char(' ') + Wording::cannotOpen(path);
-    showStatus(status);
+        unopened << Wording::cannotOpen(QFileInfo(path).fileName());
+    const QString written = action == kListAction ? toQString(result.outputFile) : m_workDir + QStringLiteral("/textures");
+    showStatus(status, result.ok() ? written : QString(), unopened.join(QLatin1Char(' ')));
     const QStringList problems = Wording::problems(result.problems);
     if (result.error)
         m_services.showMessage(this, QMessageBox::Critical, QStringLiteral("Kelvarn"),

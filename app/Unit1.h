@@ -43,7 +43,9 @@ public:
 
     // Enables or disables the controls a job locks; enabling follows the action.
     void setControlsEnabled(bool enabled);
-    void showStatus(const QString &text);
+    // Shows text in the status line, wrapped, under it path, cut in the middle to
+    // fit, and under that remark; the whole of it in the tool tip.
+    void showStatus(const QString &text, const QString &path = QString(), const QString &remark = QString());
     // Opens a result through the desktop, noting it when that fails.
     void openResult(const QString &path);
 

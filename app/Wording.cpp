@@ -109,23 +109,19 @@ QString reading(int position, int count)
 
 QString listDone(const JobResult &result)
 {
-    return tr("%1 models read, %2 texture names; list: %3")
-        .arg(result.modelCount)
-        .arg(result.textureNameCount)
-        .arg(native(result.outputFile));
+    return tr("%1 models read, %2 texture names; the list:").arg(result.modelCount).arg(result.textureNameCount);
 }
 
-QString copyDone(const JobResult &result, const QString &target)
+QString copyDone(const JobResult &result)
 {
     return tr("%1 models read, %2 texture names; %3 files copied, %4 files already present, %5 texture names "
-              "missing, %6 files failed; textures: %7")
+              "missing, %6 files failed; the textures:")
         .arg(result.modelCount)
         .arg(result.textureNameCount)
         .arg(result.copiedFiles)
         .arg(result.presentFiles)
         .arg(result.missingNames)
-        .arg(result.failedFiles)
-        .arg(QDir::toNativeSeparators(target));
+        .arg(result.failedFiles);
 }
 
 QString stopped()
@@ -138,9 +134,9 @@ QString failed()
     return tr("The job failed; see the message.");
 }
 
-QString cannotOpen(const QString &path)
+QString cannotOpen(const QString &name)
 {
-    return tr("Could not open %1; open it yourself.").arg(QDir::toNativeSeparators(path));
+    return tr("Could not open %1; open it yourself.").arg(name);
 }
 
 } // namespace Wording

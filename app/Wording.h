@@ -17,11 +17,11 @@ QStringList problems(const std::vector<FileProblem> &problems);
 
 QString searching();
 QString reading(int position, int count);
-// What the job did, in the command line's units, and the file or folder written.
+// What the job did, in the command line's units.
 QString listDone(const JobResult &result);
-QString copyDone(const JobResult &result, const QString &target);
+QString copyDone(const JobResult &result);
 QString stopped();
 QString failed();
-QString cannotOpen(const QString &path);
+QString cannotOpen(const QString &name);
 
 } // namespace Wording

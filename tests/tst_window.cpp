@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(m_desktop.messages[0].caption, QStringLiteral("Kelvarn"));
         QVERIFY(m_desktop.messages[0].text.contains(source + "/act/a.dds"));
         QVERIFY(m_desktop.messages[0].text.startsWith(QStringLiteral("Эти текстуры не удалось скопировать:\nНе удаётся скопировать")));
-        QVERIFY(m_form->Label1->toolTip().contains(QStringLiteral("скопировано файлов: 0, уже было файлов: 0, не найдено имён: 0, не скопировано файлов: 1")));
+        QVERIFY(m_form->Label1->toolTip().contains(QStringLiteral("скопировано файлов: 0, уже было: 0, не найдено имён: 0, не скопировано: 1")));
     }
 
     void copyOntoItselfIsRefused()
@@ -239,7 +239,10 @@ private slots:
         QVERIFY(readFile(list).contains("sub/m.ogf\r\nTextures-------------\r\n1: act\\act_m\r\n"));
         QCOMPARE(m_desktop.opened, QStringList{list});
         QVERIFY(m_desktop.messages.isEmpty());
-        QCOMPARE(m_form->Label1->toolTip(), QStringLiteral("Прочитано моделей: 1, имён текстур: 1; список: %1").arg(list));
+        QCOMPARE(m_form->Label1->toolTip(), QStringLiteral("Моделей: 1, имён текстур: 1; список: %1").arg(list));
+        // The README's picture: KELVARN_SCREENSHOT=FILE saves the window as it is now.
+        if (const QString picture = qEnvironmentVariable("KELVARN_SCREENSHOT"); !picture.isEmpty())
+            QVERIFY(m_form->grab().save(picture));
         QCOMPARE(m_form->ProgressBar1->value(), 0);
         QVERIFY(m_form->RadioGroup1->isEnabled());
         QVERIFY(!m_form->CheckBox1->isEnabled());
@@ -253,7 +256,9 @@ private slots:
         m_desktop.answers = QStringList{m_modelsDir->path()};
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QTRY_VERIFY(idle());
-        QVERIFY(m_form->Label1->toolTip().endsWith(QStringLiteral(" Не удалось открыть %1; откройте его сами.").arg(list)));
+        QCOMPARE(m_form->Label1->toolTip(),
+                 QStringLiteral("Моделей: 1, имён текстур: 1; список: %1 Не удалось открыть Spisok_Textur.txt; "
+                                "откройте его сами.").arg(list));
     }
 
     void closingDuringAJobStopsItAndWritesNothing()

@@ -72,12 +72,12 @@
         <translation>Чтение моделей: %1 из %2</translation>
     </message>
     <message>
-        <source>%1 models read, %2 texture names; list: %3</source>
-        <translation>Прочитано моделей: %1, имён текстур: %2; список: %3</translation>
+        <source>%1 models read, %2 texture names; the list:</source>
+        <translation>Моделей: %1, имён текстур: %2; список:</translation>
     </message>
     <message>
-        <source>%1 models read, %2 texture names; %3 files copied, %4 files already present, %5 texture names missing, %6 files failed; textures: %7</source>
-        <translation>Прочитано моделей: %1, имён текстур: %2; скопировано файлов: %3, уже было файлов: %4, не найдено имён: %5, не скопировано файлов: %6; текстуры: %7</translation>
+        <source>%1 models read, %2 texture names; %3 files copied, %4 files already present, %5 texture names missing, %6 files failed; the textures:</source>
+        <translation>Моделей: %1, имён текстур: %2; скопировано файлов: %3, уже было: %4, не найдено имён: %5, не скопировано: %6; текстуры:</translation>
     </message>
     <message>
         <source>The job was stopped; nothing was written.</source>
