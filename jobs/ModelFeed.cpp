@@ -119,7 +119,7 @@ void ModelFeed::read(std::stop_token stop)
             const std::size_t index = m_nextToRead++;
             const std::filesystem::path relative = m_found[index];
             lock.unlock();
-            Model model = reader.read(m_modelsDir / relative, relative);
+            Model model = reader.read(m_modelsDir / relative, relative, stop);
             lock.lock();
             m_ready[index % kModelsAhead] = std::move(model);
             m_changed.notify_all();
