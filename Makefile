@@ -1,6 +1,8 @@
-# make run: set up, build and start the window.
+# make run: set up, build the window only and start it.
 # make test: set up, build, a short fuzzing run, then every test under
-#   AddressSanitizer and UndefinedBehaviorSanitizer and in the normal build.
+#   AddressSanitizer and UndefinedBehaviorSanitizer and in the normal build
+#   (which builds and checks the Debian package too).
+# make deb: the Debian package, build/kelvarn_VERSION_ARCH.deb.
 # make bench: time both jobs (BENCH_SCALE makes the tree larger).
 # make fuzz: fuzz every target for FUZZ_SECONDS (default 60) each.
 BUILD ?= build
@@ -8,36 +10,51 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 # Warnings are errors in CI, where CI=true.
 CMAKE_FLAGS := -DKELVARN_WERROR=$(if $(CI),ON,OFF)
+# Installs the base packages and those of the groups named after it.
+DEPS := scripts/install-deps.sh
 
-.PHONY: all deps build build-asan build-fuzz test run bench fuzz clean
+.PHONY: all configure build build-asan build-fuzz test run deb bench fuzz clean
 
 all: build
 
-deps:
-	@scripts/install-deps.sh
-
-build: deps
+configure:
+	@$(DEPS)
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-build-asan: deps
+build-asan:
+	@$(DEPS)
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DKELVARN_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-asan -j $(JOBS)
 
-build-fuzz: deps
+build-fuzz:
+	@$(DEPS) fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARN_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
 
 test: build build-asan build-fuzz
+	@$(DEPS) test package fuzz
 	fuzz/run.sh $(BUILD)-fuzz 10
 	ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-run: build
-	$(BUILD)/app/kelvarn
+# The window's work folder for make run: beside the sources, where make clean never reaches.
+RUN_WORKDIR ?= $(CURDIR)/workdir
+
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target kelvarn
+	mkdir -p $(RUN_WORKDIR)
+	$(BUILD)/app/kelvarn --workdir $(RUN_WORKDIR)
+
+deb: build
+	@$(DEPS) package
+	cd $(BUILD) && cpack -G DEB
 
 # Timing of both jobs against just reading and copying the bytes (see bench/RESULTS.md).
 bench: build
+	@$(DEPS) bench
 	bench/run.sh $(BUILD)
 
 fuzz: build-fuzz

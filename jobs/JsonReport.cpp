@@ -10,7 +10,7 @@
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 // A name: its text, and its bytes where it holds a control character (what
 // a byte the code page leaves undefined becomes).
@@ -166,8 +166,9 @@ json jsonReport(ReportedCommand command, const std::string &version, const clltr
                 {"version", version},
                 {"command", commandName(command)},
                 {"codePage", job.CodePage},
-                {"folders", foldersJson(command, job)},
-                {"models", modelsJson(result.details, codePage)}};
+                {"folders", foldersJson(command, job)}};
+    if (command != ReportedCommand::Unused)
+        report["models"] = modelsJson(result.details, codePage);
     if (command == ReportedCommand::Copy || command == ReportedCommand::DryRun)
         report["textures"] = texturesJson(result.details, codePage);
     if (command == ReportedCommand::DryRun)
@@ -179,7 +180,7 @@ json jsonReport(ReportedCommand command, const std::string &version, const clltr
     return report;
 }
 
-std::string jsonText(const nlohmann::json &report)
+std::string jsonText(const nlohmann::ordered_json &report)
 {
-    return report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return report.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
