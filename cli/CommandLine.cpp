@@ -88,17 +88,17 @@ std::optional<clltr> jobRecord(const Options &options, Command command, int &sta
         status = Failed;
         return std::nullopt;
     }
-    clltr job = newJobRecord(std::filesystem::absolute(workDir), options.codePage);
+    clltr job = newJobRecord(absolutePath(workDir), options.codePage);
     if (!options.origList.empty())
-        job.OrigListFileName = std::filesystem::absolute(pathFromArgument(options.origList));
+        job.OrigListFileName = absolutePath(pathFromArgument(options.origList));
     job.ModelsDir = pathFromArgument(options.positional[1]);
     if ((status = startError(modelsFolderError(job))))
         return std::nullopt;
-    job.ModelsDir = std::filesystem::absolute(job.ModelsDir);
+    job.ModelsDir = absolutePath(job.ModelsDir);
     if (command == Command::List)
         return job;
     const std::string &source = options.positional[2];
-    job.SourceTexturesDir = source.empty() ? std::filesystem::path() : std::filesystem::absolute(pathFromArgument(source));
+    job.SourceTexturesDir = source.empty() ? std::filesystem::path() : absolutePath(pathFromArgument(source));
     if ((status = startError(command == Command::Copy ? copyJobError(job) : texturesFolderError(job))))
         return std::nullopt;
     return job;
@@ -154,6 +154,11 @@ std::filesystem::path pathFromArgument(const std::string &argument)
 #else
     return std::filesystem::path(argument);
 #endif
+}
+
+std::filesystem::path absolutePath(const std::filesystem::path &path)
+{
+    return std::filesystem::absolute(path).lexically_normal();
 }
 
 int runCommandLine(const std::vector<std::string> &arguments)

@@ -12,12 +12,15 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// A name: its text, and its bytes where it holds a control character (what
-// a byte the code page leaves undefined becomes).
+// A name: its text, and its bytes where it holds a control character or a
+// stand-in (what a byte the code page leaves undefined becomes).
 json nameJson(const std::u16string &name, const CodePage &codePage)
 {
     json entry{{"name", toUtf8(name)}};
-    if (std::any_of(name.begin(), name.end(), [](char16_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); })) {
+    const auto undefined = [](char16_t c) {
+        return c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= CodePage::kStandInBase && c < CodePage::kStandInBase + 0x100);
+    };
+    if (std::any_of(name.begin(), name.end(), undefined)) {
         std::string hex;
         for (const char byte : codePage.encode(name))
             hex += fmt::format("{:02x}", static_cast<unsigned char>(byte));
