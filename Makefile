@@ -1,7 +1,9 @@
-# make run: set up, build and start the window.
+# make run: set up, build the window only and start it.
 # make test: set up, build, a short fuzzing run, then every test under
-#   AddressSanitizer and UndefinedBehaviorSanitizer and in the normal build,
-#   and the Windows build's tests under Wine (make test-windows).
+#   AddressSanitizer and UndefinedBehaviorSanitizer and in the normal build
+#   (which builds and checks the Debian package too), and the Windows
+#   build's tests under Wine (make test-windows).
+# make deb: the Debian package, build/kelvarn_VERSION_ARCH.deb.
 # make bench: time both jobs (BENCH_SCALE makes the tree larger).
 # make fuzz: fuzz every target for FUZZ_SECONDS (default 60) each.
 # make windows: cross-build both programs for 64-bit Windows and pack
@@ -12,34 +14,37 @@ FUZZ_SECONDS ?= 60
 WINDOWS_BUILD ?= build-windows
 # Warnings are errors in CI, where CI=true.
 CMAKE_FLAGS := -DKELVARN_WERROR=$(if $(CI),ON,OFF)
+# Installs the base packages and those of the groups named after it.
+DEPS := scripts/install-deps.sh
 
-.PHONY: all deps build build-asan build-fuzz build-windows windows test test-windows run bench fuzz clean
+.PHONY: all configure build build-asan build-fuzz build-windows test test-windows run deb windows bench fuzz clean
 
 all: build
 
-deps:
-	@scripts/install-deps.sh
-
-build: deps
+configure:
+	@$(DEPS)
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-build-asan: deps
+build-asan:
+	@$(DEPS)
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DKELVARN_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-asan -j $(JOBS)
 
-build-fuzz: deps
+build-fuzz:
+	@$(DEPS) fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARN_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
 
-build-windows: deps
+build-windows:
+	@$(DEPS) windows
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
-windows: build-windows
-	scripts/package-windows.sh $(WINDOWS_BUILD)
-
 test: build build-asan build-fuzz test-windows
+	@$(DEPS) test package fuzz
 	fuzz/run.sh $(BUILD)-fuzz 10
 	ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -48,11 +53,24 @@ test: build build-asan build-fuzz test-windows
 test-windows: build-windows
 	xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
-run: build
-	$(BUILD)/app/kelvarn
+# The window's work folder for make run: beside the sources, where make clean never reaches.
+RUN_WORKDIR ?= $(CURDIR)/workdir
+
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target kelvarn
+	mkdir -p $(RUN_WORKDIR)
+	$(BUILD)/app/kelvarn --workdir $(RUN_WORKDIR)
+
+deb: build
+	@$(DEPS) package
+	cd $(BUILD) && cpack -G DEB
+
+windows: build-windows
+	scripts/package-windows.sh $(WINDOWS_BUILD)
 
 # Timing of both jobs against just reading and copying the bytes (see bench/RESULTS.md).
 bench: build
+	@$(DEPS) bench
 	bench/run.sh $(BUILD)
 
 fuzz: build-fuzz

@@ -14,6 +14,6 @@ FormServices FormServices::desktop()
         QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
         box.exec();
     };
-    services.openInShell = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    services.openInShell = [](const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     return services;
 }

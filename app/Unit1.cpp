@@ -5,17 +5,20 @@
 #include "FormGeometry.h"
 #include "JobChecks.h"
 #include "ListTextures.h"
-#include "Messages.h"
 #include "QtPaths.h"
 #include "WindowJobForm.h"
+#include "Wording.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,7 +30,6 @@ namespace {
 
 constexpr int kListAction = 0;
 constexpr int kCopyAction = 1;
-constexpr int kMaxListedProblems = 20;
 
 // Tahoma 8 pt where the system has it, otherwise its own UI font at 8 pt.
 QFont formFont()
@@ -40,29 +42,12 @@ QFont formFont()
     return font;
 }
 
-QString listOfProblems(const std::vector<FileProblem> &problems, FileProblem::Kind kind)
-{
-    QStringList shown;
-    int more = 0;
-    for (const FileProblem &problem : problems) {
-        if (problem.kind != kind)
-            continue;
-        if (shown.size() < kMaxListedProblems)
-            shown << QString::fromStdString(describe(problem));
-        else
-            ++more;
-    }
-    if (more > 0)
-        shown << QStringLiteral("… and %1 more").arg(more);
-    return shown.join(QLatin1Char('\n'));
-}
-
 } // namespace
 
-TForm1::TForm1(FormServices services, const QString &programDir, QWidget *parent)
+TForm1::TForm1(FormServices services, const QString &workDir, QWidget *parent)
     : QWidget(parent)
     , m_services(std::move(services))
-    , m_programDir(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir)
+    , m_workDir(workDir.isEmpty() ? QCoreApplication::applicationDirPath() : workDir)
 {
     setWindowTitle(QStringLiteral("Kelvarn"));
     setFont(formFont());
@@ -102,6 +87,10 @@ void TForm1::createControls()
     CheckBox1 = new QCheckBox(QStringLiteral("Учитывать бампы"), this);
     CheckBox1->setEnabled(false);
 
+    Label1 = new QLabel(this);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
     setTabOrder(Button1, m_actions->button(kListAction));
     setTabOrder(m_actions->button(kListAction), m_actions->button(kCopyAction));
     setTabOrder(m_actions->button(kCopyAction), CheckBox1);
@@ -109,13 +98,14 @@ void TForm1::createControls()
 
 void TForm1::placeControls()
 {
-    ::placeControls(this, QSize(209, 129),
+    ::placeControls(this, QSize(209, 186),
                     {{ProgressBar1, QRect(8, 8, 194, 17), false},
                      {Button1, QRect(127, 95, 75, 25)},
                      {RadioGroup1, QRect(8, 31, 194, 58), false},
                      {m_actions->button(kListAction), QRect(8, 15, 178, 17)},
                      {m_actions->button(kCopyAction), QRect(8, 35, 178, 17)},
-                     {CheckBox1, QRect(8, 99, 113, 17)}});
+                     {CheckBox1, QRect(8, 99, 113, 17)},
+                     {Label1, QRect(8, 127, 194, 54), false}}); // four lines of status
 }
 
 int TForm1::itemIndex() const
@@ -135,6 +125,29 @@ void TForm1::setControlsEnabled(bool enabled)
     CheckBox1->setEnabled(enabled && itemIndex() == kCopyAction);
 }
 
+void TForm1::showStatus(const QString &text, const QString &path, const QString &remark)
+{
+    const QString shownPath = QDir::toNativeSeparators(path);
+    QStringList lines{text};
+    QStringList whole{text};
+    if (!path.isEmpty()) {
+        lines << Label1->fontMetrics().elidedText(shownPath, Qt::ElideMiddle, Label1->width());
+        whole << shownPath;
+    }
+    if (!remark.isEmpty()) {
+        lines << remark;
+        whole << remark;
+    }
+    Label1->setText(lines.join(QLatin1Char('\n')));
+    Label1->setToolTip(whole.join(QLatin1Char(' ')));
+}
+
+void TForm1::openResult(const QString &path)
+{
+    if (!m_services.openInShell(path))
+        m_unopened << path;
+}
+
 void TForm1::RadioGroup1Click()
 {
     if (itemIndex() == kListAction) {
@@ -149,12 +162,11 @@ void TForm1::Button1Click()
 {
     if (jobRunning())
         return;
-    clltr job = newJobRecord(toPath(m_programDir), CodePage::defaultName());
+    clltr job = newJobRecord(toPath(m_workDir), CodePage::defaultName());
     const int action = itemIndex();
     const auto refused = [this](const JobError &error) {
         if (error)
-            m_services.showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Ошибка"),
-                                   QString::fromStdString(describe(error)));
+            m_services.showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Ошибка"), Wording::error(error));
         return bool(error);
     };
     if (action == kCopyAction && refused(copyJobError(job)))
@@ -164,7 +176,7 @@ void TForm1::Button1Click()
         return;
     job.ModelsDir = toPath(models);
     if (action == kListAction) {
-        startJob(std::move(job), ListTextures);
+        startJob(std::move(job), action, ListTextures);
         return;
     }
     const QString source = m_services.chooseFolder(this, QStringLiteral("Выберите папку textures"));
@@ -173,38 +185,42 @@ void TForm1::Button1Click()
     job.SourceTexturesDir = toPath(source);
     if (refused(copyJobError(job)))
         return;
-    startJob(std::move(job), CopyTextures);
+    startJob(std::move(job), action, CopyTextures);
 }
 
-void TForm1::startJob(clltr job, JobResult (*run)(JobForm &, clltr &))
+void TForm1::startJob(clltr job, int action, JobResult (*run)(JobForm &, clltr &))
 {
+    m_unopened.clear();
     // Locked here at once, so that no second click slips in before the job's own lock arrives.
     setControlsEnabled(false);
     const BumpMaps bump = CheckBox1->isChecked() ? BumpMaps::Include : BumpMaps::Skip;
-    m_jobForm = std::make_shared<WindowJobForm>(this, bump, m_services.openInShell);
+    m_jobForm = std::make_shared<WindowJobForm>(this, bump);
     m_job = new QFutureWatcher<JobResult>(this);
-    connect(m_job, &QFutureWatcher<JobResult>::finished, this, [this] {
+    connect(m_job, &QFutureWatcher<JobResult>::finished, this, [this, action] {
         const JobResult result = m_job->result();
         m_job->deleteLater();
         m_job = nullptr;
         m_jobForm.reset();
-        reportJobEnd(result);
+        reportJobEnd(result, action);
     });
     m_job->setFuture(QtConcurrent::run([form = m_jobForm, job = std::move(job), run]() mutable { return run(*form, job); }));
 }
 
-void TForm1::reportJobEnd(const JobResult &result)
+void TForm1::reportJobEnd(const JobResult &result, int action)
 {
-    QStringList problems;
-    if (const QString models = listOfProblems(result.problems, FileProblem::Kind::UnreadableModel); !models.isEmpty())
-        problems << QStringLiteral("These model files could not be read and were skipped:") << models;
-    if (const QString folders = listOfProblems(result.problems, FileProblem::Kind::UnlistableFolder); !folders.isEmpty())
-        problems << QStringLiteral("These folders could not be listed and were skipped:") << folders;
-    if (const QString copies = listOfProblems(result.problems, FileProblem::Kind::FailedCopy); !copies.isEmpty())
-        problems << QStringLiteral("These textures could not be copied:") << copies;
+    const QString status = result.stopped ? Wording::stopped()
+                           : result.error ? Wording::failed()
+                           : action == kListAction ? Wording::listDone(result)
+                                                   : Wording::copyDone(result);
+    QStringList unopened;
+    for (const QString &path : std::as_const(m_unopened))
+        unopened << Wording::cannotOpen(QFileInfo(path).fileName());
+    const QString written = action == kListAction ? toQString(result.outputFile) : m_workDir + QStringLiteral("/textures");
+    showStatus(status, result.ok() ? written : QString(), unopened.join(QLatin1Char(' ')));
+    const QStringList problems = Wording::problems(result.problems);
     if (result.error)
         m_services.showMessage(this, QMessageBox::Critical, QStringLiteral("Kelvarn"),
-                               (QStringList{QString::fromStdString(describe(result.error))} + problems).join(QLatin1Char('\n')));
+                               (QStringList{Wording::error(result.error)} + problems).join(QLatin1Char('\n')));
     else if (!problems.isEmpty())
         m_services.showMessage(this, QMessageBox::Warning, QStringLiteral("Kelvarn"), problems.join(QLatin1Char('\n')));
 }

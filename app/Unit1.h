@@ -14,6 +14,7 @@ class QFutureWatcher;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QProgressBar;
 class QPushButton;
 class WindowJobForm;
@@ -24,15 +25,16 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    // programDir holds the text files and the textures folder.
+    // workDir holds OrigTextur.txt and the results (the program's folder when empty).
     explicit TForm1(FormServices services = FormServices::desktop(),
-                    const QString &programDir = QString(), QWidget *parent = nullptr);
+                    const QString &workDir = QString(), QWidget *parent = nullptr);
     ~TForm1() override;
 
     QProgressBar *ProgressBar1;
     QPushButton *Button1;
     QGroupBox *RadioGroup1;
     QCheckBox *CheckBox1;
+    QLabel *Label1; // the status line: what the job does, what it did
 
     // 0: list the textures; 1: copy them.
     int itemIndex() const;
@@ -41,6 +43,11 @@ public:
 
     // Enables or disables the controls a job locks; enabling follows the action.
     void setControlsEnabled(bool enabled);
+    // Shows text in the status line, wrapped, under it path, cut in the middle to
+    // fit, and under that remark; the whole of it in the tool tip.
+    void showStatus(const QString &text, const QString &path = QString(), const QString &remark = QString());
+    // Opens a result through the desktop, noting it when that fails.
+    void openResult(const QString &path);
 
     void RadioGroup1Click();
     void Button1Click();
@@ -52,15 +59,16 @@ protected:
 private:
     void createControls();
     void placeControls();
-    void startJob(clltr job, JobResult (*run)(JobForm &, clltr &));
-    void reportJobEnd(const JobResult &result);
+    void startJob(clltr job, int action, JobResult (*run)(JobForm &, clltr &));
+    void reportJobEnd(const JobResult &result, int action);
     void stopJob();
 
     FormServices m_services;
-    QString m_programDir;
+    QString m_workDir;
     QButtonGroup *m_actions = nullptr;
     // The running job's result arrives through this child of the window: a
     // window that is gone gets no result.
     QFutureWatcher<JobResult> *m_job = nullptr;
     std::shared_ptr<WindowJobForm> m_jobForm;
+    QStringList m_unopened; // results of the running job the desktop could not open
 };

@@ -2,6 +2,7 @@
 
 #include "QtPaths.h"
 #include "Unit1.h"
+#include "Wording.h"
 
 #include <QMetaObject>
 #include <QProgressBar>
@@ -10,10 +11,9 @@ namespace {
 constexpr auto kProgressInterval = std::chrono::milliseconds(30); // a few dozen updates a second at most
 }
 
-WindowJobForm::WindowJobForm(TForm1 *form, BumpMaps bump, std::function<void(const QString &)> openInShell)
+WindowJobForm::WindowJobForm(TForm1 *form, BumpMaps bump)
     : m_form(form)
     , m_bump(bump)
-    , m_openInShell(std::move(openInShell))
 {
 }
 
@@ -40,12 +40,16 @@ void WindowJobForm::unlockControls()
 void WindowJobForm::showSearching()
 {
     m_maximum = -1;
-    onWindow([](TForm1 *form) { form->ProgressBar1->setRange(0, 0); }); // a busy bar
+    onWindow([](TForm1 *form) {
+        form->ProgressBar1->setRange(0, 0); // a busy bar
+        form->showStatus(Wording::searching());
+    });
 }
 
 void WindowJobForm::setProgressRange(int minimum, int maximum)
 {
     m_maximum = maximum;
+    m_progress->maximum.store(maximum);
     // A bar of no models would be a busy one: show it empty instead.
     onWindow([minimum, maximum](TForm1 *form) { form->ProgressBar1->setRange(minimum, std::max(maximum, minimum + 1)); });
 }
@@ -61,11 +65,14 @@ void WindowJobForm::setProgressPosition(int position)
     m_lastPosted = now;
     onWindow([progress = m_progress](TForm1 *form) {
         progress->pending.store(false);
-        form->ProgressBar1->setValue(progress->position.load());
+        const int position = progress->position.load();
+        form->ProgressBar1->setValue(position);
+        if (form->ProgressBar1->maximum() > 0)
+            form->showStatus(Wording::reading(position, progress->maximum.load()));
     });
 }
 
 void WindowJobForm::openInShell(const std::filesystem::path &path)
 {
-    onWindow([open = m_openInShell, path = toQString(path)](TForm1 *) { open(path); });
+    onWindow([path = toQString(path)](TForm1 *form) { form->openResult(path); });
 }

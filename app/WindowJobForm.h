@@ -18,7 +18,7 @@ class TForm1;
 // runs; so tiny models cost the window nothing.
 class WindowJobForm : public JobForm {
 public:
-    WindowJobForm(TForm1 *form, BumpMaps bump, std::function<void(const QString &)> openInShell);
+    WindowJobForm(TForm1 *form, BumpMaps bump);
 
     void lockControls() override;
     void unlockControls() override;
@@ -36,11 +36,11 @@ private:
 
     QPointer<TForm1> m_form;
     const BumpMaps m_bump;
-    std::function<void(const QString &)> m_openInShell;
     // The latest position, shared with the update waiting in the window's
     // queue, which may outlive this object when the window stops a job.
     struct Progress {
         std::atomic<int> position{0};
+        std::atomic<int> maximum{0};
         std::atomic<bool> pending{false};
     };
 

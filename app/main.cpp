@@ -1,8 +1,16 @@
 // Kelvarn: gathers the textures that a tree of model files uses.
 #include "KelvarnVersion.h"
+#include "Language.h"
+#include "QtPaths.h"
 #include "Unit1.h"
+#include "WorkFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDirIterator>
+#include <QIcon>
+#include <QStandardPaths>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -16,6 +24,23 @@ bool asksForVersion(std::span<char *> arguments)
 {
     return std::ranges::any_of(arguments.subspan(1),
                                [](std::string_view argument) { return argument == "--version"; });
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (QDirIterator sizes(QStringLiteral(":/icons")); sizes.hasNext();)
+        icon.addFile(sizes.next());
+    return icon;
+}
+
+// The folder given with --workdir, or the one chosen for this installation.
+QString workFolder(const QCommandLineParser &arguments, const QCommandLineOption &workDir)
+{
+    if (arguments.isSet(workDir))
+        return arguments.value(workDir);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return toQString(chooseWorkFolder(programFolder(), toPath(documents)));
 }
 
 } // namespace
@@ -32,7 +57,15 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvarn"));
     QApplication::setApplicationVersion(QString::fromLatin1(kKelvarnVersion));
-    TForm1 Form1;
+    QApplication::setWindowIcon(applicationIcon());
+    QApplication::setDesktopFileName(QStringLiteral("kelvarn"));
+    installRussian(app);
+    QCommandLineParser arguments;
+    const QCommandLineOption workDir(QStringLiteral("workdir"),
+                                     QStringLiteral("Folder of OrigTextur.txt and of the results"), QStringLiteral("DIR"));
+    arguments.addOption(workDir);
+    arguments.process(app);
+    TForm1 Form1(FormServices::desktop(), workFolder(arguments, workDir));
     Form1.show();
     return app.exec();
 }

@@ -87,3 +87,21 @@ awk -v models="$models" -v mb="$model_bytes" -v cmb="$copied_bytes" -v files="$(
   printf "  bare reader + cp           %7.3f s\n", barecopy
   printf "  kelvarn-cli copy --bump    %7.3f s  %7.0f MB/s  %5.2f x (bare reader + cp)   peak %6.1f MB\n", copy, (mb + cmb) / 1e6 / copy, copy / barecopy, ckb / 1024
 }'
+
+# Memory bounded whatever the file sizes: a tree that holds an 8 GiB model
+# (sparse: it takes no disk) besides a few ordinary ones. BENCH_HUGE_GIB sets its size.
+huge_gib=${BENCH_HUGE_GIB:-8}
+huge=$tree/huge
+rm -rf "$huge" && mkdir -p "$huge/models" "$huge/work"
+truncate -s "${huge_gib}G" "$huge/models/huge.ogf"
+printf 'x\0act\\huge_tail\0models\\tail\0' >> "$huge/models/huge.ogf"
+head -n 3 "$measure/models.list" | while IFS= read -r model; do cp "$model" "$huge/models/"; done
+huge_list() { "$cli" list "$huge/models" --workdir "$huge/work"; }
+export huge cli
+export -f huge_list
+huge_seconds=$(timed huge_list)
+grep -q 'act\\huge_tail' "$huge/work/Spisok_Textur.txt" || { echo "the name at the end of the huge model is missing" >&2; exit 1; }
+awk -v gib="$huge_gib" -v s="$huge_seconds" -v kb="$(cat "$measure/KB")" 'BEGIN {
+  printf "  list with a %d GiB model    %7.3f s  %7.0f MB/s                  peak %6.1f MB\n", gib, s, gib * 1073.741824 / s, kb / 1024
+}'
+rm -rf "$huge"

@@ -3,9 +3,13 @@
 #include "CodePage.h"
 #include "CopyTextures.h"
 #include "JobChecks.h"
+#include "JsonReport.h"
+#include "KelvarnVersion.h"
 #include "ListTextures.h"
 #include "Messages.h"
+#include "Summaries.h"
 #include "TerminalJobForm.h"
+#include "UnusedTextures.h"
 #include "clltr.h"
 
 #include <CLI/CLI.hpp>
@@ -15,12 +19,26 @@
 
 namespace {
 
+enum class Command { List, Copy, Unused };
+
 struct Options {
     std::vector<std::string> positional; // the command and its folders
     std::string workDir = ".";
     std::string codePage = CodePage::defaultName();
     bool bump = false;
+    bool dryRun = false;
+    bool json = false;
+    std::string origList; // another list of original textures than the work folder's
 };
+
+const char kUsage[] =
+    "Lists the textures that model files (*.ogf) use, copies them, or finds the unused ones.\n"
+    "  kelvarn-cli list MODELS_DIR [--workdir DIR] [--codepage NAME] [--json]\n"
+    "  kelvarn-cli copy MODELS_DIR TEXTURES_DIR [--bump] [--dry-run] [--orig FILE] [--workdir DIR] [--codepage NAME]\n"
+    "                   [--json]\n"
+    "  kelvarn-cli unused MODELS_DIR TEXTURES_DIR [--bump] [--codepage NAME] [--json]\n"
+    "unused lists the .dds and .seq files below TEXTURES_DIR that no model below MODELS_DIR\n"
+    "reaches; textures used by other things than models (levels, interface files) are not seen.";
 
 void printError(const std::string &message)
 {
@@ -34,32 +52,6 @@ int wrongUsage(const CLI::App &app, const std::string &message)
     return WrongUsage;
 }
 
-void printListSummary(const JobResult &result)
-{
-    fmt::print("{} models read, {} texture names, written to {}\n", result.modelCount, result.textureNameCount,
-               pathText(result.outputFile));
-}
-
-void printCopySummary(const JobResult &result)
-{
-    fmt::print("{} models read, {} texture names; {} files copied, {} files already present, {} texture names missing, "
-               "{} files failed\n",
-               result.modelCount, result.textureNameCount, result.copiedFiles, result.presentFiles, result.missingNames,
-               result.failedFiles);
-}
-
-int finish(const JobResult &result, void (*printSummary)(const JobResult &))
-{
-    for (const FileProblem &problem : result.problems)
-        printError(describe(problem));
-    if (result.error) {
-        printError(describe(result.error));
-        return Failed;
-    }
-    printSummary(result);
-    return result.complete() ? Done : DoneWithProblems;
-}
-
 // The exit status for a job that cannot start; Done when it can.
 int startError(const JobError &error)
 {
@@ -69,28 +61,88 @@ int startError(const JobError &error)
     return error.kind == JobError::Kind::UnknownCodePage ? WrongUsage : Failed;
 }
 
-int runJob(const Options &options, const std::string &command)
+int finish(const JobResult &result, const Options &options, ReportedCommand command, const clltr &job)
+{
+    for (const FileProblem &problem : result.problems)
+        printError(describe(problem));
+    if (result.error) {
+        printError(describe(result.error));
+        return Failed;
+    }
+    if (result.modelCount == 0)
+        printError(fmt::format("warning: no model files (*.ogf) were found below {}", pathText(job.ModelsDir)));
+    if (options.json)
+        fmt::print("{}", jsonText(jsonReport(command, kKelvarnVersion, job, result)));
+    else
+        printSummary(command, result);
+    return result.complete() ? Done : DoneWithProblems;
+}
+
+// The record of the job, checked; nullopt (with the exit status) when it cannot start.
+std::optional<clltr> jobRecord(const Options &options, Command command, int &status)
 {
     const std::filesystem::path workDir = pathFromArgument(options.workDir);
     std::error_code error;
-    if (options.workDir.empty() || !std::filesystem::is_directory(workDir, error)) {
+    if (command != Command::Unused && (options.workDir.empty() || !std::filesystem::is_directory(workDir, error))) {
         printError(fmt::format("Work folder {} is not a folder", options.workDir.empty() ? "\"\"" : options.workDir));
-        return Failed;
+        status = Failed;
+        return std::nullopt;
     }
-    clltr job = newJobRecord(std::filesystem::absolute(workDir), options.codePage);
+    clltr job = newJobRecord(absolutePath(workDir), options.codePage);
+    if (!options.origList.empty())
+        job.OrigListFileName = absolutePath(pathFromArgument(options.origList));
     job.ModelsDir = pathFromArgument(options.positional[1]);
-    if (const int status = startError(modelsFolderError(job)))
+    if ((status = startError(modelsFolderError(job))))
+        return std::nullopt;
+    job.ModelsDir = absolutePath(job.ModelsDir);
+    if (command == Command::List)
+        return job;
+    const std::string &source = options.positional[2];
+    job.SourceTexturesDir = source.empty() ? std::filesystem::path() : absolutePath(pathFromArgument(source));
+    if ((status = startError(command == Command::Copy ? copyJobError(job) : texturesFolderError(job))))
+        return std::nullopt;
+    return job;
+}
+
+int runJob(const Options &options, Command command)
+{
+    int status = Done;
+    std::optional<clltr> job = jobRecord(options, command, status);
+    if (!job)
         return status;
-    job.ModelsDir = std::filesystem::absolute(job.ModelsDir);
     const ProgressDrawing drawing = ::isatty(STDERR_FILENO) ? ProgressDrawing::OnStandardError : ProgressDrawing::Off;
     TerminalJobForm form(drawing, options.bump ? BumpMaps::Include : BumpMaps::Skip);
-    if (command == "list")
-        return finish(ListTextures(form, job), printListSummary);
-    const std::string &source = options.positional[2];
-    job.SourceTexturesDir = source.empty() ? std::filesystem::path() : std::filesystem::absolute(pathFromArgument(source));
-    if (const int status = startError(copyJobError(job)))
-        return status;
-    return finish(CopyTextures(form, job), printCopySummary);
+    const Detail detail = options.json ? Detail::PerName : Detail::Summary;
+    switch (command) {
+    case Command::List:
+        return finish(ListTextures(form, *job, detail), options, ReportedCommand::List, *job);
+    case Command::Copy: {
+        const CopyMode mode = options.dryRun ? CopyMode::DryRun : CopyMode::Copy;
+        return finish(CopyTextures(form, *job, {mode, detail}), options,
+                      options.dryRun ? ReportedCommand::DryRun : ReportedCommand::Copy, *job);
+    }
+    case Command::Unused:
+        break;
+    }
+    return finish(FindUnusedTextures(form, *job), options, ReportedCommand::Unused, *job);
+}
+
+// Why the options do not fit the command; empty when they do.
+std::string misuse(const Options &options, Command command, const CLI::App &app)
+{
+    const std::size_t expected = command == Command::List ? 2 : 3;
+    const std::string &name = options.positional[0];
+    if (options.positional.size() != expected)
+        return fmt::format("{} takes {} folder(s)", name, expected - 1);
+    if (command == Command::List && options.bump)
+        return "--bump goes with copy or unused";
+    if (command != Command::Copy && options.dryRun)
+        return "--dry-run goes with copy";
+    if (command != Command::Copy && app.count("--orig") > 0)
+        return "--orig goes with copy";
+    if (command == Command::Unused && app.count("--workdir") > 0)
+        return "unused writes nothing and takes no --workdir";
+    return {};
 }
 
 } // namespace
@@ -104,19 +156,25 @@ std::filesystem::path pathFromArgument(const std::string &argument)
 #endif
 }
 
+std::filesystem::path absolutePath(const std::filesystem::path &path)
+{
+    return std::filesystem::absolute(path).lexically_normal();
+}
+
 int runCommandLine(const std::vector<std::string> &arguments)
 {
-    CLI::App app("Lists the textures that model files (*.ogf) use, or copies them.\n"
-                 "  kelvarn-cli list MODELS_DIR [--workdir DIR] [--codepage NAME]\n"
-                 "  kelvarn-cli copy MODELS_DIR TEXTURES_DIR [--bump] [--workdir DIR] [--codepage NAME]",
-                 "kelvarn-cli");
+    CLI::App app(kUsage, "kelvarn-cli");
     Options options;
-    app.add_option("command", options.positional, "list or copy, then MODELS_DIR (and TEXTURES_DIR for copy)");
+    app.add_option("command", options.positional, "list, copy or unused, then the folders");
     app.add_option("--workdir", options.workDir,
                    "Folder of Spisok_Textur.txt, OrigTextur.txt, No_Textur.txt and textures/ (default: current folder)");
     app.add_option("--codepage", options.codePage,
                    fmt::format("8-bit code page of texture names and text files (default: {})", CodePage::defaultName()));
-    app.add_flag("--bump", options.bump, "Also copy the bump-map variants (copy)");
+    app.add_option("--orig", options.origList, "List of original textures to use instead of the work folder's OrigTextur.txt (copy)");
+    app.add_flag("--bump", options.bump, "Also take the bump-map variants (copy, unused)");
+    app.add_flag("--dry-run", options.dryRun, "Tell what copy would copy, and write nothing (copy)");
+    app.add_flag("--json", options.json, "Write one JSON document to standard output instead of the summary");
+    app.set_version_flag("--version", fmt::format("kelvarn-cli {}", kKelvarnVersion));
     app.allow_windows_style_options(false);
     try {
         std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -124,17 +182,18 @@ int runCommandLine(const std::vector<std::string> &arguments)
     } catch (const CLI::CallForHelp &) {
         fmt::print("{}", app.help());
         return Done;
+    } catch (const CLI::CallForVersion &) {
+        fmt::print("kelvarn-cli {}\n", kKelvarnVersion);
+        return Done;
     } catch (const CLI::ParseError &error) {
         return wrongUsage(app, error.what());
     }
-    const std::string command = options.positional.empty() ? std::string() : options.positional[0];
-    const std::size_t expected = command == "list" ? 2 : command == "copy" ? 3 : 0;
-    if (expected == 0)
-        return wrongUsage(app, command.empty() ? "Give a command: list or copy"
-                                               : fmt::format("Unknown command \"{}\"; use list or copy", command));
-    if (options.positional.size() != expected)
-        return wrongUsage(app, fmt::format("{} takes {} folder(s)", command, expected - 1));
-    if (command == "list" && options.bump)
-        return wrongUsage(app, "--bump goes with copy");
+    const std::string name = options.positional.empty() ? std::string() : options.positional[0];
+    if (name != "list" && name != "copy" && name != "unused")
+        return wrongUsage(app, name.empty() ? "Give a command: list, copy or unused"
+                                            : fmt::format("Unknown command \"{}\"; use list, copy or unused", name));
+    const Command command = name == "list" ? Command::List : name == "copy" ? Command::Copy : Command::Unused;
+    if (const std::string problem = misuse(options, command, app); !problem.empty())
+        return wrongUsage(app, problem);
     return runJob(options, command);
 }

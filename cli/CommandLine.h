@@ -13,3 +13,6 @@ int runCommandLine(const std::vector<std::string> &arguments);
 
 // A folder argument as a path, its bytes untouched where the system's paths are bytes.
 std::filesystem::path pathFromArgument(const std::string &argument);
+
+// The path from the root, without "." and ".." parts.
+std::filesystem::path absolutePath(const std::filesystem::path &path);

@@ -1,10 +1,13 @@
 #include "TerminalJobForm.h"
 
+#include "TerminalWidth.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <fmt/format.h>
 
 namespace {
-constexpr int kBarWidth = 40;
+constexpr int kMinBarWidth = 10;
 constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
 constexpr std::string_view kSpinner = "|/-\\";
 } // namespace
@@ -45,9 +48,12 @@ void TerminalJobForm::draw(int position)
         const char spinner = kSpinner[size_t(m_spinnerStep++) % kSpinner.size()];
         fmt::print(stderr, "\r{} searching for models, {} read\033[K", spinner, position);
     } else {
+        const std::string count = fmt::format(" {}/{}", position, *m_maximum);
+        // The bar takes what the terminal has left beside the count, and one column spare.
+        const int width = std::max(kMinBarWidth, terminalColumns() - 3 - int(count.size()));
         const int span = *m_maximum - m_minimum;
-        const int filled = span > 0 ? int(std::int64_t(position - m_minimum) * kBarWidth / span) : kBarWidth;
-        fmt::print(stderr, "\r[{:<{}}] {}/{}\033[K", std::string(size_t(filled), '#'), kBarWidth, position, *m_maximum);
+        const int filled = span > 0 ? int(std::int64_t(position - m_minimum) * width / span) : width;
+        fmt::print(stderr, "\r[{:<{}}]{}\033[K", std::string(size_t(filled), '#'), width, count);
     }
     std::fflush(stderr);
 }

@@ -2,11 +2,16 @@
 #include "CommandLine.h"
 
 #include <csignal>
+#include <exception>
 
 int main(int argc, char *argv[])
 {
     // Past a file size limit a write then fails and is reported, instead of the
     // signal killing the program part way.
     std::signal(SIGXFSZ, SIG_IGN);
-    return runCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    try {
+        return runCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception &) { // nowhere to write to (standard error closed, say)
+        return Failed;
+    }
 }

@@ -3,36 +3,54 @@
 // outside the textures folder.
 #include "CodePage.h"
 #include "SequenceFile.h"
-#include "TextFileReader.h"
+#include "TextFile.h"
 #include "TextureNames.h"
+#include "platform/Collation.h"
 
-#include <QCollator>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool trimmed(const std::u16string &line)
+{
+    const auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
+    return !line.empty() && !blank(line.front()) && !blank(line.back());
+}
+
+// Every part of the path is a plain name: nothing empty, "." or "..", no ":" or "\".
+bool plainParts(const std::u16string &path)
+{
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = path.find(u'/', start);
+        const std::u16string part = path.substr(start, end == std::u16string::npos ? end : end - start);
+        if (part.empty() || part == u"." || part == u".." || part.find_first_of(u":\\") != std::u16string::npos)
+            return false;
+        if (end == std::u16string::npos)
+            return true;
+        start = end + 1;
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {
-    static CodePage codePage(QStringLiteral("windows-1251"));
-    static QCollator collator = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    const QStringList lines =
-        NormalizeSequenceFile(textLines(QByteArrayView(reinterpret_cast<const char *>(bytes), qsizetype(size)), codePage));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &line = lines[i];
-        if (line.isEmpty() || line.front() == u' ' || line.front() == u'\t' || line.back() == u' ' || line.back() == u'\t')
+    static const CodePage codePage = *CodePage::named("windows-1251");
+    static const CaseInsensitiveCollation collation;
+    const std::vector<std::u16string> lines =
+        NormalizeSequenceFile(textLines(std::string_view(reinterpret_cast<const char *>(bytes), size), codePage));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!trimmed(lines[i]))
             std::abort();
-        if (i > 0 && collator.compare(lines[i - 1], line) >= 0)
+        if (i > 0 && collation.compare(lines[i - 1], lines[i]) >= 0)
             std::abort();
-        const std::optional<QString> path = textureRelativePath(frameTextureName(line));
-        if (!path || path->isEmpty()) // an empty path matches no file
-            continue;
-        for (QStringView part : QStringView(*path).split(u'/')) {
-            if (part.isEmpty() || part == u"." || part == u".." || part.contains(u':') || part.contains(u'\\'))
-                std::abort();
-        }
+        const std::optional<std::u16string> path = textureRelativePath(frameTextureName(lines[i]));
+        if (path && !path->empty() && !plainParts(*path)) // an empty path matches no file
+            std::abort();
     }
     return 0;
 }

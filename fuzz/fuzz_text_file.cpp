@@ -1,17 +1,17 @@
 // Reads any bytes as a text file (byte-order marks, odd UTF-16 lengths,
 // malformed UTF-8, zero characters); lines never hold a line break or a zero.
 #include "CodePage.h"
-#include "TextFileReader.h"
+#include "TextFile.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {
-    static CodePage codePage(QStringLiteral("windows-1251"));
-    const QStringList lines = textLines(QByteArrayView(reinterpret_cast<const char *>(bytes), qsizetype(size)), codePage);
-    for (const QString &line : lines) {
-        if (line.contains(u'\r') || line.contains(u'\n') || line.contains(QChar(0)))
+    static const CodePage codePage = *CodePage::named("windows-1251");
+    const std::vector<std::u16string> lines = textLines(std::string_view(reinterpret_cast<const char *>(bytes), size), codePage);
+    for (const std::u16string &line : lines) {
+        if (line.find_first_of(std::u16string_view(u"\r\n\0", 3)) != std::u16string::npos)
             std::abort();
     }
     return 0;

@@ -1,49 +1,49 @@
 // Checks the texture-name scan of a model file against a plain byte-by-byte
-// walk of the same rules, on every input.
+// walk of the same rules, and the scan of the file in pieces (their size
+// taken from the input's first two bytes) against the scan of the whole.
 #include "CodePage.h"
 #include "TextureNameScan.h"
+#include "support/ReferenceScan.h"
 
-#include <QByteArray>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
 
-// The rule as a plain walk: "models" at i preceded by a zero byte (never at
-// position 0) names the bytes back to the nearest earlier zero, if there is
-// one; the scan then goes on after "models", or at i + 1 when nothing was named.
-std::vector<QByteArrayView> referenceScan(const char *data, size_t size)
+void checkAgainstReference(std::string_view data)
 {
-    std::vector<QByteArrayView> names;
-    for (size_t i = 1; i < size; ++i) {
-        if (data[i] != 'm' || data[i - 1] != '\0' || i + 5 >= size)
-            continue;
-        if (data[i + 1] != 'o' || data[i + 2] != 'd' || data[i + 3] != 'e' || data[i + 4] != 'l' || data[i + 5] != 's')
-            continue;
-        long k = long(i) - 2;
-        while (k >= 0 && data[k] != '\0')
-            --k;
-        if (k < 0)
-            continue;
-        names.emplace_back(data + k + 1, qsizetype(i) - 2 - k);
-        i += 5;
+    const std::vector<std::string_view> found = findTextureNames(data);
+    if (found != referenceTextureNames(data))
+        std::abort();
+    static const CodePage codePage = *CodePage::named("windows-1251");
+    for (std::string_view name : found) {
+        if (codePage.encode(codePage.decode(name)) != name)
+            std::abort(); // every byte of windows-1251 comes back as itself
     }
-    return names;
+}
+
+void checkPiecewise(std::string_view data, std::size_t pieceSize)
+{
+    TextureNameScanner scanner;
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start < data.size(); start += pieceSize) {
+        if (!scanner.scan(data.substr(start, pieceSize), [&](std::string_view name) { names.emplace_back(name); }))
+            std::abort(); // no name here can be longer than the bound
+    }
+    const std::vector<std::string_view> whole = findTextureNames(data);
+    if (names != std::vector<std::string>(whole.begin(), whole.end()))
+        std::abort();
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {
-    const char *data = reinterpret_cast<const char *>(bytes);
-    const std::vector<QByteArrayView> found = findTextureNames(QByteArrayView(data, qsizetype(size)));
-    if (found != referenceScan(data, size))
-        std::abort();
-    static CodePage codePage(QStringLiteral("windows-1251"));
-    for (QByteArrayView name : found) {
-        if (codePage.encode(codePage.decode(name)) != name)
-            std::abort(); // every byte of windows-1251 comes back as itself
-    }
+    const std::string_view data(reinterpret_cast<const char *>(bytes), size);
+    checkAgainstReference(data);
+    if (size >= 2)
+        checkPiecewise(data.substr(2), 1 + (std::size_t(bytes[0]) << 8 | bytes[1]));
     return 0;
 }

@@ -2,12 +2,34 @@
 
 #include "platform/CodePageTable.h"
 
+namespace {
+
+// A byte the code page leaves undefined stands for the character of its own
+// value; where a defined byte has that character already, it stands for one
+// of the private use area instead, so that every byte comes back.
+std::array<char16_t, 256> everyByteDistinct(std::array<char16_t, 256> characters)
+{
+    std::unordered_map<char16_t, int> count;
+    for (const char16_t character : characters)
+        ++count[character];
+    for (int byte = 0x80; byte < 256; ++byte) {
+        char16_t &character = characters[size_t(byte)];
+        if (character == char16_t(byte) && count[character] > 1) {
+            --count[character];
+            character = char16_t(CodePage::kStandInBase + byte);
+        }
+    }
+    return characters;
+}
+
+} // namespace
+
 std::optional<CodePage> CodePage::named(const std::string &name)
 {
     const auto characters = codePageCharacters(name);
     if (!characters)
         return std::nullopt;
-    return CodePage(name, *characters);
+    return CodePage(name, everyByteDistinct(*characters));
 }
 
 CodePage::CodePage(std::string name, const std::array<char16_t, 256> &characters)
@@ -29,14 +51,19 @@ std::u16string CodePage::decode(std::string_view bytes) const
 
 std::string CodePage::encode(std::u16string_view text) const
 {
-    std::string bytes(text.size(), '?');
+    std::string bytes;
+    bytes.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
         if (unit < 0x80 && m_characters[unit] == unit) {
-            bytes[i] = static_cast<char>(unit);
-        } else if (const auto found = m_bytes.find(unit); found != m_bytes.end()) {
-            bytes[i] = found->second;
+            bytes += static_cast<char>(unit);
+            continue;
         }
+        const auto found = m_bytes.find(unit);
+        bytes += found != m_bytes.end() ? found->second : '?';
+        // A character outside the BMP is two units and one "?".
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
+            ++i;
     }
     return bytes;
 }

@@ -8,11 +8,16 @@
 
 // An 8-bit code page: texture names in model files and the program's text
 // files are written in one. Every byte decodes to one character and encodes
-// back to the same byte.
+// back to the same byte; a byte the code page leaves undefined decodes to
+// U+0080 to U+00FF of its own value (or, where a defined byte has that
+// character, to kStandInBase plus its value).
 class CodePage {
 public:
     // The code page of that name; nullopt when it is unknown or not 8-bit.
     static std::optional<CodePage> named(const std::string &name);
+    // Where the characters of undefined bytes lie when the byte's own value is taken.
+    static constexpr char16_t kStandInBase = 0xF700;
+
     // windows-1251: the names in these games' data are in it.
     static std::string defaultName() { return "windows-1251"; }
 

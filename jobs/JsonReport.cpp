@@ -10,14 +10,17 @@
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
-// A name: its text, and its bytes where it holds a control character (what
-// a byte the code page leaves undefined becomes).
+// A name: its text, and its bytes where it holds a control character or a
+// stand-in (what a byte the code page leaves undefined becomes).
 json nameJson(const std::u16string &name, const CodePage &codePage)
 {
     json entry{{"name", toUtf8(name)}};
-    if (std::any_of(name.begin(), name.end(), [](char16_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); })) {
+    const auto undefined = [](char16_t c) {
+        return c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= CodePage::kStandInBase && c < CodePage::kStandInBase + 0x100);
+    };
+    if (std::any_of(name.begin(), name.end(), undefined)) {
         std::string hex;
         for (const char byte : codePage.encode(name))
             hex += fmt::format("{:02x}", static_cast<unsigned char>(byte));
@@ -166,8 +169,9 @@ json jsonReport(ReportedCommand command, const std::string &version, const clltr
                 {"version", version},
                 {"command", commandName(command)},
                 {"codePage", job.CodePage},
-                {"folders", foldersJson(command, job)},
-                {"models", modelsJson(result.details, codePage)}};
+                {"folders", foldersJson(command, job)}};
+    if (command != ReportedCommand::Unused)
+        report["models"] = modelsJson(result.details, codePage);
     if (command == ReportedCommand::Copy || command == ReportedCommand::DryRun)
         report["textures"] = texturesJson(result.details, codePage);
     if (command == ReportedCommand::DryRun)
@@ -179,7 +183,7 @@ json jsonReport(ReportedCommand command, const std::string &version, const clltr
     return report;
 }
 
-std::string jsonText(const nlohmann::json &report)
+std::string jsonText(const nlohmann::ordered_json &report)
 {
-    return report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return report.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }

@@ -29,7 +29,9 @@ std::string describe(const JobError &error)
     case JobError::Kind::EmptyFolderName:
         return fmt::format("The {} folder is given as an empty name", error.subject);
     case JobError::Kind::MissingOrigList:
-        return fmt::format("Не найден {}, работа прекращена.", pathText(error.file.filename()));
+        return fmt::format("{} not found in {}: the copy action needs the list of original textures there "
+                           "(an empty file is enough to start), or give one with --orig FILE",
+                           pathText(error.file.filename()), pathText(error.file.parent_path()));
     case JobError::Kind::SourceIsTarget:
         return fmt::format("The textures folder {} is the folder the textures are copied into; choose another one", file);
     case JobError::Kind::WorkFolderBusy:

@@ -21,9 +21,10 @@ public:
     ModelFeed(const std::filesystem::path &modelsDir, const CodePage &codePage);
     ~ModelFeed();
 
-    // The count of models once the search has ended; waits for one of the two.
-    // nullopt while model index exists (or may still be found).
-    std::optional<std::size_t> countIfEndsBefore(std::size_t index, std::stop_token stop);
+    // Waits until model index is found or the search has ended without it.
+    void waitForModel(std::size_t index, std::stop_token stop);
+    // The count of models, once the search has ended.
+    std::optional<std::size_t> count();
     // The model at index, which must follow the one taken before; waits for it.
     std::optional<Model> take(std::size_t index, std::stop_token stop);
     // Folders that could not be listed, once the search has ended.
@@ -118,7 +119,7 @@ void ModelFeed::read(std::stop_token stop)
             const std::size_t index = m_nextToRead++;
             const std::filesystem::path relative = m_found[index];
             lock.unlock();
-            Model model = reader.read(m_modelsDir / relative, relative);
+            Model model = reader.read(m_modelsDir / relative, relative, stop);
             lock.lock();
             m_ready[index % kModelsAhead] = std::move(model);
             m_changed.notify_all();
@@ -128,12 +129,17 @@ void ModelFeed::read(std::stop_token stop)
     }
 }
 
-std::optional<std::size_t> ModelFeed::countIfEndsBefore(std::size_t index, std::stop_token stop)
+void ModelFeed::waitForModel(std::size_t index, std::stop_token stop)
 {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, stop, [&] { return index < m_found.size() || m_searchEnded || m_failure; });
     rethrowFailure();
-    return m_searchEnded && index >= m_found.size() ? std::optional(m_found.size()) : std::nullopt;
+}
+
+std::optional<std::size_t> ModelFeed::count()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_searchEnded ? std::optional(m_found.size()) : std::nullopt;
 }
 
 std::optional<Model> ModelFeed::take(std::size_t index, std::stop_token stop)
@@ -167,14 +173,14 @@ bool readEachModel(JobForm &form, const std::filesystem::path &modelsDir, const 
     std::optional<std::size_t> count;
     std::vector<FileProblem> modelProblems;
     for (std::size_t index = 0;; ++index) {
-        const std::optional<std::size_t> countNow = count ? count : feed.countIfEndsBefore(index, stop);
+        if (!count)
+            feed.waitForModel(index, stop);
         if (stop.stop_requested()) {
             result.stopped = true;
             return false;
         }
-        if (countNow && !count)
-            form.setProgressRange(0, int(*countNow));
-        count = countNow;
+        if (!count && (count = feed.count()))
+            form.setProgressRange(0, int(*count));
         if (count && index == *count)
             break;
         std::optional<Model> model = feed.take(index, stop);

@@ -56,7 +56,7 @@ ModelReader::ModelReader(const CodePage &codePage)
 {
 }
 
-Model ModelReader::read(std::filesystem::path path, std::filesystem::path relative)
+Model ModelReader::read(std::filesystem::path path, std::filesystem::path relative, std::stop_token stop)
 {
     Model model{std::move(path), std::move(relative), {}, std::nullopt};
     const auto fail = [&model](std::string reason) {
@@ -71,6 +71,8 @@ Model ModelReader::read(std::filesystem::path path, std::filesystem::path relati
     TextureNameScanner scanner;
     const auto addName = [&](std::string_view name) { model.names.push_back(m_codePage.decode(name)); };
     for (std::uint64_t left = file->size(); left > 0;) {
+        if (stop.stop_requested())
+            return fail("stopped");
         const std::optional<std::size_t> got = file->read(m_buffer.data(), std::min<std::uint64_t>(left, kPieceBytes), error);
         if (!got)
             return fail(error.reason);

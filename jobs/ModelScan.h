@@ -40,8 +40,9 @@ public:
     explicit ModelReader(const CodePage &codePage);
 
     // The texture names of the file at path; a file that cannot be read in
-    // full gives no names and a problem naming it and why.
-    Model read(std::filesystem::path path, std::filesystem::path relative);
+    // full gives no names and a problem naming it and why (so does a stop
+    // asked for while it is read: a big model is left at once).
+    Model read(std::filesystem::path path, std::filesystem::path relative, std::stop_token stop = {});
 
 private:
     const CodePage &m_codePage;

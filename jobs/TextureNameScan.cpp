@@ -54,7 +54,13 @@ bool TextureNameScanner::scan(std::string_view piece, const std::function<void(s
     const std::size_t searchFrom = m_kept.size() >= kModels.size() - 1 ? m_kept.size() - (kModels.size() - 1) : 0;
     m_kept.append(piece);
     bool nameLost = false;
-    scanFrom(m_kept, searchFrom, found, [this, &nameLost] { nameLost = nameLost || !m_keptFromStart; });
+    const auto foundInBounds = [&](std::string_view name) {
+        if (name.size() > kMaxNameBytes)
+            nameLost = true;
+        else
+            found(name);
+    };
+    scanFrom(m_kept, searchFrom, foundInBounds, [this, &nameLost] { nameLost = nameLost || !m_keptFromStart; });
     keepTail();
     return !nameLost;
 }

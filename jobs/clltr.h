@@ -24,7 +24,7 @@ struct clltr {
     std::vector<std::u16string> OrigTextures;  // lines of the list of original textures
     std::vector<std::u16string> Missing;       // lines of the missing-textures report
 
-    std::string CodePage; // 8-bit code page of names and text files
+    std::string CodePage = "windows-1251"; // 8-bit code page of names and text files
 };
 
 // A record whose output files and textures folder live in workDir.

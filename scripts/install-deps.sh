@@ -1,18 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building and testing Kelvarn need,
-# when any of them is missing.
+# Installs the Debian 12 packages that a make target needs, when any of them is
+# missing: the base group (configure and build every program) always, and each
+# group named on the command line.
+#   scripts/install-deps.sh [test] [package] [fuzz] [bench] [windows]
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools fonts-dejavu-core perl time
-          libfmt-dev libcli11-dev nlohmann-json3-dev libicu-dev googletest libgtest-dev
-          clang libclang-rt-14-dev)
-# The Windows leg: the mingw-w64 cross compiler (its posix thread model has
-# std::mutex and std::jthread), GoogleTest's sources to build for it, the
-# header-only libraries, Wine to run the programs, and an X server, window
-# search and screenshot for the window's smoke test (Wine's own fonts give it
-# Tahoma); zip for the package.
-packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev googletest
-           libfmt-dev libcli11-dev nlohmann-json3-dev wine wine64 fonts-wine xvfb xauth xdotool imagemagick zip)
+declare -A groups=(
+  # Compilers, Qt and its translation tools, the header-only libraries, ICU,
+  # GoogleTest, the icon's renderer and the manual page's writer.
+  [base]="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libfmt-dev libcli11-dev nlohmann-json3-dev libicu-dev googletest libgtest-dev librsvg2-bin help2man"
+  # The Debian package: dpkg-shlibdeps finds its dependencies, file finds the programs in it.
+  [package]="dpkg-dev file"
+  # The tests: the window's font, the corpus check, the benchmark's smoke run,
+  # and the package check's validators.
+  [test]="fonts-dejavu-core perl time desktop-file-utils appstream dpkg-dev file"
+  # libFuzzer.
+  [fuzz]="clang libclang-rt-14-dev"
+  [bench]="time"
+  # The Windows leg: the mingw-w64 cross compiler (its posix thread model has
+  # std::mutex and std::jthread), Wine to run the programs (its own fonts give
+  # the window Tahoma), an X server, window search and screenshots for the
+  # window's smoke test, the icon (.ico) from the same SVG, and zip.
+  [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev wine wine64 fonts-wine xvfb xauth xdotool imagemagick zip"
+)
+
+packages=()
+for group in base "$@"; do
+  [ -n "${groups[$group]+set}" ] || { echo "install-deps.sh: no package group \"$group\" (${!groups[*]})" >&2; exit 2; }
+  read -ra listed <<<"${groups[$group]}"
+  packages+=("${listed[@]}")
+done
 
 missing=()
 for package in "${packages[@]}"; do

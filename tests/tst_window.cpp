@@ -1,9 +1,11 @@
+#include "Language.h"
 #include "QtTestFiles.h"
 #include "Unit1.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +28,7 @@ struct FakeDesktop {
     QStringList instructions;
     QList<Message> messages;
     QStringList opened;
+    QStringList unopenable; // the desktop has no viewer for these
 
     FormServices services()
     {
@@ -37,7 +40,10 @@ struct FakeDesktop {
         services.showMessage = [this](QWidget *, QMessageBox::Icon icon, const QString &caption, const QString &text) {
             messages.append({icon, caption, text});
         };
-        services.openInShell = [this](const QString &path) { opened.append(path); };
+        services.openInShell = [this](const QString &path) {
+            opened.append(path);
+            return !unopenable.contains(path);
+        };
         return services;
     }
 };
@@ -69,6 +75,8 @@ private slots:
     }
 
     void cleanup() { m_form.reset(); }
+
+    void initTestCase() { installRussian(*QCoreApplication::instance()); }
 
     void startsIdleOnTheListAction()
     {
@@ -127,7 +135,10 @@ private slots:
         QCOMPARE(m_desktop.messages.size(), 1);
         QCOMPARE(m_desktop.messages[0].icon, QMessageBox::Critical);
         QCOMPARE(m_desktop.messages[0].caption, QStringLiteral("Ошибка"));
-        QCOMPARE(m_desktop.messages[0].text, QStringLiteral("Не найден OrigTextur.txt, работа прекращена."));
+        QCOMPARE(m_desktop.messages[0].text,
+                 QStringLiteral("Не найден OrigTextur.txt, работа прекращена.\nФайл ищется в папке %1; для начала "
+                                "работы достаточно пустого файла.")
+                     .arg(QDir::toNativeSeparators(m_programDir->path())));
     }
 
     void cancellingTheFirstDialogEndsTheClick_data()
@@ -197,6 +208,8 @@ private slots:
         QCOMPARE(m_desktop.messages[0].icon, QMessageBox::Warning);
         QCOMPARE(m_desktop.messages[0].caption, QStringLiteral("Kelvarn"));
         QVERIFY(m_desktop.messages[0].text.contains(source + "/act/a.dds"));
+        QVERIFY(m_desktop.messages[0].text.startsWith(QStringLiteral("Эти текстуры не удалось скопировать:\nНе удаётся скопировать")));
+        QVERIFY(m_form->Label1->toolTip().contains(QStringLiteral("скопировано файлов: 0, уже было: 0, не найдено имён: 0, не скопировано: 1")));
     }
 
     void copyOntoItselfIsRefused()
@@ -226,9 +239,26 @@ private slots:
         QVERIFY(readFile(list).contains("sub/m.ogf\r\nTextures-------------\r\n1: act\\act_m\r\n"));
         QCOMPARE(m_desktop.opened, QStringList{list});
         QVERIFY(m_desktop.messages.isEmpty());
+        QCOMPARE(m_form->Label1->toolTip(), QStringLiteral("Моделей: 1, имён текстур: 1; список: %1").arg(list));
+        // The README's picture: KELVARN_SCREENSHOT=FILE saves the window as it is now.
+        if (const QString picture = qEnvironmentVariable("KELVARN_SCREENSHOT"); !picture.isEmpty())
+            QVERIFY(m_form->grab().save(picture));
         QCOMPARE(m_form->ProgressBar1->value(), 0);
         QVERIFY(m_form->RadioGroup1->isEnabled());
         QVERIFY(!m_form->CheckBox1->isEnabled());
+    }
+
+    void aResultWithoutViewerIsNamedInTheStatusLine()
+    {
+        writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"a"}));
+        const QString list = m_programDir->filePath("Spisok_Textur.txt");
+        m_desktop.unopenable = QStringList{list};
+        m_desktop.answers = QStringList{m_modelsDir->path()};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QTRY_VERIFY(idle());
+        QCOMPARE(m_form->Label1->toolTip(),
+                 QStringLiteral("Моделей: 1, имён текстур: 1; список: %1 Не удалось открыть Spisok_Textur.txt; "
+                                "откройте его сами.").arg(list));
     }
 
     void closingDuringAJobStopsItAndWritesNothing()

@@ -1,5 +1,6 @@
 #include "platform/Collation.h"
 
+#include <string_view>
 #include <unicode/ucol.h>
 #include <unicode/uloc.h>
 
@@ -11,7 +12,10 @@ CaseInsensitiveCollation::CaseInsensitiveCollation()
     : m_impl(std::make_unique<Impl>())
 {
     UErrorCode status = U_ZERO_ERROR;
-    m_impl->collator = ucol_open(uloc_getDefault(), &status);
+    // The C and POSIX locales ("en_US_POSIX" to ICU) sort by code point, case
+    // first; they stand for no language, so the language-neutral order serves.
+    const std::string_view locale = uloc_getDefault();
+    m_impl->collator = ucol_open(locale == "en_US_POSIX" ? "" : locale.data(), &status);
     if (U_FAILURE(status)) {
         status = U_ZERO_ERROR;
         m_impl->collator = ucol_open("", &status); // the root collation

@@ -14,7 +14,8 @@ LockOutcome WorkFolderLock::take(const std::filesystem::path &folder, std::optio
                                  SystemError &error)
 {
     const std::filesystem::path path = folder / kLockName;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // Read-only: a lock file left by another user locks as well.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) {
         error = SystemError::last();
         return LockOutcome::Failed;

@@ -1,0 +1,40 @@
+#pragma once
+
+// What kelvarn-cli says, in one place: its summary lines and the parts of its
+// messages the tests look for.
+#include <filesystem>
+#include <string>
+
+namespace cli {
+
+enum Status { Done = 0, Failed = 1, WrongUsage = 2, DoneWithProblems = 3 };
+
+inline std::string listSummary(int models, int names, const std::filesystem::path &listFile)
+{
+    return std::to_string(models) + " models read, " + std::to_string(names) + " texture names, written to "
+           + listFile.string() + "\n";
+}
+
+struct CopyCounts {
+    int models, names, copied, present, missing, failed;
+};
+
+inline std::string copyCounts(const CopyCounts &c)
+{
+    return std::to_string(c.copied) + " files copied, " + std::to_string(c.present) + " files already present, "
+           + std::to_string(c.missing) + " texture names missing, " + std::to_string(c.failed) + " files failed\n";
+}
+
+inline std::string copySummary(const CopyCounts &c)
+{
+    return std::to_string(c.models) + " models read, " + std::to_string(c.names) + " texture names; " + copyCounts(c);
+}
+
+// Parts of messages on standard error.
+inline const char *const kDoesNotExist = "does not exist";
+inline const char *const kNotAFolder = "is not a folder";
+inline const char *const kOrigListName = "OrigTextur.txt";
+inline const char *const kAcceptedCodePageExample = "windows-1251"; // one of the accepted names listed
+inline const char *const kUnknownCommand = "list or copy";
+
+} // namespace cli

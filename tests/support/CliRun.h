@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+// How a run of kelvarn-cli ended. status is -1 when it did not end by itself
+// in time (it is then killed) or could not be started.
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+enum class Privileges { Keep, Drop }; // Drop: as root, run as "nobody" so that file permissions hold
+
+struct CliLimits {
+    Privileges privileges = Privileges::Keep;
+    std::uint64_t fileSizeLimit = 0;      // the largest file it may write; 0: no limit
+    std::uint64_t addressSpaceLimit = 0;  // the memory it may map; 0: no limit
+    std::chrono::seconds timeout{120};
+};
+
+// kelvarn-cli (the program built with the tests) started in workDir; its
+// standard output and error are collected. The platform's way of starting
+// and ending a program lives in one file per platform.
+class CliProcess {
+public:
+    CliProcess(const std::vector<std::string> &args, const std::filesystem::path &workDir, const CliLimits &limits);
+    ~CliProcess();
+    CliProcess(const CliProcess &) = delete;
+    CliProcess &operator=(const CliProcess &) = delete;
+
+    bool running();
+    void kill();
+    // Waits until it ends (killing it after limits.timeout) and tells how it went.
+    CliRun finish();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+// Runs kelvarn-cli in workDir and waits for it.
+inline CliRun runCli(const std::vector<std::string> &args, const std::filesystem::path &workDir, const CliLimits &limits = {})
+{
+    return CliProcess(args, workDir, limits).finish();
+}
+
+// True when the tests can make a run of the program lose the permissions
+// the test's own user has (not root, or root with setpriv at hand).
+bool canDropPrivileges();

@@ -1,0 +1,205 @@
+// The copy action: the target tree and No_Textur.txt byte for byte, the
+// counts, and its refusals.
+#include "CopyTextures.h"
+#include "JobChecks.h"
+#include "Messages.h"
+#include "support/ExpectedText.h"
+#include "support/JobFolders.h"
+#include "support/ModelBytes.h"
+#include "support/RecordingForm.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+using Files = std::map<std::string, std::string>;
+
+const std::string kFireSequence = "05\r\n  fx\\fire01.tga\t\r\n\r\nfx\\FIRE01\r\nfire02\r\nfx\\fire_nested\r\nfx\\fire\r\n";
+
+class CopyJob : public testing::Test {
+protected:
+    JobFolders folders;
+
+    void SetUp() override
+    {
+        writeFile(folders.work / "OrigTextur.txt", "orig\\exact\r\nORIG\\case\r\n");
+        writeFile(folders.root / "outside/secret.dds", "secret");
+        const std::filesystem::path &s = folders.source;
+        writeFile(s / "act/act_a.dds", "image a");
+        writeFile(s / "act/act_a.seq", "1\r\nact\\nothing\r\n");
+        writeFile(s / "act/Act_Mixed.dds", "mixed case");
+        writeFile(s / "act/act_b.dds", "image b");
+        writeFile(s / "act/act_b_bump.dds", "bump b");
+        writeFile(s / "fx/fire.seq", kFireSequence);
+        writeFile(s / "fx/fire01.dds", "frame 1");
+        writeFile(s / "fx/fire02.dds", "frame 2");
+        writeFile(s / "fx/fire_nested.seq", "1\r\nfx\\fire03\r\n");
+        writeFile(s / "fx/fire03.dds", "frame 3");
+        writeFile(s / "ui/Variation Mod/gp5a.dds", "spaced");
+        writeFile(folders.models / "m1.ogf", modelNaming({"act\\act_a", "act\\act_mixed", "fx\\fire", "missing\\one",
+                                                         "orig\\exact", "orig\\case", "..\\outside\\secret"}));
+        writeFile(folders.models / "sub/m2.ogf",
+                  modelNaming({"missing\\one", "act\\act_b", "missing\\one", "ui\\Variation Mod\\gp5a"}));
+        writeFile(folders.models / "m3.ogf", modelNaming({"act\\act_a"}));
+    }
+
+    JobResult run(BumpMaps bump = BumpMaps::Skip)
+    {
+        form = RecordingForm();
+        form.bump = bump;
+        clltr job = folders.job();
+        return CopyTextures(form, job);
+    }
+
+    RecordingForm form;
+};
+
+
+TEST_F(CopyJob, CopiesFoundTexturesAndReportsTheRest)
+{
+    const JobResult result = run(BumpMaps::Include);
+    ASSERT_TRUE(result.complete()) << describe(result.error);
+    const Files expected{{"act/act_a.dds", "image a"},
+                         {"act/Act_Mixed.dds", "mixed case"},
+                         {"act/act_b.dds", "image b"},
+                         {"act/act_b_bump.dds", "bump b"},
+                         {"fx/fire.seq", kFireSequence},
+                         {"fx/fire01.dds", "frame 1"},
+                         {"fx/fire02.dds", "frame 2"},
+                         {"fx/fire_nested.seq", "1\r\nfx\\fire03\r\n"},
+                         {"fx/fire03.dds", "frame 3"},
+                         {"ui/Variation Mod/gp5a.dds", "spaced"}};
+    EXPECT_EQ(filesBelow(folders.target), expected);
+    EXPECT_EQ(readFile(folders.work / "No_Textur.txt"),
+              kMissingReportHeading + missingBlock(1, "m1.ogf", {"missing\\one", "orig\\case", "..\\outside\\secret"})
+                  + missingBlock(2, "sub/m2.ogf", {"missing\\one", "missing\\one"}));
+    EXPECT_EQ(form.opened, (std::vector<std::filesystem::path>{folders.target, folders.work / "No_Textur.txt"}));
+    EXPECT_EQ(form.positions, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(result.copiedFiles, int(expected.size()));
+    EXPECT_EQ(result.presentFiles, 0);
+    EXPECT_EQ(result.missingNames, 3); // missing\one, orig\case, ..\outside\secret
+    EXPECT_EQ(result.failedFiles, 0);
+    EXPECT_EQ(result.modelCount, 3);
+    EXPECT_EQ(result.textureNameCount, 12);
+    EXPECT_EQ(result.outputFile, folders.work / "No_Textur.txt");
+}
+
+TEST_F(CopyJob, BumpVariantsOnlyWhenAsked)
+{
+    ASSERT_TRUE(run(BumpMaps::Skip).complete());
+    EXPECT_TRUE(std::filesystem::exists(folders.target / "act/act_b.dds"));
+    EXPECT_FALSE(std::filesystem::exists(folders.target / "act/act_b_bump.dds"));
+}
+
+TEST_F(CopyJob, SecondRunLeavesExistingFilesAloneAndCountsThemOnce)
+{
+    const JobResult first = run();
+    ASSERT_TRUE(first.complete());
+    writeFile(folders.target / "act/act_a.dds", "edited by hand");
+    std::filesystem::remove(folders.target / "fx/fire02.dds");
+    const JobResult again = run();
+    ASSERT_TRUE(again.complete());
+    EXPECT_EQ(again.copiedFiles, 1);
+    EXPECT_EQ(again.presentFiles, first.copiedFiles - 1);
+    EXPECT_EQ(readFile(folders.target / "act/act_a.dds"), "edited by hand");
+    EXPECT_EQ(readFile(folders.target / "fx/fire02.dds"), "frame 2");
+}
+
+TEST_F(CopyJob, NothingMissingWritesNoReport)
+{
+    writeFile(folders.work / "No_Textur.txt", "from an earlier run");
+    std::filesystem::remove(folders.models / "m1.ogf");
+    std::filesystem::remove(folders.models / "sub/m2.ogf");
+    writeFile(folders.models / "m3.ogf", modelNaming({"orig\\exact"}));
+    ASSERT_TRUE(run().complete());
+    EXPECT_EQ(readFile(folders.work / "No_Textur.txt"), "from an earlier run");
+    EXPECT_TRUE(form.opened.empty()); // nothing copied: no textures folder to open
+}
+
+enum class SourcePath { Same, ThroughALink };
+
+class CopyOntoItself : public CopyJob, public testing::WithParamInterface<SourcePath> {};
+
+
+TEST_P(CopyOntoItself, IsRefusedAndTouchesNothing)
+{
+    std::filesystem::rename(folders.source, folders.target);
+    std::filesystem::path source = folders.target;
+    if (GetParam() == SourcePath::ThroughALink) {
+        std::filesystem::create_directory_symlink(folders.target, folders.root / "link");
+        source = folders.root / "link";
+    }
+    const Files before = workFolderFiles(folders.work);
+    clltr job = folders.job();
+    job.SourceTexturesDir = source;
+    EXPECT_EQ(copyJobError(job).kind, JobError::Kind::SourceIsTarget);
+    const JobResult result = CopyTextures(form, job);
+    EXPECT_EQ(result.error.kind, JobError::Kind::SourceIsTarget);
+    EXPECT_NE(describe(result.error).find(pathText(source)), std::string::npos) << describe(result.error);
+    EXPECT_EQ(workFolderFiles(folders.work), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(CopyJob, CopyOntoItself, testing::Values(SourcePath::Same, SourcePath::ThroughALink),
+                         [](const testing::TestParamInfo<SourcePath> &info) {
+                             return info.param == SourcePath::Same ? "SamePath" : "ThroughALink";
+                         });
+
+TEST_F(CopyJob, FailedCopyIsReportedAndTheJobGoesOn)
+{
+    writeFile(folders.target / "act", "a file where a folder must go");
+    const JobResult result = run();
+    ASSERT_TRUE(result.ok()) << describe(result.error);
+    ASSERT_EQ(result.problems.size(), 3u); // act_a, Act_Mixed, act_b
+    EXPECT_EQ(result.failedFiles, 3);
+    for (const FileProblem &problem : result.problems)
+        EXPECT_EQ(problem.kind, FileProblem::Kind::FailedCopy);
+    EXPECT_EQ(result.problems[1].file, folders.source / "act/act_a.dds"); // sorted: "Act_Mixed" first
+    EXPECT_NE(describe(result.problems[1]).find(pathText(folders.source / "act/act_a.dds")), std::string::npos);
+    EXPECT_EQ(readFile(folders.target / "fx/fire03.dds"), "frame 3");
+    EXPECT_EQ(readFile(folders.work / "No_Textur.txt").find("act_a"), std::string::npos);
+}
+
+struct RefusedCopy {
+    const char *name;
+    std::function<void(clltr &, const JobFolders &)> spoil;
+    JobError::Kind kind;
+};
+
+const RefusedCopy kRefusedCopies[] = {
+    {"MissingOrigList", [](clltr &, const JobFolders &f) { std::filesystem::remove(f.work / "OrigTextur.txt"); },
+     JobError::Kind::MissingOrigList},
+    {"MissingTexturesFolder", [](clltr &job, const JobFolders &f) { job.SourceTexturesDir = f.root / "nowhere"; },
+     JobError::Kind::MissingFolder},
+    {"TexturesFolderIsAFile", [](clltr &job, const JobFolders &f) { job.SourceTexturesDir = f.work / "OrigTextur.txt"; },
+     JobError::Kind::NotAFolder},
+    {"EmptyTexturesFolderName", [](clltr &job, const JobFolders &) { job.SourceTexturesDir.clear(); },
+     JobError::Kind::EmptyFolderName},
+};
+
+class RefusedCopyJob : public CopyJob, public testing::WithParamInterface<RefusedCopy> {};
+
+
+TEST_P(RefusedCopyJob, WritesNothing)
+{
+    clltr job = folders.job();
+    GetParam().spoil(job, folders);
+    const Files before = workFolderFiles(folders.work);
+    EXPECT_EQ(copyJobError(job).kind, GetParam().kind);
+    const JobResult result = CopyTextures(form, job);
+    EXPECT_EQ(result.error.kind, GetParam().kind);
+    EXPECT_FALSE(describe(result.error).empty());
+    EXPECT_EQ(workFolderFiles(folders.work), before);
+    EXPECT_FALSE(std::filesystem::exists(folders.target));
+    EXPECT_TRUE(form.opened.empty());
+    EXPECT_FALSE(form.locked);
+}
+
+INSTANTIATE_TEST_SUITE_P(CopyJob, RefusedCopyJob, testing::ValuesIn(kRefusedCopies),
+                         [](const testing::TestParamInfo<RefusedCopy> &info) { return std::string(info.param.name); });
+
+TEST_F(CopyJob, MissingOrigListIsNamedInTheMessage)
+{
+    std::filesystem::remove(folders.work / "OrigTextur.txt");
+    const JobResult result = run();
+    EXPECT_EQ(result.error.kind, JobError::Kind::MissingOrigList);
+    EXPECT_NE(describe(result.error).find("OrigTextur.txt"), std::string::npos) << describe(result.error);
+}

@@ -1,0 +1,225 @@
+// The parts the copy action is built from: texture names as paths, the
+// textures folder's index, sequence files and text files.
+#include "Messages.h"
+#include "NtfsOrder.h"
+#include "SequenceFile.h"
+#include "SourceIndex.h"
+#include "TextFile.h"
+#include "TextureNames.h"
+#include "support/TempFolder.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace std::string_literals;
+using Lines = std::vector<std::u16string>;
+
+const CodePage &cp1251()
+{
+    static const CodePage codePage = *CodePage::named("windows-1251");
+    return codePage;
+}
+
+template <typename Case>
+std::string rowName(const testing::TestParamInfo<Case> &info)
+{
+    return info.param.name;
+}
+
+struct RelativePathCase {
+    const char *name;
+    std::u16string texture;
+    std::optional<std::u16string> path; // none when the name may not touch the disk
+};
+
+const RelativePathCase kRelativePaths[] = {
+    {"WindowsSeparators", u"act\\act_a", u"act/act_a"},
+    {"PosixSeparators", u"act/act_a", u"act/act_a"},
+    {"LeadingSeparatorStaysInside", u"\\fx\\fire01", u"fx/fire01"},
+    {"DoubledSeparatorsAndDots", u"act\\\\.\\act_a", u"act/act_a"},
+    {"SpacesArePartOfNames", u"act\\Variation Mod\\gp5a", u"act/Variation Mod/gp5a"},
+    {"CyrillicLetters", u"act\\\u0442\u0435\u043a", u"act/\u0442\u0435\u043a"},
+    {"ParentFolder", u"..\\secret", std::nullopt},
+    {"ParentFolderInside", u"act\\..\\..\\secret", std::nullopt},
+    {"Drive", u"C:\\Windows\\win", std::nullopt},
+    {"Stream", u"act\\a:stream", std::nullopt},
+    {"UncShare", u"\\\\server\\share\\a", u"server/share/a"},
+};
+
+class RelativePaths : public testing::TestWithParam<RelativePathCase> {};
+
+
+TEST_P(RelativePaths, NamesStayInsideTheFolder)
+{
+    EXPECT_EQ(textureRelativePath(GetParam().texture), GetParam().path);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextureNames, RelativePaths, testing::ValuesIn(kRelativePaths), rowName<RelativePathCase>);
+
+struct FrameCase {
+    const char *name;
+    std::u16string line;
+    std::u16string frame;
+};
+
+const FrameCase kFrames[] = {
+    {"NoExtension", u"ui\\ui_deadpda8", u"ui\\ui_deadpda8"},
+    {"TgaExtension", u"fx\\fx_stalker_001.tga", u"fx\\fx_stalker_001"},
+    {"BareNameWithExtension", u"fire_01.dds", u"fire_01"},
+    {"TwoLetterExtensionKept", u"fx\\a.tg", u"fx\\a.tg"},
+    {"JustAnExtension", u".dds", u""},
+};
+
+class FrameNames : public testing::TestWithParam<FrameCase> {};
+
+
+TEST_P(FrameNames, ExtensionOfThreeIsDropped) { EXPECT_EQ(frameTextureName(GetParam().line), GetParam().frame); }
+
+INSTANTIATE_TEST_SUITE_P(TextureNames, FrameNames, testing::ValuesIn(kFrames), rowName<FrameCase>);
+
+TEST(TextureNames, FolderParts)
+{
+    EXPECT_EQ(textureFolder(u"fx\\fire"), u"fx");
+    EXPECT_EQ(textureFolder(u"a/b\\c"), u"a/b");
+    EXPECT_EQ(textureFolder(u"fire"), u"");
+    EXPECT_TRUE(namesAFolder(u"ui\\ui_a"));
+    EXPECT_TRUE(namesAFolder(u"ui/ui_a"));
+    EXPECT_FALSE(namesAFolder(u"ui_a"));
+}
+
+TEST(SourceIndex, MatchesAnyCaseExactSpellingFirst)
+{
+    TempFolder dir;
+    for (const char *name : {"act/a.dds", "act/A.dds", "Fx/Fire.dds", ".hidden/x.dds", "act/.y.dds",
+                             "\xd0\xa2\xd0\x95\xd0\x9a/\xd0\xaf.dds"}) // "ТЕК/Я.dds"
+        writeFile(dir.path(), name, "x");
+    std::vector<FileProblem> problems;
+    const SourceIndex index(dir.path(), cp1251(), {}, [&](FileProblem p) { problems.push_back(std::move(p)); });
+    EXPECT_FALSE(index.stopped());
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(index.find(u"act/a.dds"), std::filesystem::path("act/a.dds"));
+    EXPECT_EQ(index.find(u"act/A.dds"), std::filesystem::path("act/A.dds"));
+    EXPECT_EQ(index.find(u"ACT/A.DDS"), std::filesystem::path("act/A.dds"));
+    EXPECT_EQ(index.find(u"fx/fire.dds"), std::filesystem::path("Fx/Fire.dds"));
+    EXPECT_EQ(index.find(u"\u0442\u0435\u043a/\u044f.dds"), std::filesystem::path("\xd0\xa2\xd0\x95\xd0\x9a/\xd0\xaf.dds"));
+    EXPECT_FALSE(index.find(u"fx/fire.seq"));
+    EXPECT_FALSE(index.find(u".hidden/x.dds"));
+    EXPECT_FALSE(index.find(u"act/.y.dds"));
+}
+
+TEST(NtfsOrder, UpperCaseUnitsThenTheExactName)
+{
+    const std::vector<std::u16string> sorted{u"A", u"a", u"B", u"Z", u"_", u"\u00c4", u"\u0401", u"\u0451",
+                                             u"\u042f", u"\u044f"};
+    for (std::size_t i = 0; i + 1 < sorted.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(ntfsBefore(sorted[i], sorted[i + 1]));
+        EXPECT_FALSE(ntfsBefore(sorted[i + 1], sorted[i]));
+    }
+    EXPECT_EQ(ntfsKey(u"ab\u044f\u00e4"), u"AB\u042f\u00c4");
+    EXPECT_FALSE(ntfsBefore(u"same", u"same"));
+}
+
+struct SequenceCase {
+    const char *name;
+    Lines lines;
+    Lines normal;
+};
+
+const SequenceCase kSequences[] = {
+    {"NumberLineFirstRepeatsOnce", {u"05", u"fx\\b", u"fx\\a", u"fx\\b", u"fx\\a"}, {u"05", u"fx\\a", u"fx\\b"}},
+    {"EndsTrimmedInnerBlanksKept", {u" \tact\\Variation Mod\\gp5a \t", u"act\\Variation Mod\\gp5a"},
+     {u"act\\Variation Mod\\gp5a"}},
+    {"LetterCaseCollapsesToTheFirst", {u"1", u"FX\\Fire", u"fx\\fire"}, {u"1", u"FX\\Fire"}},
+    {"BlankLinesVanish", {u" ", u"\t", u"", u" \t "}, {}},
+    {"NoNumberLine", {u"b", u"a"}, {u"a", u"b"}},
+};
+
+class SequenceLines : public testing::TestWithParam<SequenceCase> {};
+
+
+TEST_P(SequenceLines, Normalised) { EXPECT_EQ(NormalizeSequenceFile(GetParam().lines), GetParam().normal); }
+
+INSTANTIATE_TEST_SUITE_P(SequenceFile, SequenceLines, testing::ValuesIn(kSequences), rowName<SequenceCase>);
+
+struct TextCase {
+    const char *name;
+    std::string bytes;
+    Lines lines;
+};
+
+const TextCase kTexts[] = {
+    {"CodePageAllBreaks", "a\r\nb\rc\nd", {u"a", u"b", u"c", u"d"}},
+    {"FinalBreakAddsNoLine", "a\r\n\r\n", {u"a", u""}},
+    {"CodePageLetters", "\xf5\xe0", {u"\u0445\u0430"}},
+    {"ZeroEndsTheText", "a\nb\0c\nd"s, {u"a", u"b"}},
+    {"Utf8Mark", "\xEF\xBB\xBF\xd1\x85\r\ny", {u"\u0445", u"y"}},
+    {"Utf8MarkMalformed", "\xEF\xBB\xBFok\n\xC3", {}},
+    {"Utf16Le", "\xFF\xFEx\0\n\0\x45\x04"s, {u"x", u"\u0445"}},
+    {"Utf16Be", "\xFE\xFF\0x\0\r\0\n\x04\x45"s, {u"x", u"\u0445"}},
+    {"Utf16LeOddLength", "\xFF\xFEx\0\n\0y\0z"s, {u"x", u"y"}},
+    {"Utf16BeOddLength", "\xFE\xFF\0x\0"s, {u"x"}},
+    {"Utf16ZeroEndsTheText", "\xFF\xFEx\0\0\0y\0"s, {u"x"}},
+    {"Empty", "", {}},
+};
+
+class TextLines : public testing::TestWithParam<TextCase> {};
+
+
+TEST_P(TextLines, MarksBreaksAndCodePage) { EXPECT_EQ(textLines(GetParam().bytes, cp1251()), GetParam().lines); }
+
+INSTANTIATE_TEST_SUITE_P(TextFile, TextLines, testing::ValuesIn(kTexts), rowName<TextCase>);
+
+struct TextFileFault {
+    const char *name;
+    std::function<void(const std::filesystem::path &)> make;
+    JobError::Kind kind;
+};
+
+const TextFileFault kTextFileFaults[] = {
+    {"Missing", [](const std::filesystem::path &) {}, JobError::Kind::CannotRead},
+    {"Fifo", [](const std::filesystem::path &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, JobError::Kind::CannotRead},
+    {"LinkToAFifo",
+     [](const std::filesystem::path &p) {
+         ASSERT_EQ(::mkfifo((p.string() + ".fifo").c_str(), 0600), 0);
+         std::filesystem::create_symlink(p.string() + ".fifo", p);
+     },
+     JobError::Kind::CannotRead},
+    {"Folder", [](const std::filesystem::path &p) { std::filesystem::create_directory(p); }, JobError::Kind::CannotRead},
+    {"OneByteOverTheLimit", [](const std::filesystem::path &p) { writeSparseFile(p, kMaxTextFileBytes + 1); },
+     JobError::Kind::FileTooLarge},
+    {"FourGigabytes", [](const std::filesystem::path &p) { writeSparseFile(p, std::uint64_t(4) << 30); },
+     JobError::Kind::FileTooLarge},
+};
+
+class TextFileFaults : public testing::TestWithParam<TextFileFault> {};
+
+
+// Never waits on a special file and never reads past the limit: an error names the file.
+TEST_P(TextFileFaults, RefusedWithAnErrorNamingTheFile)
+{
+    TempFolder dir;
+    const std::filesystem::path path = dir / "OrigTextur.txt";
+    GetParam().make(path);
+    const TextFile text = readTextFile(path, cp1251());
+    EXPECT_EQ(text.error.kind, GetParam().kind);
+    EXPECT_EQ(text.error.file, path);
+    EXPECT_TRUE(text.lines.empty());
+    EXPECT_NE(describe(text.error).find(pathText(path)), std::string::npos) << describe(text.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextFile, TextFileFaults, testing::ValuesIn(kTextFileFaults), rowName<TextFileFault>);
+
+TEST(TextFile, AFileOfTheLargestSizeIsRead)
+{
+    TempFolder dir;
+    std::string bytes(kMaxTextFileBytes, 'a');
+    bytes[1] = '\n';
+    writeFile(dir / "big.txt", bytes);
+    const TextFile text = readTextFile(dir / "big.txt", cp1251());
+    ASSERT_FALSE(text.error) << describe(text.error);
+    ASSERT_EQ(text.lines.size(), 2u);
+    EXPECT_EQ(text.lines[1].size(), kMaxTextFileBytes - 2);
+}

@@ -1,0 +1,258 @@
+// Messy real trees: names in a legacy code page, folders deeper than the
+// path limit, models larger than memory, very long sequence chains, two jobs
+// in one work folder, honest counts, and where a bare frame resolves.
+#include "CopyTextures.h"
+#include "ListTextures.h"
+#include "Messages.h"
+#include "TextFile.h"
+#include "platform/WorkFolderLock.h"
+#include "support/CliExpectations.h"
+#include "support/CliRun.h"
+#include "support/DeepFolders.h"
+#include "support/ExpectedText.h"
+#include "support/JobFolders.h"
+#include "support/ModelBytes.h"
+#include "support/RecordingForm.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace std::string_literals;
+using Files = std::map<std::string, std::string>;
+
+// Names in windows-1251 bytes, as unpacking a Windows archive leaves them.
+const std::string kModelsFolder1251 = "\xcc\xee\xe4\xe5\xeb\xe8"; // "Модели"
+const std::string kSubfolder1251 = "\xcf\xe0\xef\xea\xe0";         // "Папка"
+const std::string kModel1251 = "\xec\xee\xe4\xe5\xeb\xfc.ogf";     // "модель.ogf"
+const std::string kTextureFolder1251 = "\xe0\xea\xf2";            // "акт"
+const std::string kTexture1251 = "\xf2\xe5\xea\xf1\xf2\xf3\xf0\xe0"; // "текстура"
+
+class HostileTrees : public testing::Test {
+protected:
+    JobFolders folders;
+    RecordingForm form;
+    clltr job = folders.job();
+
+    void SetUp() override { writeFile(folders.work / "OrigTextur.txt", ""); }
+};
+
+
+TEST_F(HostileTrees, LegacyCodePageNamesAreWalkedListedAndCopied)
+{
+    job.ModelsDir = folders.root / nameFromBytes(kModelsFolder1251);
+    const std::filesystem::path subfolder = job.ModelsDir / nameFromBytes(kSubfolder1251);
+    // "АКТ\текстура": the folder in upper case, as Windows data may spell it.
+    writeFile(subfolder / nameFromBytes(kModel1251), modelNaming({"\xc0\xca\xd2\\" + kTexture1251, "act\\plain"}));
+    writeFile(job.ModelsDir / "plain.ogf", modelNaming({"act\\plain"}));
+    writeFile(folders.source / nameFromBytes(kTextureFolder1251) / nameFromBytes(kTexture1251 + ".dds"), "legacy");
+    writeFile(folders.source / "act/plain.dds", "plain");
+
+    const JobResult listed = ListTextures(form, job);
+    ASSERT_TRUE(listed.complete()) << describe(listed.error);
+    EXPECT_EQ(readFile(job.ListFileName),
+              listBlock("plain.ogf", {"act\\plain"})
+                  + listBlock(kSubfolder1251 + "/" + kModel1251, {"\xc0\xca\xd2\\" + kTexture1251, "act\\plain"}));
+
+    const JobResult copied = CopyTextures(form, job);
+    ASSERT_TRUE(copied.complete()) << describe(copied.error);
+    EXPECT_EQ(copied.missingNames, 0);
+    EXPECT_EQ(filesBelow(folders.target),
+              (Files{{kTextureFolder1251 + "/" + kTexture1251 + ".dds", "legacy"}, {"act/plain.dds", "plain"}}));
+}
+
+// Deeper than PATH_MAX (4096 bytes) below the models folder and the textures folder.
+TEST_F(HostileTrees, FoldersDeeperThanThePathLimitAreWalked)
+{
+    const std::string part(250, 'd');
+    const int levels = 20;
+    const DeepFolders deepModels(folders.models, part, levels, "m.ogf", modelNaming({"deep\\t"}));
+    std::string deepName = deepModels.relativeFolder("\\") + "\\t";
+    const DeepFolders deepTexture(folders.source, part, levels, "t.dds", "deep texture");
+    writeFile(folders.models / "top.ogf", modelNaming({deepName}));
+    ASSERT_GT(deepModels.relativeFolder().size(), 4096u);
+
+    const JobResult listed = ListTextures(form, job);
+    ASSERT_TRUE(listed.complete()) << describe(listed.error)
+                                   << (listed.problems.empty() ? "" : describe(listed.problems[0]));
+    EXPECT_EQ(readFile(job.ListFileName),
+              listBlock("top.ogf", {deepName}) + listBlock(deepModels.relativeFolder() + "/m.ogf", {"deep\\t"}));
+
+    const JobResult copied = CopyTextures(form, job);
+    DeepFolders::removeBelow(folders.target, part, levels, "t.dds");
+    ASSERT_TRUE(copied.ok()) << describe(copied.error);
+    EXPECT_EQ(copied.missingNames, 1) << "deep\\t is missing; the deep texture is found";
+    // Copying into a target path that long may fail; then it is reported, never passed over.
+    EXPECT_EQ(copied.copiedFiles + copied.failedFiles, 1);
+    if (copied.failedFiles == 1) {
+        ASSERT_EQ(copied.problems.size(), 1u);
+        EXPECT_EQ(copied.problems[0].kind, FileProblem::Kind::FailedCopy);
+        std::cout << "note: the deep texture could not be copied: " << describe(copied.problems[0]).substr(0, 200)
+                  << "...\n";
+    }
+}
+
+// Writes bytes at offset of an existing file.
+void writeAt(const std::filesystem::path &path, std::uint64_t offset, const std::string &bytes)
+{
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(std::streamoff(offset));
+    file.write(bytes.data(), std::streamsize(bytes.size()));
+    ASSERT_TRUE(file) << "cannot write at " << offset << " in " << path;
+}
+
+
+// A 4 GiB model (sparse) listed by a program that may map 1 GiB at most:
+// read in pieces, names straddling the 2 GiB and 4 GiB marks found.
+TEST_F(HostileTrees, ModelLargerThanMemoryIsScannedInPieces)
+{
+    const std::filesystem::path model = folders.models / "huge.ogf";
+    const std::uint64_t gib = std::uint64_t(1) << 30;
+    writeSparseFile(model, 4 * gib + 4096);
+    writeAt(model, 0, modelNaming({"first"}));
+    writeAt(model, 2 * gib - 9, "\0two_gib\0models"s);     // "\0models" across the 2 GiB mark
+    writeAt(model, 4 * gib - 12, "\0four_gib\0models\0"s); // the name across the 4 GiB mark
+    writeAt(model, 4 * gib + 4000, "\0last\0models"s);
+    CliLimits limits;
+    if (!KELVARN_SANITIZED) // the sanitizers reserve far more address space than that
+        limits.addressSpaceLimit = gib;
+    const CliRun run = runCli({"list", "../models"}, folders.work, limits);
+    EXPECT_EQ(run.status, cli::Done) << run.err;
+    EXPECT_EQ(readFile(folders.work / "Spisok_Textur.txt"), listBlock("huge.ogf", {"first", "two_gib", "four_gib", "last"}));
+}
+
+// Each sequence names the next; the last names an image.
+TEST_F(HostileTrees, SequenceChainOfAHundredThousandLevelsIsCopiedWhole)
+{
+    const int levels = 100000;
+    for (int level = 0; level < levels; ++level)
+        writeFile(folders.source / "chain" / ("c" + std::to_string(level) + ".seq"),
+                  "1\r\nc" + std::to_string(level + 1) + "\r\n");
+    writeFile(folders.source / "chain" / ("c" + std::to_string(levels) + ".dds"), "end");
+    writeFile(folders.models / "m.ogf", modelNaming({"chain\\c0"}));
+    const JobResult result = CopyTextures(form, job);
+    ASSERT_TRUE(result.complete()) << describe(result.error);
+    EXPECT_EQ(result.copiedFiles, levels + 1);
+    EXPECT_EQ(result.missingNames, 0);
+    EXPECT_EQ(filesBelow(folders.target), filesBelow(folders.source));
+}
+
+enum class Action { List, Copy };
+
+class TwoJobsInOneWorkFolder : public HostileTrees, public testing::WithParamInterface<Action> {
+protected:
+    JobResult runJob()
+    {
+        return GetParam() == Action::List ? ListTextures(form, job) : CopyTextures(form, job);
+    }
+};
+
+
+TEST_P(TwoJobsInOneWorkFolder, TheSecondRefusesWhileTheFirstHoldsTheFolder)
+{
+    writeFile(folders.models / "m.ogf", modelNaming({"a"}));
+    writeFile(folders.source / "a.dds", "a");
+    std::optional<WorkFolderLock> first;
+    SystemError error;
+    ASSERT_EQ(WorkFolderLock::take(folders.work, first, error), LockOutcome::Taken) << error.reason;
+    std::optional<WorkFolderLock> second;
+    EXPECT_EQ(WorkFolderLock::take(folders.work, second, error), LockOutcome::HeldByAnotherJob);
+    const Files before = workFolderFiles(folders.work);
+
+    const JobResult refused = runJob();
+    EXPECT_EQ(refused.error.kind, JobError::Kind::WorkFolderBusy);
+    EXPECT_EQ(refused.error.file, folders.work);
+    EXPECT_NE(describe(refused.error).find(pathText(folders.work)), std::string::npos) << describe(refused.error);
+    EXPECT_EQ(workFolderFiles(folders.work), before);
+
+    // A run of the program is kept out the same way, with its message and status.
+    const CliRun run = runCli(GetParam() == Action::List ? std::vector<std::string>{"list", "../models"}
+                                                         : std::vector<std::string>{"copy", "../models", "../source"},
+                              folders.work);
+    EXPECT_EQ(run.status, cli::Failed);
+    EXPECT_NE(run.err.find(folders.work.string()), std::string::npos) << run.err;
+    EXPECT_EQ(workFolderFiles(folders.work), before);
+
+    first.reset();
+    EXPECT_TRUE(runJob().complete());
+}
+
+INSTANTIATE_TEST_SUITE_P(HostileTrees, TwoJobsInOneWorkFolder, testing::Values(Action::List, Action::Copy),
+                         [](const testing::TestParamInfo<Action> &info) {
+                             return info.param == Action::List ? "List" : "Copy";
+                         });
+
+TEST_F(HostileTrees, NamesDifferingInCaseCountTheirFileOnce)
+{
+    writeFile(folders.source / "act/a.dds", "a");
+    writeFile(folders.source / "fx/fire.seq", "1\r\nfx\\frame\r\n");
+    writeFile(folders.source / "fx/frame.dds", "frame");
+    writeFile(folders.models / "m1.ogf", modelNaming({"act\\a", "FX\\FIRE"}));
+    writeFile(folders.models / "m2.ogf", modelNaming({"ACT\\A", "Act\\a", "fx\\fire", "fx\\FRAME"}));
+    const JobResult first = CopyTextures(form, job);
+    ASSERT_TRUE(first.complete()) << describe(first.error);
+    EXPECT_EQ(first.copiedFiles, 3);
+    EXPECT_EQ(first.presentFiles, 0);
+    EXPECT_EQ(first.missingNames, 0);
+    EXPECT_EQ(filesBelow(folders.target),
+              (Files{{"act/a.dds", "a"}, {"fx/fire.seq", "1\r\nfx\\frame\r\n"}, {"fx/frame.dds", "frame"}}));
+
+    const JobResult second = CopyTextures(form, job);
+    ASSERT_TRUE(second.complete());
+    EXPECT_EQ(second.copiedFiles, 0);
+    EXPECT_EQ(second.presentFiles, 3);
+}
+
+struct BareFrameCase {
+    const char *name;
+    std::string origList;
+    Files copied;
+};
+
+const BareFrameCase kBareFrames[] = {
+    // fx\flame: no .dds, no .seq beside the sequence, but an original texture.
+    {"ListedAsOriginalBesideItsSequence", "fx\\flame\r\n", {{"fx/fire.seq", "1\r\nflame\r\n"}}},
+    {"NotListedFallsBackToTheTop", "", {{"fx/fire.seq", "1\r\nflame\r\n"}, {"flame.dds", "top"}}},
+};
+
+class BareFrames : public HostileTrees, public testing::WithParamInterface<BareFrameCase> {};
+
+
+TEST_P(BareFrames, ResolveBesideTheirSequenceFirst)
+{
+    writeFile(folders.work / "OrigTextur.txt", GetParam().origList);
+    writeFile(folders.source / "fx/fire.seq", "1\r\nflame\r\n");
+    writeFile(folders.source / "flame.dds", "top");
+    writeFile(folders.models / "m.ogf", modelNaming({"fx\\fire"}));
+    const JobResult result = CopyTextures(form, job);
+    ASSERT_TRUE(result.complete()) << describe(result.error);
+    EXPECT_EQ(result.missingNames, 0);
+    EXPECT_EQ(filesBelow(folders.target), GetParam().copied);
+}
+
+INSTANTIATE_TEST_SUITE_P(HostileTrees, BareFrames, testing::ValuesIn(kBareFrames),
+                         [](const testing::TestParamInfo<BareFrameCase> &info) { return std::string(info.param.name); });
+
+TEST_F(HostileTrees, OrigListLargerThanTheLimitIsRefusedByName)
+{
+    writeSparseFile(folders.work / "OrigTextur.txt", kMaxTextFileBytes + 1);
+    writeFile(folders.models / "m.ogf", modelNaming({"a"}));
+    const JobResult result = CopyTextures(form, job);
+    EXPECT_EQ(result.error.kind, JobError::Kind::FileTooLarge);
+    EXPECT_EQ(result.error.file, folders.work / "OrigTextur.txt");
+    EXPECT_NE(describe(result.error).find("OrigTextur.txt"), std::string::npos) << describe(result.error);
+    EXPECT_FALSE(std::filesystem::exists(folders.target));
+    EXPECT_FALSE(std::filesystem::exists(folders.work / "No_Textur.txt"));
+}
+
+TEST_F(HostileTrees, SequenceLargerThanTheLimitIsOneFailedFile)
+{
+    writeSparseFile(folders.source / "fx/fire.seq", kMaxTextFileBytes + 1);
+    writeFile(folders.models / "m.ogf", modelNaming({"fx\\fire"}));
+    const JobResult result = CopyTextures(form, job);
+    ASSERT_TRUE(result.ok()) << describe(result.error);
+    EXPECT_EQ(result.failedFiles, 1);
+    ASSERT_EQ(result.problems.size(), 1u);
+    EXPECT_EQ(result.problems[0].file, folders.source / "fx/fire.seq");
+}

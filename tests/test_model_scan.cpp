@@ -1,0 +1,135 @@
+// Finding model files below a folder and reading their texture names.
+#include "Messages.h"
+#include "ModelScan.h"
+#include "TextureNameScan.h"
+#include "support/ModelBytes.h"
+#include "support/TempFolder.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace std::string_literals;
+using Paths = std::vector<std::string>;
+
+const CodePage &cp1251()
+{
+    static const CodePage codePage = *CodePage::named("windows-1251");
+    return codePage;
+}
+
+struct Found {
+    Paths models;
+    std::vector<FileProblem> problems;
+};
+
+Found findBelow(const std::filesystem::path &root)
+{
+    Found found;
+    const bool finished = findModelFiles(
+        root, cp1251(), {}, [&](std::filesystem::path relative) { found.models.push_back(relative.generic_string()); },
+        [&](FileProblem problem) { found.problems.push_back(std::move(problem)); });
+    EXPECT_TRUE(finished);
+    return found;
+}
+
+
+TEST(FindModelFiles, OwnFilesFirstThenSubfoldersInNtfsOrder)
+{
+    TempFolder dir;
+    for (const char *name : {"b.ogf", "_x.ogf", "a.ogf", "A.OGF", "c.txt", ".hidden.ogf", "Sub/z.ogf", "Sub/deep/y.ogf",
+                             "_sub2/w.Ogf", ".hid/v.ogf", "\xc3\x84x.ogf", "ogf", "\xd1\x8f.ogf", "\xd0\xaf.ogf"})
+        writeFile(dir.path(), name, "m");
+    // Upper case first: "_" sorts after the letters; ties go to the exact name.
+    EXPECT_EQ(findBelow(dir.path()).models, (Paths{"A.OGF", "a.ogf", "b.ogf", "_x.ogf", "\xc3\x84x.ogf", "\xd0\xaf.ogf",
+                                                  "\xd1\x8f.ogf", "Sub/z.ogf", "Sub/deep/y.ogf", "_sub2/w.Ogf"}));
+}
+
+TEST(FindModelFiles, PassesOverSpecialFilesAndEndsLinkCycles)
+{
+    TempFolder dir;
+    const std::filesystem::path root = dir.path();
+    writeFile(root / "real.ogf", "m");
+    writeFile(root / "x.ogf/inside.ogf", "m");
+    ASSERT_EQ(::mkfifo((root / "fifo.ogf").c_str(), 0600), 0);
+    std::filesystem::create_symlink(root / "nowhere", root / "dangling.ogf");
+    std::filesystem::create_symlink(root / "real.ogf", root / "link.ogf");
+    std::filesystem::create_symlink("/dev/null", root / "device.ogf");
+    std::filesystem::create_directory_symlink(root, root / "x.ogf/loop");
+    const Found found = findBelow(root);
+    EXPECT_EQ(found.models, (Paths{"link.ogf", "real.ogf", "x.ogf/inside.ogf"}));
+    EXPECT_TRUE(found.problems.empty());
+}
+
+TEST(FindModelFiles, RecordGetsFullPathsInOrder)
+{
+    TempFolder dir;
+    writeFile(dir / "b.ogf", "m");
+    writeFile(dir / "sub/a.ogf", "m");
+    clltr job;
+    EXPECT_TRUE(FindModelFiles(dir.path(), job).empty());
+    EXPECT_EQ(job.Models, (std::vector<std::filesystem::path>{dir / "b.ogf", dir / "sub/a.ogf"}));
+}
+
+TEST(ModelReader, ReadsNamesNumberedOrBare)
+{
+    TempFolder dir;
+    writeFile(dir / "m.ogf", modelNaming({"act\\a", "\xf5z", "act\\a"}));
+    ModelReader reader(cp1251());
+    const Model model = reader.read(dir / "m.ogf", "m.ogf");
+    ASSERT_FALSE(model.problem) << describe(*model.problem);
+    EXPECT_EQ(model.path, dir / "m.ogf");
+    EXPECT_EQ(model.relative, "m.ogf");
+    clltr job;
+    job.Textures = {u"left from the model before"};
+    ReadModelTextures(job, model);
+    EXPECT_EQ(job.Textures, (std::vector<std::u16string>{u"act\\a", u"\u0445z", u"act\\a"}));
+    job.Numbered = NameNumbering::Numbered;
+    ReadModelTextures(job, model);
+    EXPECT_EQ(job.Textures, (std::vector<std::u16string>{u"1: act\\a", u"2: \u0445z", u"3: act\\a"}));
+}
+
+TEST(ModelReader, UnreadableModelGivesNoNamesAndSaysWhy)
+{
+    TempFolder dir;
+    ModelReader reader(cp1251());
+    writeFile(dir / "m.ogf", modelNaming({"a"}));
+    EXPECT_EQ(reader.read(dir / "m.ogf", "m.ogf").names.size(), 1u);
+    const Model gone = reader.read(dir / "gone.ogf", "gone.ogf");
+    ASSERT_TRUE(gone.problem);
+    EXPECT_EQ(gone.problem->kind, FileProblem::Kind::UnreadableModel);
+    EXPECT_EQ(gone.problem->file, dir / "gone.ogf");
+    EXPECT_FALSE(gone.problem->reason.empty());
+    EXPECT_NE(describe(*gone.problem).find(pathText(dir / "gone.ogf")), std::string::npos) << describe(*gone.problem);
+    EXPECT_TRUE(gone.names.empty());
+    // The reader goes on reading after a failure.
+    EXPECT_EQ(reader.read(dir / "m.ogf", "m.ogf").names, std::vector<std::u16string>{u"a"});
+}
+
+// The reader takes a file in pieces of a size of its own: names straddling
+// every power-of-two offset up to 16 MiB come out as a whole-file scan gives them.
+TEST(ModelReader, NamesAcrossPieceBoundariesAsInTheWholeFile)
+{
+    std::string bytes = modelNaming({"first"});
+    std::size_t offset = 0;
+    for (std::size_t boundary = 1024; boundary <= (std::size_t(16) << 20); boundary *= 2, offset = (offset + 1) % 8) {
+        // The boundary falls offset bytes into "\0models" (0: on its zero).
+        const std::string name = "n" + std::to_string(boundary);
+        const std::size_t leadingZero = boundary - offset - name.size() - 1;
+        if (leadingZero <= bytes.size())
+            continue;
+        bytes.resize(leadingZero, 'p');
+        bytes += "\0"s + name + "\0models\\x\0"s;
+    }
+    TempFolder dir;
+    writeFile(dir / "big.ogf", bytes);
+    ModelReader reader(cp1251());
+    const Model model = reader.read(dir / "big.ogf", "big.ogf");
+    ASSERT_FALSE(model.problem) << describe(*model.problem);
+    std::vector<std::u16string> expected;
+    for (std::string_view name : findTextureNames(bytes))
+        expected.push_back(cp1251().decode(name));
+    EXPECT_GT(expected.size(), 10u);
+    EXPECT_EQ(model.names, expected);
+}

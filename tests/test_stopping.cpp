@@ -1,0 +1,123 @@
+// A stop asked in each phase of a job ends it with stopped set and leaves
+// nothing half done: the list and the report as they were, no temporary
+// files, every copied texture whole. How long each stop took is printed
+// (it should be well under 100 ms), not judged: timing on a busy machine is
+// no test.
+#include "CopyTextures.h"
+#include "ListTextures.h"
+#include "Messages.h"
+#include "support/JobFolders.h"
+#include "support/ModelBytes.h"
+#include "support/RecordingForm.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using Clock = std::chrono::steady_clock;
+
+enum class Phase { BeforeStart, Searching, Reading, Copying };
+enum class Action { List, Copy };
+
+struct StopCase {
+    const char *name;
+    Action action;
+    Phase phase;
+};
+
+const StopCase kStops[] = {
+    {"ListBeforeStart", Action::List, Phase::BeforeStart},
+    {"ListWhileSearching", Action::List, Phase::Searching},
+    {"ListWhileReading", Action::List, Phase::Reading},
+    {"CopyBeforeStart", Action::Copy, Phase::BeforeStart},
+    {"CopyWhileSearching", Action::Copy, Phase::Searching},
+    {"CopyWhileReading", Action::Copy, Phase::Reading},
+    {"CopyWhileCopying", Action::Copy, Phase::Copying},
+};
+
+// A tree big enough for each phase to last: many folders of models for the
+// search and the reading, large textures for the copying.
+class Stopping : public testing::TestWithParam<StopCase> {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_folders = new JobFolders;
+        std::vector<std::string> names;
+        for (int t = 0; t < 200; ++t) {
+            names.push_back("tex\\t" + std::to_string(t));
+            writeFile(s_folders->source / "tex" / ("t" + std::to_string(t) + ".dds"), std::string(256 << 10, char('a' + t % 26)));
+        }
+        writeFile(s_folders->models / "0.ogf", modelNaming(names)); // read first: every copy queued at once
+        for (int folder = 0; folder < 2000; ++folder)
+            for (int m = 0; m < 4; ++m)
+                writeFile(s_folders->models / ("f" + std::to_string(folder)) / ("m" + std::to_string(m) + ".ogf"),
+                          std::string(4000, 'x') + modelNaming({"tex\\t" + std::to_string(m)}));
+    }
+    static void TearDownTestSuite() { delete s_folders; }
+
+    void SetUp() override
+    {
+        std::filesystem::remove_all(s_folders->target);
+        writeFile(s_folders->work / "OrigTextur.txt", "");
+        writeFile(s_folders->work / "Spisok_Textur.txt", "old list");
+        writeFile(s_folders->work / "No_Textur.txt", "old report");
+    }
+
+    // Asks the stop at the moment the phase is reached, once.
+    void stopIn(Phase phase)
+    {
+        const auto stop = [this] {
+            if (!form.stopper.stop_requested()) {
+                stopAsked = Clock::now();
+                form.stopper.request_stop();
+            }
+        };
+        switch (phase) {
+        case Phase::BeforeStart: stop(); break;
+        case Phase::Searching: form.onSearching = stop; break;
+        case Phase::Reading: form.onPosition = [stop](int position) { if (position == 2) stop(); }; break;
+        case Phase::Copying: form.onPosition = [stop](int position) { if (position == 1) stop(); }; break;
+        }
+    }
+
+    static JobFolders *s_folders;
+    RecordingForm form;
+    Clock::time_point stopAsked;
+};
+
+JobFolders *Stopping::s_folders = nullptr;
+
+
+TEST_P(Stopping, EndsTheJobAndLeavesNothingHalfDone)
+{
+    const JobFolders &folders = *s_folders;
+    stopIn(GetParam().phase);
+    clltr job = folders.job();
+    const JobResult result = GetParam().action == Action::List ? ListTextures(form, job) : CopyTextures(form, job);
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - stopAsked);
+    std::cout << "stop " << GetParam().name << " took " << took.count() / 1000.0 << " ms\n";
+    RecordProperty("stop_ms", std::to_string(took.count() / 1000.0));
+
+    EXPECT_TRUE(result.stopped);
+    EXPECT_FALSE(result.error) << describe(result.error);
+    EXPECT_TRUE(form.opened.empty());
+    EXPECT_FALSE(form.locked);
+    std::map<std::string, std::string> work = workFolderFiles(folders.work);
+    EXPECT_EQ(work["Spisok_Textur.txt"], "old list");
+    EXPECT_EQ(work["No_Textur.txt"], "old report");
+    work.erase("Spisok_Textur.txt");
+    work.erase("No_Textur.txt");
+    work.erase("OrigTextur.txt");
+    const std::map<std::string, std::string> source = filesBelow(folders.source);
+    for (const auto &[relative, bytes] : work) {
+        SCOPED_TRACE(relative);
+        ASSERT_EQ(relative.rfind("textures/", 0), 0u) << "a file left in the work folder";
+        const auto original = source.find(relative.substr(9));
+        ASSERT_NE(original, source.end()) << "a temporary file left";
+        EXPECT_EQ(bytes, original->second) << "a copy left half written";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, Stopping, testing::ValuesIn(kStops),
+                         [](const testing::TestParamInfo<StopCase> &info) { return std::string(info.param.name); });
