@@ -7,4 +7,5 @@ add_subdirectory(cli)
 add_subdirectory(app-win)
 
 enable_testing()
+add_subdirectory(tests)
 add_subdirectory(tests/windows)

@@ -19,3 +19,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+
+# GCC 12 warns of an overlapping memcpy inside std::string's own code at -O2
+# where there is none (GCC bug 105651); with warnings as errors that would stop
+# the build.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
