@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -99,8 +100,14 @@ std::optional<std::array<char16_t, 256>> codePageCharacters(const std::string &n
     if (!codePage || !isEightBit(*codePage))
         return std::nullopt;
     std::array<char16_t, 256> characters;
-    for (std::size_t byte = 0; byte < characters.size(); ++byte)
-        characters[byte] = characterOf(*codePage, static_cast<unsigned char>(byte));
+    std::unordered_set<char16_t> taken;
+    for (std::size_t byte = 0; byte < characters.size(); ++byte) {
+        const char16_t character = characterOf(*codePage, static_cast<unsigned char>(byte));
+        // A second byte for a character already taken (some tables have them)
+        // stands for itself, so that every byte comes back on encoding.
+        characters[byte] = taken.insert(character).second ? character : static_cast<char16_t>(byte);
+        taken.insert(characters[byte]);
+    }
     return characters;
 }
 
