@@ -271,3 +271,44 @@ TEST(CliLargeFiles, OrigListLargerThanTheLimitIsRefusedByName)
     EXPECT_TRUE(contains(run.err, (work / "OrigTextur.txt").string())) << run.err;
     EXPECT_FALSE(std::filesystem::exists(work / "textures"));
 }
+
+// What the command line says where a user has to act: where OrigTextur.txt
+// was looked for (and how to start), another list given with --orig, and a
+// folder without models.
+TEST(CliGuidance, MissingOrigListSaysWhereAndHowToStart)
+{
+    TempFolder root;
+    writeFile(root / "models/a.ogf", modelNaming({"act\\a"}));
+    std::filesystem::create_directories(root / "work");
+    const CliRun run = runCli({"copy", "models", "models", "--workdir", "work"}, root.path());
+    EXPECT_EQ(run.status, cli::Failed);
+    EXPECT_EQ(run.err, "kelvarn-cli: OrigTextur.txt not found in " + (root / "work").string()
+                           + ": the copy action needs the list of original textures there (an empty file is "
+                             "enough to start), or give one with --orig FILE\n");
+    EXPECT_FALSE(std::filesystem::exists(root / "work/textures"));
+}
+
+TEST(CliGuidance, OrigTakesTheListFromElsewhere)
+{
+    TempFolder root;
+    writeFile(root / "models/a.ogf", modelNaming({"act\\a", "act\\b"}));
+    writeFile(root / "source/act/a.dds", "a");
+    writeFile(root / "lists/original.txt", "act\\b\r\n");
+    std::filesystem::create_directories(root / "work");
+    const CliRun run = runCli({"copy", "models", "source", "--orig", "lists/original.txt", "--workdir", "work"}, root.path());
+    EXPECT_EQ(run.status, cli::Done) << run.err;
+    EXPECT_EQ(run.out, cli::copySummary({1, 2, 1, 0, 0, 0}));
+    EXPECT_FALSE(std::filesystem::exists(root / "work/No_Textur.txt"));
+}
+
+TEST(CliGuidance, NoModelsIsAWarningAndAnEmptyList)
+{
+    TempFolder root;
+    std::filesystem::create_directories(root / "models/empty");
+    const CliRun run = runCli({"list", "models", "--workdir", "."}, root.path());
+    EXPECT_EQ(run.status, cli::Done);
+    EXPECT_EQ(run.err, "kelvarn-cli: warning: no model files (*.ogf) were found below " + (root / "models").string()
+                           + "\n");
+    EXPECT_EQ(run.out, cli::listSummary(0, 0, root / "Spisok_Textur.txt"));
+    EXPECT_EQ(readFile(root / "Spisok_Textur.txt"), "");
+}

@@ -6,6 +6,7 @@
 #include "Messages.h"
 #include "ModelScan.h"
 #include "platform/Unicode.h"
+#include "support/CopyJobTest.h"
 #include "support/CliExpectations.h"
 #include "support/CliRun.h"
 #include "support/DeepFolders.h"
@@ -23,14 +24,7 @@
 using namespace std::string_literals;
 using Files = std::map<std::string, std::string>;
 
-class Faults : public testing::Test {
-protected:
-    JobFolders folders;
-    RecordingForm form;
-    clltr job = folders.job();
-
-    void SetUp() override { writeFile(folders.work / "OrigTextur.txt", ""); }
-};
+class Faults : public CopyJobTest {};
 
 enum class Special { Fifo, LinkToDevZero, LinkToDevNull, Folder };
 

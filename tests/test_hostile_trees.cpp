@@ -6,6 +6,7 @@
 #include "Messages.h"
 #include "TextFile.h"
 #include "platform/WorkFolderLock.h"
+#include "support/CopyJobTest.h"
 #include "support/CliExpectations.h"
 #include "support/CliRun.h"
 #include "support/DeepFolders.h"
@@ -29,14 +30,7 @@ const std::string kModel1251 = "\xec\xee\xe4\xe5\xeb\xfc.ogf";     // "моде�
 const std::string kTextureFolder1251 = "\xe0\xea\xf2";            // "акт"
 const std::string kTexture1251 = "\xf2\xe5\xea\xf1\xf2\xf3\xf0\xe0"; // "текстура"
 
-class HostileTrees : public testing::Test {
-protected:
-    JobFolders folders;
-    RecordingForm form;
-    clltr job = folders.job();
-
-    void SetUp() override { writeFile(folders.work / "OrigTextur.txt", ""); }
-};
+class HostileTrees : public CopyJobTest {};
 
 
 TEST_F(HostileTrees, LegacyCodePageNamesAreWalkedListedAndCopied)

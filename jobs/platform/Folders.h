@@ -42,6 +42,8 @@ public:
     [[nodiscard]] std::optional<std::vector<FolderEntry>> entries(SystemError &error) const;
 
 private:
+    // The folder just opened as handle (invalid: the open failed, error set).
+    static std::optional<FolderHandle> opened(std::intptr_t handle, std::filesystem::path path, SystemError &error);
     FolderHandle(std::intptr_t handle, std::filesystem::path path, FolderId id)
         : m_handle(handle), m_path(std::move(path)), m_id(id) {}
 

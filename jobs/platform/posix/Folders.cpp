@@ -32,28 +32,24 @@ std::optional<EntryKind> kindOf(int folder, const dirent &entry)
 
 std::optional<FolderHandle> FolderHandle::open(const std::filesystem::path &path, SystemError &error)
 {
-    const int fd = openLongPath(path, O_RDONLY | O_DIRECTORY);
-    struct stat info;
-    if (fd < 0 || ::fstat(fd, &info) != 0) {
-        error = SystemError::last();
-        if (fd >= 0)
-            ::close(fd);
-        return std::nullopt;
-    }
-    return FolderHandle(fd, path, {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)});
+    return opened(openLongPath(path, O_RDONLY | O_DIRECTORY), path, error);
 }
 
 std::optional<FolderHandle> FolderHandle::openChild(const std::filesystem::path &name, SystemError &error) const
 {
-    const int fd = ::openat(int(m_handle), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return opened(::openat(int(m_handle), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), m_path / name, error);
+}
+
+std::optional<FolderHandle> FolderHandle::opened(std::intptr_t handle, std::filesystem::path path, SystemError &error)
+{
     struct stat info;
-    if (fd < 0 || ::fstat(fd, &info) != 0) {
+    if (handle < 0 || ::fstat(int(handle), &info) != 0) {
         error = SystemError::last();
-        if (fd >= 0)
-            ::close(fd);
+        if (handle >= 0)
+            ::close(int(handle));
         return std::nullopt;
     }
-    return FolderHandle(fd, m_path / name, {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)});
+    return FolderHandle(handle, std::move(path), {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)});
 }
 
 FolderHandle::FolderHandle(FolderHandle &&other) noexcept
