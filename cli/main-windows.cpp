@@ -5,10 +5,16 @@
 
 #include <windows.h>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
 #include <string_view>
 
 int wmain(int argc, wchar_t *argv[])
 {
+    // The same bytes as on Linux: no "\r" put before each "\n".
+    ::_setmode(::_fileno(stdout), _O_BINARY);
+    ::_setmode(::_fileno(stderr), _O_BINARY);
     // Messages and paths are written in UTF-8: a console shows them so while the program runs.
     const UINT consoleCodePage = ::GetConsoleOutputCP();
     ::SetConsoleOutputCP(CP_UTF8);

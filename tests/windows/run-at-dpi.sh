@@ -10,5 +10,4 @@ shift 2
 wine_run="$(cd "$(dirname "$0")/../../scripts" && pwd)/wine-run.sh"
 
 "$wine_run" "$prefix" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
-WINEPREFIX=$(realpath -m "$prefix") wineserver -w
 exec "$wine_run" "$prefix" "$@"
