@@ -23,7 +23,4 @@ if [ ! -f "$prefix/.kelvarn-ready" ]; then
     fi
   ) 9>"$prefix.lock"
 fi
-# A wineserver that outlives each program by a minute: tests start one program
-# after another, and one starting while the last one's server shuts down fails.
-wineserver -p60 2>/dev/null || true
 exec wine "$@"
