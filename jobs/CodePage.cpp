@@ -5,19 +5,20 @@
 namespace {
 
 // A byte the code page leaves undefined stands for the character of its own
-// value; where a defined byte has that character already, it stands for one
-// of the private use area instead, so that every byte comes back.
+// value; where a defined byte has that character already (or where two bytes
+// share one), the byte stands for one of the private use area instead, so
+// that every byte comes back.
 std::array<char16_t, 256> everyByteDistinct(std::array<char16_t, 256> characters)
 {
-    std::unordered_map<char16_t, int> count;
-    for (const char16_t character : characters)
-        ++count[character];
-    for (int byte = 0x80; byte < 256; ++byte) {
+    std::unordered_map<char16_t, int> owner;
+    for (int byte = 0; byte < 256; ++byte) // defined bytes first
+        if (characters[size_t(byte)] != char16_t(byte))
+            owner.try_emplace(characters[size_t(byte)], byte);
+    for (int byte = 0; byte < 256; ++byte) {
         char16_t &character = characters[size_t(byte)];
-        if (character == char16_t(byte) && count[character] > 1) {
-            --count[character];
+        const auto [taken, fresh] = owner.try_emplace(character, byte);
+        if (!fresh && taken->second != byte)
             character = char16_t(CodePage::kStandInBase + byte);
-        }
     }
     return characters;
 }

@@ -125,7 +125,10 @@ TEST_P(CopyOntoItself, IsRefusedAndTouchesNothing)
     std::filesystem::rename(folders.source, folders.target);
     std::filesystem::path source = folders.target;
     if (GetParam() == SourcePath::ThroughALink) {
-        std::filesystem::create_directory_symlink(folders.target, folders.root / "link");
+        std::error_code linked;
+        std::filesystem::create_directory_symlink(folders.target, folders.root / "link", linked);
+        if (linked)
+            GTEST_SKIP() << "this system makes no symbolic links here (Wine as root): " << linked.message();
         source = folders.root / "link";
     }
     const Files before = workFolderFiles(folders.work);
@@ -152,8 +155,8 @@ TEST_F(CopyJob, FailedCopyIsReportedAndTheJobGoesOn)
     EXPECT_EQ(result.failedFiles, 3);
     for (const FileProblem &problem : result.problems)
         EXPECT_EQ(problem.kind, FileProblem::Kind::FailedCopy);
-    EXPECT_EQ(result.problems[1].file, folders.source / "act/act_a.dds"); // sorted: "Act_Mixed" first
-    EXPECT_NE(describe(result.problems[1]).find(pathText(folders.source / "act/act_a.dds")), std::string::npos);
+    EXPECT_EQ(result.problems[1].file, folders.source / "act" / "act_a.dds"); // sorted: "Act_Mixed" first
+    EXPECT_NE(describe(result.problems[1]).find(pathText(folders.source / "act" / "act_a.dds")), std::string::npos);
     EXPECT_EQ(readFile(folders.target / "fx/fire03.dds"), "frame 3");
     EXPECT_EQ(readFile(folders.work / "No_Textur.txt").find("act_a"), std::string::npos);
 }

@@ -2,6 +2,7 @@
 // the JSON report read back field by field, and the unused textures.
 #include "support/CliExpectations.h"
 #include "support/CliRun.h"
+#include "support/ExpectedText.h"
 #include "support/ModelBytes.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
@@ -45,12 +46,12 @@ TEST_F(Pipeline, DryRunTellsWhatTheCopyThenDoes)
     const CliRun dry = run({"copy", "models", "source", "--bump", "--dry-run", "--workdir", "work"});
     ASSERT_EQ(dry.status, cli::Done) << dry.err;
     EXPECT_EQ(filesBelow(m_root / "work"), before) << "a dry run writes nothing";
-    EXPECT_EQ(dry.out, "copy act/A_bump.dds 4\n"
-                       "copy act/a.dds 7\n"
-                       "copy fx/fire.seq 26\n"
-                       "present fx/fire_01.dds\n"
-                       "copy fx/fire_02.dds 7\n"
-                       "missing wpn\\gone\n"
+    EXPECT_EQ(dry.out, nativePath("copy act/A_bump.dds 4\n"
+                                  "copy act/a.dds 7\n"
+                                  "copy fx/fire.seq 26\n"
+                                  "present fx/fire_01.dds\n"
+                                  "copy fx/fire_02.dds 7\n")
+                           + "missing wpn\\gone\n"
                        "missing wpn\\x\xC2\x98\n"
                        "2 models read, 6 texture names; 4 files to copy (44 bytes), 1 files already present, "
                        "2 texture names missing, 0 files failed\n");
@@ -139,7 +140,7 @@ TEST_P(Unused, ListsWhatNoModelReachesAndWritesNothing)
     args.insert(args.end(), GetParam().extra.begin(), GetParam().extra.end());
     const CliRun unused = run(args);
     ASSERT_EQ(unused.status, cli::Done) << unused.err;
-    EXPECT_EQ(unused.out, GetParam().out);
+    EXPECT_EQ(unused.out, nativePath(GetParam().out));
     EXPECT_EQ(filesBelow(m_root.path()), before);
 }
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cwchar>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -100,23 +100,35 @@ std::optional<std::array<char16_t, 256>> codePageCharacters(const std::string &n
     if (!codePage || !isEightBit(*codePage))
         return std::nullopt;
     std::array<char16_t, 256> characters;
-    std::unordered_set<char16_t> taken;
-    for (std::size_t byte = 0; byte < characters.size(); ++byte) {
-        const char16_t character = characterOf(*codePage, static_cast<unsigned char>(byte));
-        // A second byte for a character already taken (some tables have them)
-        // stands for itself, so that every byte comes back on encoding.
-        characters[byte] = taken.insert(character).second ? character : static_cast<char16_t>(byte);
-        taken.insert(characters[byte]);
-    }
+    for (std::size_t byte = 0; byte < characters.size(); ++byte)
+        characters[byte] = characterOf(*codePage, static_cast<unsigned char>(byte));
     return characters;
 }
 
+namespace {
+
+// The numbers EnumSystemCodePagesW hands over; its callback takes no context.
+thread_local std::vector<UINT> *t_installed = nullptr;
+
+BOOL CALLBACK noteCodePage(LPWSTR number)
+{
+    t_installed->push_back(UINT(std::wcstoul(number, nullptr, 10)));
+    return TRUE;
+}
+
+} // namespace
+
 std::vector<std::string> eightBitCodePageNames()
 {
+    std::vector<UINT> installed;
+    t_installed = &installed;
+    ::EnumSystemCodePagesW(noteCodePage, CP_INSTALLED);
+    t_installed = nullptr;
+    std::sort(installed.begin(), installed.end());
     // Named as Windows names them ("windows-1251", "windows-20866"), shortest first, as on every platform.
     std::vector<std::string> names;
-    for (UINT codePage = kFirstOwnNumber; codePage < kNumberLimit; ++codePage)
-        if (isEightBit(codePage))
+    for (const UINT codePage : installed)
+        if (codePage >= kFirstOwnNumber && isEightBit(codePage))
             names.push_back("windows-" + std::to_string(codePage));
     return names;
 }
