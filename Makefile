@@ -51,7 +51,10 @@ test: build build-asan build-fuzz test-windows
 
 # The Windows programs under Wine; the window's tests on a virtual X display.
 test-windows: build-windows
-	xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+	# A test whose Wine client loses its wineserver as another test's server
+	# exits ("recvmsg: Connection reset by peer") is run once more.
+	xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS) \
+	  --repeat until-pass:2
 
 # The window's work folder for make run: beside the sources, where make clean never reaches.
 RUN_WORKDIR ?= $(CURDIR)/workdir
