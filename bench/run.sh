@@ -97,11 +97,15 @@ truncate -s "${huge_gib}G" "$huge/models/huge.ogf"
 printf 'x\0act\\huge_tail\0models\\tail\0' >> "$huge/models/huge.ogf"
 head -n 3 "$measure/models.list" | while IFS= read -r model; do cp "$model" "$huge/models/"; done
 huge_list() { "$cli" list "$huge/models" --workdir "$huge/work"; }
+huge_cat() { cat "$huge/models/huge.ogf"; }
 export huge cli
-export -f huge_list
+export -f huge_list huge_cat
+# The first read of a sparse file fills the page cache; cat pays for that.
+huge_cat_seconds=$(timed huge_cat)
 huge_seconds=$(timed huge_list)
 grep -q 'act\\huge_tail' "$huge/work/Spisok_Textur.txt" || { echo "the name at the end of the huge model is missing" >&2; exit 1; }
-awk -v gib="$huge_gib" -v s="$huge_seconds" -v kb="$(cat "$measure/KB")" 'BEGIN {
+awk -v gib="$huge_gib" -v s="$huge_seconds" -v c="$huge_cat_seconds" -v kb="$(cat "$measure/KB")" 'BEGIN {
+  printf "  cat of a %d GiB model (cold) %7.3f s\n", gib, c
   printf "  list with a %d GiB model    %7.3f s  %7.0f MB/s                  peak %6.1f MB\n", gib, s, gib * 1073.741824 / s, kb / 1024
 }'
 rm -rf "$huge"

@@ -7,22 +7,23 @@
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
+#include <memory>
 
 namespace {
 
 // Copies what is left of from with plain reads and writes.
 bool copyWithReadWrite(int from, int to)
 {
-    std::vector<char> buffer(1 << 20);
+    constexpr std::size_t kBufferSize = std::size_t(1) << 20;
+    const std::unique_ptr<char[]> buffer(new char[kBufferSize]); // not zeroed: it is written before it is read
     while (true) {
-        const ssize_t got = ::read(from, buffer.data(), buffer.size());
+        const ssize_t got = ::read(from, buffer.get(), kBufferSize);
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
             return got == 0;
         for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(to, buffer.data() + done, size_t(got - done));
+            const ssize_t put = ::write(to, buffer.get() + done, size_t(got - done));
             if (put < 0 && errno == EINTR)
                 continue;
             if (put == 0)
@@ -50,9 +51,9 @@ bool copyContents(int from, int to, std::uint64_t size)
             continue;
         if (n < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EBADF)
             return false;
-        break;
+        return copyWithReadWrite(from, to);
     }
-    return copyWithReadWrite(from, to);
+    return true;
 }
 
 // Moves temporary into place unless target exists. False with errno set.
