@@ -66,7 +66,7 @@ SIZE placeControls(HWND form, HFONT font, UINT dpi, SIZE designedClient, const s
         ::SendMessageW(place.control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         const RECT &r = place.rect;
         ::SetWindowPos(place.control, nullptr, scaled(r.left, scale.x), scaled(r.top, scale.y),
-                       scaled(r.right - r.left, scale.x), scaled(r.bottom - r.top, scale.y), SWP_NOZORDER | SWP_NOACTIVATE);
+            scaled(r.right - r.left, scale.x), scaled(r.bottom - r.top, scale.y), SWP_NOZORDER | SWP_NOACTIVATE);
     }
     return {scaled(designedClient.cx, scale.x), scaled(designedClient.cy, scale.y)};
 }

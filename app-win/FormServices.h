@@ -13,7 +13,8 @@ enum class MessageKind { Error, Warning };
 struct FormServices {
     // Lets the user pick a folder; empty when cancelled.
     std::function<std::filesystem::path(HWND owner, const std::wstring &instruction)> chooseFolder;
-    std::function<void(HWND owner, MessageKind kind, const std::wstring &caption, const std::wstring &text)> showMessage;
+    std::function<void(HWND owner, MessageKind kind, const std::wstring &caption, const std::wstring &text)>
+        showMessage;
     // Opens a file or folder the way the desktop opens it.
     std::function<void(const std::filesystem::path &path)> openInShell;
 

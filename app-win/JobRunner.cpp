@@ -28,11 +28,12 @@ JobResult runCaught(const JobRunner::Job &job, JobForm &form)
 
 void JobRunner::start(HWND window, Job job, BumpMaps bumpMaps, std::shared_ptr<JobChannel> channel)
 {
-    m_thread = std::jthread([this, window, job = std::move(job), bumpMaps, channel = std::move(channel)](std::stop_token stop) {
-        WindowJobForm form(window, bumpMaps, channel, std::move(stop));
-        m_result = runCaught(job, form);
-        ::PostMessageW(window, kJobFinished, 0, 0);
-    });
+    m_thread = std::jthread(
+        [this, window, job = std::move(job), bumpMaps, channel = std::move(channel)](std::stop_token stop) {
+            WindowJobForm form(window, bumpMaps, channel, std::move(stop));
+            m_result = runCaught(job, form);
+            ::PostMessageW(window, kJobFinished, 0, 0);
+        });
 }
 
 JobResult JobRunner::finish()

@@ -33,7 +33,7 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure)
 HWND createChild(HWND parent, HINSTANCE instance, const wchar_t *windowClass, const wchar_t *text, DWORD style, int id)
 {
     return ::CreateWindowExW(0, windowClass, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
 }
 
 // The window's outer size for a client area of client at dpi.
@@ -41,7 +41,7 @@ SIZE windowSize(HWND window, SIZE client, UINT dpi)
 {
     RECT frame = {0, 0, client.cx, client.cy};
     ::AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
-                               static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE)), dpi);
+        static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE)), dpi);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
@@ -76,8 +76,8 @@ MainWindow::MainWindow(HINSTANCE instance, FormServices services, std::filesyste
     , m_workFolder(std::move(workFolder))
 {
     registerWindowClass(instance, windowProc);
-    m_window = ::CreateWindowExW(0, kWindowClass, kTitle, kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
-                                 nullptr, instance, this);
+    m_window = ::CreateWindowExW(
+        0, kWindowClass, kTitle, kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
     createControls(instance);
     layOut(::GetDpiForWindow(m_window), nullptr);
     ::SetFocus(m_controls.Button1);
@@ -95,14 +95,15 @@ void MainWindow::createControls(HINSTANCE instance)
 {
     // Created in the tab order: OK, the two actions, the bump box.
     m_controls.ProgressBar1 = createChild(m_window, instance, PROGRESS_CLASSW, L"", 0, 0);
-    m_controls.Button1 = createChild(m_window, instance, WC_BUTTONW, L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK);
+    m_controls.Button1
+        = createChild(m_window, instance, WC_BUTTONW, L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK);
     m_controls.RadioGroup1 = createChild(m_window, instance, WC_BUTTONW, L"Выбор действия", BS_GROUPBOX, 0);
     m_controls.ListAction = createChild(m_window, instance, WC_BUTTONW, L"Вывести список текстур",
-                                        BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, kListActionId);
-    m_controls.CopyAction = createChild(m_window, instance, WC_BUTTONW, L"Копировать текстуры", BS_AUTORADIOBUTTON,
-                                        kCopyActionId);
-    m_controls.CheckBox1 = createChild(m_window, instance, WC_BUTTONW, L"Учитывать бампы",
-                                       BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kBumpMapsId);
+        BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, kListActionId);
+    m_controls.CopyAction
+        = createChild(m_window, instance, WC_BUTTONW, L"Копировать текстуры", BS_AUTORADIOBUTTON, kCopyActionId);
+    m_controls.CheckBox1 = createChild(
+        m_window, instance, WC_BUTTONW, L"Учитывать бампы", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kBumpMapsId);
     resetProgress();
     setAction(Action::ListTextures);
     ::EnableWindow(m_controls.CheckBox1, FALSE);
@@ -113,12 +114,12 @@ void MainWindow::layOut(UINT dpi, const RECT *suggested)
     HFONT font = createFormFont(dpi);
     // The radio buttons sit on the form, over the group box, at the group's place plus their own.
     const SIZE client = placeControls(m_window, font, dpi, kDesignedClient,
-                                      {{m_controls.ProgressBar1, {8, 8, 202, 25}, CaptionRoom::None},
-                                       {m_controls.Button1, {127, 95, 202, 120}, CaptionRoom::Button},
-                                       {m_controls.RadioGroup1, {8, 31, 202, 89}, CaptionRoom::None},
-                                       {m_controls.ListAction, {16, 46, 194, 63}, CaptionRoom::CheckMark},
-                                       {m_controls.CopyAction, {16, 66, 194, 83}, CaptionRoom::CheckMark},
-                                       {m_controls.CheckBox1, {8, 99, 121, 116}, CaptionRoom::CheckMark}});
+        {{m_controls.ProgressBar1, {8, 8, 202, 25}, CaptionRoom::None},
+            {m_controls.Button1, {127, 95, 202, 120}, CaptionRoom::Button},
+            {m_controls.RadioGroup1, {8, 31, 202, 89}, CaptionRoom::None},
+            {m_controls.ListAction, {16, 46, 194, 63}, CaptionRoom::CheckMark},
+            {m_controls.CopyAction, {16, 66, 194, 83}, CaptionRoom::CheckMark},
+            {m_controls.CheckBox1, {8, 99, 121, 116}, CaptionRoom::CheckMark}});
     if (m_font)
         ::DeleteObject(m_font);
     m_font = font;

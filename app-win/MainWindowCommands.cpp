@@ -89,9 +89,8 @@ void MainWindow::startJob(clltr job, JobResult (*run)(JobForm &, clltr &))
     setControlsEnabled(false);
     m_channel = std::make_shared<JobChannel>();
     const BumpMaps bumpMaps = isChecked(m_controls.CheckBox1) ? BumpMaps::Include : BumpMaps::Skip;
-    m_runner.start(m_window, [job = std::move(job), run](JobForm &form) mutable {
-        return run(form, job);
-    }, bumpMaps, m_channel);
+    m_runner.start(
+        m_window, [job = std::move(job), run](JobForm &form) mutable { return run(form, job); }, bumpMaps, m_channel);
 }
 
 void MainWindow::finishJob()

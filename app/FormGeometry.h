@@ -9,7 +9,7 @@ class QWidget;
 // A control's place on the form as designed for a text height of 13 pixels.
 struct DesignedPlace {
     QWidget *widget;
-    QRect rect;              // relative to the widget's parent
+    QRect rect; // relative to the widget's parent
     bool showsCaption = true; // the control must be wide and tall enough for its caption
 };
 

@@ -11,7 +11,8 @@ class QWidget;
 struct FormServices {
     // Lets the user pick a folder; empty when cancelled.
     std::function<QString(QWidget *parent, const QString &instruction)> chooseFolder;
-    std::function<void(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text)> showMessage;
+    std::function<void(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text)>
+        showMessage;
     // Opens a file or folder the way the desktop opens it; false when it could not.
     std::function<bool(const QString &path)> openInShell;
 

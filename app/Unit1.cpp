@@ -99,13 +99,10 @@ void TForm1::createControls()
 void TForm1::placeControls()
 {
     ::placeControls(this, QSize(209, 186),
-                    {{ProgressBar1, QRect(8, 8, 194, 17), false},
-                     {Button1, QRect(127, 95, 75, 25)},
-                     {RadioGroup1, QRect(8, 31, 194, 58), false},
-                     {m_actions->button(kListAction), QRect(8, 15, 178, 17)},
-                     {m_actions->button(kCopyAction), QRect(8, 35, 178, 17)},
-                     {CheckBox1, QRect(8, 99, 113, 17)},
-                     {Label1, QRect(8, 127, 194, 54), false}}); // four lines of status
+        {{ProgressBar1, QRect(8, 8, 194, 17), false}, {Button1, QRect(127, 95, 75, 25)},
+            {RadioGroup1, QRect(8, 31, 194, 58), false}, {m_actions->button(kListAction), QRect(8, 15, 178, 17)},
+            {m_actions->button(kCopyAction), QRect(8, 35, 178, 17)}, {CheckBox1, QRect(8, 99, 113, 17)},
+            {Label1, QRect(8, 127, 194, 54), false}}); // four lines of status
 }
 
 int TForm1::itemIndex() const
@@ -203,24 +200,26 @@ void TForm1::startJob(clltr job, int action, JobResult (*run)(JobForm &, clltr &
         m_jobForm.reset();
         reportJobEnd(result, action);
     });
-    m_job->setFuture(QtConcurrent::run([form = m_jobForm, job = std::move(job), run]() mutable { return run(*form, job); }));
+    m_job->setFuture(
+        QtConcurrent::run([form = m_jobForm, job = std::move(job), run]() mutable { return run(*form, job); }));
 }
 
 void TForm1::reportJobEnd(const JobResult &result, int action)
 {
     const QString status = result.stopped ? Wording::stopped()
-                           : result.error ? Wording::failed()
-                           : action == kListAction ? Wording::listDone(result)
-                                                   : Wording::copyDone(result);
+        : result.error                    ? Wording::failed()
+        : action == kListAction           ? Wording::listDone(result)
+                                          : Wording::copyDone(result);
     QStringList unopened;
     for (const QString &path : std::as_const(m_unopened))
         unopened << Wording::cannotOpen(QFileInfo(path).fileName());
-    const QString written = action == kListAction ? toQString(result.outputFile) : m_workDir + QStringLiteral("/textures");
+    const QString written
+        = action == kListAction ? toQString(result.outputFile) : m_workDir + QStringLiteral("/textures");
     showStatus(status, result.ok() ? written : QString(), unopened.join(QLatin1Char(' ')));
     const QStringList problems = Wording::problems(result.problems);
     if (result.error)
         m_services.showMessage(this, QMessageBox::Critical, QStringLiteral("Kelvarn"),
-                               (QStringList{Wording::error(result.error)} + problems).join(QLatin1Char('\n')));
+            (QStringList{Wording::error(result.error)} + problems).join(QLatin1Char('\n')));
     else if (!problems.isEmpty())
         m_services.showMessage(this, QMessageBox::Warning, QStringLiteral("Kelvarn"), problems.join(QLatin1Char('\n')));
 }

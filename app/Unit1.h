@@ -9,8 +9,7 @@
 #include <memory>
 
 class JobForm;
-template <typename T>
-class QFutureWatcher;
+template <typename T> class QFutureWatcher;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -26,8 +25,8 @@ class TForm1 : public QWidget {
 
 public:
     // workDir holds OrigTextur.txt and the results (the program's folder when empty).
-    explicit TForm1(FormServices services = FormServices::desktop(),
-                    const QString &workDir = QString(), QWidget *parent = nullptr);
+    explicit TForm1(
+        FormServices services = FormServices::desktop(), const QString &workDir = QString(), QWidget *parent = nullptr);
     ~TForm1() override;
 
     QProgressBar *ProgressBar1;

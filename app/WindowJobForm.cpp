@@ -20,7 +20,8 @@ WindowJobForm::WindowJobForm(TForm1 *form, BumpMaps bump)
 void WindowJobForm::onWindow(std::function<void(TForm1 *)> call)
 {
     TForm1 *form = m_form.data();
-    QMetaObject::invokeMethod(form, [form, call = std::move(call)] { call(form); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        form, [form, call = std::move(call)] { call(form); }, Qt::QueuedConnection);
 }
 
 void WindowJobForm::lockControls()
@@ -51,7 +52,8 @@ void WindowJobForm::setProgressRange(int minimum, int maximum)
     m_maximum = maximum;
     m_progress->maximum.store(maximum);
     // A bar of no models would be a busy one: show it empty instead.
-    onWindow([minimum, maximum](TForm1 *form) { form->ProgressBar1->setRange(minimum, std::max(maximum, minimum + 1)); });
+    onWindow(
+        [minimum, maximum](TForm1 *form) { form->ProgressBar1->setRange(minimum, std::max(maximum, minimum + 1)); });
 }
 
 void WindowJobForm::setProgressPosition(int position)

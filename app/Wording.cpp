@@ -43,7 +43,7 @@ QString error(const JobError &error)
         return tr("%1 is not a folder").arg(file);
     case JobError::Kind::MissingOrigList:
         return QStringLiteral("Не найден OrigTextur.txt, работа прекращена.\n")
-               + tr("It is looked for in %1; an empty file is enough to start.").arg(native(error.file.parent_path()));
+            + tr("It is looked for in %1; an empty file is enough to start.").arg(native(error.file.parent_path()));
     case JobError::Kind::SourceIsTarget:
         return tr("The textures folder %1 is the folder the textures are copied into; choose another one").arg(file);
     case JobError::Kind::WorkFolderBusy:
@@ -76,10 +76,10 @@ QString problem(const FileProblem &problem)
 
 QStringList problems(const std::vector<FileProblem> &problems)
 {
-    const std::pair<FileProblem::Kind, QString> headings[] = {
-        {FileProblem::Kind::UnreadableModel, tr("These model files could not be read and were skipped:")},
-        {FileProblem::Kind::UnlistableFolder, tr("These folders could not be opened and were skipped:")},
-        {FileProblem::Kind::FailedCopy, tr("These textures could not be copied:")}};
+    const std::pair<FileProblem::Kind, QString> headings[]
+        = {{FileProblem::Kind::UnreadableModel, tr("These model files could not be read and were skipped:")},
+            {FileProblem::Kind::UnlistableFolder, tr("These folders could not be opened and were skipped:")},
+            {FileProblem::Kind::FailedCopy, tr("These textures could not be copied:")}};
     QStringList lines;
     for (const auto &[kind, heading] : headings) {
         QStringList listed;

@@ -22,8 +22,7 @@ namespace {
 // Answered before QApplication exists, so that it works without a display.
 bool asksForVersion(std::span<char *> arguments)
 {
-    return std::ranges::any_of(arguments.subspan(1),
-                               [](std::string_view argument) { return argument == "--version"; });
+    return std::ranges::any_of(arguments.subspan(1), [](std::string_view argument) { return argument == "--version"; });
 }
 
 QIcon applicationIcon()
@@ -62,7 +61,7 @@ int main(int argc, char *argv[])
     installRussian(app);
     QCommandLineParser arguments;
     const QCommandLineOption workDir(QStringLiteral("workdir"),
-                                     QStringLiteral("Folder of OrigTextur.txt and of the results"), QStringLiteral("DIR"));
+        QStringLiteral("Folder of OrigTextur.txt and of the results"), QStringLiteral("DIR"));
     arguments.addOption(workDir);
     arguments.process(app);
     TForm1 Form1(FormServices::desktop(), workFolder(arguments, workDir));

@@ -36,9 +36,12 @@ Options parse(int argc, char **argv)
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         const long value = std::strtol(argv[i + 1], nullptr, 10);
-        if (flag == "--models") options.models = int(value);
-        else if (flag == "--names") options.names = int(value);
-        else if (flag == "--seed") options.seed = unsigned(value);
+        if (flag == "--models")
+            options.models = int(value);
+        else if (flag == "--names")
+            options.names = int(value);
+        else if (flag == "--seed")
+            options.seed = unsigned(value);
     }
     return options;
 }
@@ -70,7 +73,7 @@ void appendFiller(std::string &bytes, std::mt19937_64 &random, size_t count)
 }
 
 struct Texture {
-    std::string name;   // as models write it: "act\act_12"
+    std::string name; // as models write it: "act\act_12"
     enum Kind { Image, Sequence, Original, Missing } kind;
 };
 
@@ -83,7 +86,10 @@ std::vector<Texture> makeTextureNames(std::mt19937_64 &random, int count)
         const std::string folder = folders[size_t(i) % std::size(folders)];
         std::string leaf = folder.substr(folder.rfind('\\') + 1) + "_" + std::to_string(i);
         const int p = percent(random);
-        const Texture::Kind kind = p < 80 ? Texture::Image : p < 85 ? Texture::Sequence : p < 90 ? Texture::Original : Texture::Missing;
+        const Texture::Kind kind = p < 80 ? Texture::Image
+            : p < 85                      ? Texture::Sequence
+            : p < 90                      ? Texture::Original
+                                          : Texture::Missing;
         textures.push_back({folder + "\\" + leaf, kind});
     }
     return textures;

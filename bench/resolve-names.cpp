@@ -30,7 +30,7 @@ int main()
         copies.finish();
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         std::printf("%7d names, %7d-line list: %7.1f ms, %.2f us a name (%d found)\n", count, count, ms,
-                    ms * 1000 / count, found);
+            ms * 1000 / count, found);
     }
     std::filesystem::remove_all(source);
     return 0;

@@ -31,14 +31,14 @@ struct Options {
     std::string origList; // another list of original textures than the work folder's
 };
 
-const char kUsage[] =
-    "Lists the textures that model files (*.ogf) use, copies them, or finds the unused ones.\n"
-    "  kelvarn-cli list MODELS_DIR [--workdir DIR] [--codepage NAME] [--json]\n"
-    "  kelvarn-cli copy MODELS_DIR TEXTURES_DIR [--bump] [--dry-run] [--orig FILE] [--workdir DIR] [--codepage NAME]\n"
-    "                   [--json]\n"
-    "  kelvarn-cli unused MODELS_DIR TEXTURES_DIR [--bump] [--codepage NAME] [--json]\n"
-    "unused lists the .dds and .seq files below TEXTURES_DIR that no model below MODELS_DIR\n"
-    "reaches; textures used by other things than models (levels, interface files) are not seen.";
+const char kUsage[] = "Lists the textures that model files (*.ogf) use, copies them, or finds the unused ones.\n"
+                      "  kelvarn-cli list MODELS_DIR [--workdir DIR] [--codepage NAME] [--json]\n"
+                      "  kelvarn-cli copy MODELS_DIR TEXTURES_DIR [--bump] [--dry-run] [--orig FILE] [--workdir DIR] "
+                      "[--codepage NAME]\n"
+                      "                   [--json]\n"
+                      "  kelvarn-cli unused MODELS_DIR TEXTURES_DIR [--bump] [--codepage NAME] [--json]\n"
+                      "unused lists the .dds and .seq files below TEXTURES_DIR that no model below MODELS_DIR\n"
+                      "reaches; textures used by other things than models (levels, interface files) are not seen.";
 
 void printError(const std::string &message)
 {
@@ -119,7 +119,7 @@ int runJob(const Options &options, Command command)
     case Command::Copy: {
         const CopyMode mode = options.dryRun ? CopyMode::DryRun : CopyMode::Copy;
         return finish(CopyTextures(form, *job, {mode, detail}), options,
-                      options.dryRun ? ReportedCommand::DryRun : ReportedCommand::Copy, *job);
+            options.dryRun ? ReportedCommand::DryRun : ReportedCommand::Copy, *job);
     }
     case Command::Unused:
         break;
@@ -167,10 +167,11 @@ int runCommandLine(const std::vector<std::string> &arguments)
     Options options;
     app.add_option("command", options.positional, "list, copy or unused, then the folders");
     app.add_option("--workdir", options.workDir,
-                   "Folder of Spisok_Textur.txt, OrigTextur.txt, No_Textur.txt and textures/ (default: current folder)");
+        "Folder of Spisok_Textur.txt, OrigTextur.txt, No_Textur.txt and textures/ (default: current folder)");
     app.add_option("--codepage", options.codePage,
-                   fmt::format("8-bit code page of texture names and text files (default: {})", CodePage::defaultName()));
-    app.add_option("--orig", options.origList, "List of original textures to use instead of the work folder's OrigTextur.txt (copy)");
+        fmt::format("8-bit code page of texture names and text files (default: {})", CodePage::defaultName()));
+    app.add_option("--orig", options.origList,
+        "List of original textures to use instead of the work folder's OrigTextur.txt (copy)");
     app.add_flag("--bump", options.bump, "Also take the bump-map variants (copy, unused)");
     app.add_flag("--dry-run", options.dryRun, "Tell what copy would copy, and write nothing (copy)");
     app.add_flag("--json", options.json, "Write one JSON document to standard output instead of the summary");
@@ -190,8 +191,9 @@ int runCommandLine(const std::vector<std::string> &arguments)
     }
     const std::string name = options.positional.empty() ? std::string() : options.positional[0];
     if (name != "list" && name != "copy" && name != "unused")
-        return wrongUsage(app, name.empty() ? "Give a command: list, copy or unused"
-                                            : fmt::format("Unknown command \"{}\"; use list, copy or unused", name));
+        return wrongUsage(app,
+            name.empty() ? "Give a command: list, copy or unused"
+                         : fmt::format("Unknown command \"{}\"; use list, copy or unused", name));
     const Command command = name == "list" ? Command::List : name == "copy" ? Command::Copy : Command::Unused;
     if (const std::string problem = misuse(options, command, app); !problem.empty())
         return wrongUsage(app, problem);

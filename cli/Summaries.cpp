@@ -16,7 +16,7 @@ void printCopy(const JobResult &result)
 {
     printCounts(result);
     fmt::print("; {} files copied, {} files already present, {} texture names missing, {} files failed\n",
-               result.copiedFiles, result.presentFiles, result.missingNames, result.failedFiles);
+        result.copiedFiles, result.presentFiles, result.missingNames, result.failedFiles);
 }
 
 void printDryRun(const JobResult &result)
@@ -31,7 +31,7 @@ void printDryRun(const JobResult &result)
         fmt::print("missing {}\n", toUtf8(name));
     printCounts(result);
     fmt::print("; {} files to copy ({} bytes), {} files already present, {} texture names missing, {} files failed\n",
-               result.copiedFiles, result.bytesToCopy, result.presentFiles, result.missingNames, result.failedFiles);
+        result.copiedFiles, result.bytesToCopy, result.presentFiles, result.missingNames, result.failedFiles);
 }
 
 void printUnused(const JobResult &result)

@@ -11,15 +11,19 @@ enum class ProgressDrawing { Off, OnStandardError };
 // open; progress is drawn on standard error when that is a terminal.
 class TerminalJobForm : public JobForm {
 public:
-    TerminalJobForm(ProgressDrawing drawing, BumpMaps bump) : m_drawing(drawing), m_bump(bump) {}
+    TerminalJobForm(ProgressDrawing drawing, BumpMaps bump)
+        : m_drawing(drawing)
+        , m_bump(bump)
+    {
+    }
 
-    void lockControls() override {}
+    void lockControls() override { }
     void unlockControls() override;
     void showSearching() override;
     void setProgressRange(int minimum, int maximum) override;
     void setProgressPosition(int position) override;
     BumpMaps bumpMaps() const override { return m_bump; }
-    void openInShell(const std::filesystem::path &) override {}
+    void openInShell(const std::filesystem::path &) override { }
 
 private:
     bool due(bool last);

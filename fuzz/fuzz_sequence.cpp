@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {
     static const CodePage codePage = *CodePage::named("windows-1251");
     static const CaseInsensitiveCollation collation;
-    const std::vector<std::u16string> lines =
-        NormalizeSequenceFile(textLines(std::string_view(reinterpret_cast<const char *>(bytes), size), codePage));
+    const std::vector<std::u16string> lines
+        = NormalizeSequenceFile(textLines(std::string_view(reinterpret_cast<const char *>(bytes), size), codePage));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!trimmed(lines[i]))
             std::abort();

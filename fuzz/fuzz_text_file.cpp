@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {
     static const CodePage codePage = *CodePage::named("windows-1251");
-    const std::vector<std::u16string> lines = textLines(std::string_view(reinterpret_cast<const char *>(bytes), size), codePage);
+    const std::vector<std::u16string> lines
+        = textLines(std::string_view(reinterpret_cast<const char *>(bytes), size), codePage);
     for (const std::u16string &line : lines) {
         if (line.find_first_of(std::u16string_view(u"\r\n\0", 3)) != std::u16string::npos)
             std::abort();

@@ -21,7 +21,7 @@ void CopyPlan::add(const std::filesystem::path &relative)
     SystemError openError;
     const std::optional<InputFile> source = InputFile::open(m_sourceDir / relative, openError);
     m_files.push_back({{relative, source ? source->size() : 0},
-                       source ? PlannedFile::State::ToCopy : PlannedFile::State::Unreadable});
+        source ? PlannedFile::State::ToCopy : PlannedFile::State::Unreadable});
     if (!source)
         m_failures.push_back({FileProblem::Kind::FailedCopy, m_sourceDir / relative, openError.reason});
 }
@@ -29,6 +29,7 @@ void CopyPlan::add(const std::filesystem::path &relative)
 std::vector<PlannedFile> CopyPlan::files() const
 {
     std::vector<PlannedFile> files = m_files;
-    std::sort(files.begin(), files.end(), [](const auto &a, const auto &b) { return a.file.relative < b.file.relative; });
+    std::sort(
+        files.begin(), files.end(), [](const auto &a, const auto &b) { return a.file.relative < b.file.relative; });
     return files;
 }

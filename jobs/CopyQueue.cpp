@@ -71,6 +71,6 @@ CopyTally CopyQueue::finish()
     m_changed.wait(lock, m_stop, [this] { return m_pending.empty() && m_busy == 0; });
     // The same order whichever worker got there first.
     std::sort(m_tally.failures.begin(), m_tally.failures.end(),
-              [](const FileProblem &a, const FileProblem &b) { return a.file < b.file; });
+        [](const FileProblem &a, const FileProblem &b) { return a.file < b.file; });
     return m_tally;
 }

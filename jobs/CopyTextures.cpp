@@ -47,7 +47,10 @@ std::vector<FileProblem> failuresByFile(std::vector<FileProblem> failedCopies, s
 // The per-model and per-name details, when asked for.
 class DetailRecorder {
 public:
-    explicit DetailRecorder(Detail detail) : m_detail(detail) {}
+    explicit DetailRecorder(Detail detail)
+        : m_detail(detail)
+    {
+    }
 
     void model(const Model &model)
     {
@@ -66,7 +69,7 @@ public:
         for (const std::u16string &name : m_names) {
             const Resolution &resolution = resolver.resolution(name);
             details.textures.push_back({name, resolution, resolver.frames(resolution.file),
-                                        !resolution.file.empty() && failed.contains(resolution.file)});
+                !resolution.file.empty() && failed.contains(resolution.file)});
         }
     }
 
@@ -89,7 +92,8 @@ void tellPlan(JobResult &result, std::vector<PlannedFile> plan)
 }
 
 // The relative source paths of failures (they name the full source path).
-std::set<std::filesystem::path> failedFiles(const std::vector<FileProblem> &failures, const std::filesystem::path &sourceDir)
+std::set<std::filesystem::path> failedFiles(
+    const std::vector<FileProblem> &failures, const std::filesystem::path &sourceDir)
 {
     std::set<std::filesystem::path> files;
     for (const FileProblem &failure : failures)
@@ -121,29 +125,30 @@ void copyAll(JobForm &form, clltr &job, const CodePage &codePage, CopyOptions op
         removeUnfinishedCopies(job.TargetTexturesDir, stop);
     std::vector<FileProblem> sourceProblems;
     const SourceIndex source(job.SourceTexturesDir, codePage, stop,
-                             [&sourceProblems](FileProblem problem) { sourceProblems.push_back(std::move(problem)); });
+        [&sourceProblems](FileProblem problem) { sourceProblems.push_back(std::move(problem)); });
     CopyQueue copies(job.SourceTexturesDir, job.TargetTexturesDir, stop);
     CopyPlan plan(job.SourceTexturesDir, job.TargetTexturesDir);
     TextureResolver resolver(job, source, codePage, dryRun ? static_cast<CopySink &>(plan) : copies);
     MissingReport report(job.MissingFileName, codePage, dryRun ? ReportWriting::CountOnly : ReportWriting::Write);
     DetailRecorder details(options.detail);
     job.Numbered = NameNumbering::Bare;
-    const bool finished = !source.stopped() && readEachModel(form, job.ModelsDir, codePage, result, [&](const Model &model) {
-        job.CurrentModel = model.path;
-        ReadModelTextures(job, model);
-        details.model(model);
-        const std::vector<std::u16string> missing = resolveModelTextures(job, resolver, bump);
-        if (!missing.empty() && !result.error)
-            result.error = report.add(job, relativePathText(model.relative, codePage), missing);
-    });
+    const bool finished
+        = !source.stopped() && readEachModel(form, job.ModelsDir, codePage, result, [&](const Model &model) {
+              job.CurrentModel = model.path;
+              ReadModelTextures(job, model);
+              details.model(model);
+              const std::vector<std::u16string> missing = resolveModelTextures(job, resolver, bump);
+              if (!missing.empty() && !result.error)
+                  result.error = report.add(job, relativePathText(model.relative, codePage), missing);
+          });
     const CopyTally tally = copies.finish();
     if (!finished || stop.stop_requested() || result.error) {
         result.stopped = result.stopped || !result.error;
         return;
     }
     result.problems.insert(result.problems.end(), sourceProblems.begin(), sourceProblems.end());
-    const std::vector<FileProblem> failures =
-        failuresByFile(dryRun ? plan.failures() : tally.failures, resolver.unreadableSequences());
+    const std::vector<FileProblem> failures
+        = failuresByFile(dryRun ? plan.failures() : tally.failures, resolver.unreadableSequences());
     result.problems.insert(result.problems.end(), failures.begin(), failures.end());
     result.failedFiles = int(failures.size());
     result.copiedFiles = tally.copied;
@@ -165,9 +170,8 @@ void copyAll(JobForm &form, clltr &job, const CodePage &codePage, CopyOptions op
 JobResult CopyTextures(JobForm &form, clltr &job, CopyOptions options)
 {
     const WorkFolderUse use = options.mode == CopyMode::DryRun ? WorkFolderUse::None : WorkFolderUse::Writes;
-    return runJob(form, job, job.MissingFileName, use, [&](const CodePage &codePage, JobResult &result) {
-        copyAll(form, job, codePage, options, result);
-    });
+    return runJob(form, job, job.MissingFileName, use,
+        [&](const CodePage &codePage, JobResult &result) { copyAll(form, job, codePage, options, result); });
 }
 
 JobResult CopyTextures(JobForm &form, clltr &job)

@@ -16,11 +16,11 @@ constexpr std::size_t kOpenLevels = 64;
 
 // One folder on the way from the root to the folder being walked.
 struct Level {
-    std::filesystem::path name;         // below the level before
-    std::filesystem::path relative;     // below the root
+    std::filesystem::path name; // below the level before
+    std::filesystem::path relative; // below the root
     std::optional<FolderHandle> handle; // closed when far from the top
     std::vector<std::filesystem::path> subfolders;
-    std::size_t next = 0;               // the subfolder to enter next
+    std::size_t next = 0; // the subfolder to enter next
 };
 
 void sortAsNtfs(std::vector<std::filesystem::path> &names, const CodePage &codePage)
@@ -50,9 +50,14 @@ FolderListing sortedListing(std::vector<FolderEntry> entries, const CodePage &co
 class Walk {
 public:
     Walk(const std::filesystem::path &root, const CodePage &codePage,
-         const std::function<void(const std::filesystem::path &, const FolderListing &)> &visit,
-         const std::function<void(FileProblem)> &problem)
-        : m_root(root), m_codePage(codePage), m_visit(visit), m_problem(problem) {}
+        const std::function<void(const std::filesystem::path &, const FolderListing &)> &visit,
+        const std::function<void(FileProblem)> &problem)
+        : m_root(root)
+        , m_codePage(codePage)
+        , m_visit(visit)
+        , m_problem(problem)
+    {
+    }
 
     bool run(std::stop_token stop);
 
@@ -142,8 +147,8 @@ void Walk::report(const std::filesystem::path &relative, const SystemError &erro
 } // namespace
 
 bool walkFolders(const std::filesystem::path &root, const CodePage &codePage, std::stop_token stop,
-                 const std::function<void(const std::filesystem::path &, const FolderListing &)> &visit,
-                 const std::function<void(FileProblem)> &problem)
+    const std::function<void(const std::filesystem::path &, const FolderListing &)> &visit,
+    const std::function<void(FileProblem)> &problem)
 {
     return Walk(root, codePage, visit, problem).run(stop);
 }

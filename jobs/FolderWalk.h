@@ -23,5 +23,5 @@ struct FolderListing {
 // walk goes on. Depth is not limited by the platform's path length. Returns
 // false when stopped.
 [[nodiscard]] bool walkFolders(const std::filesystem::path &root, const CodePage &codePage, std::stop_token stop,
-                               const std::function<void(const std::filesystem::path &relative, const FolderListing &)> &visit,
-                               const std::function<void(FileProblem)> &problem);
+    const std::function<void(const std::filesystem::path &relative, const FolderListing &)> &visit,
+    const std::function<void(FileProblem)> &problem);

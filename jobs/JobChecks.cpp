@@ -35,7 +35,8 @@ bool sameFolder(const std::filesystem::path &a, const std::filesystem::path &b)
 JobError modelsFolderError(const clltr &job)
 {
     if (!CodePage::named(job.CodePage))
-        return {JobError::Kind::UnknownCodePage, {}, job.CodePage, fmt::format("{}", fmt::join(eightBitCodePageNames(), ", "))};
+        return {JobError::Kind::UnknownCodePage, {}, job.CodePage,
+            fmt::format("{}", fmt::join(eightBitCodePageNames(), ", "))};
     return folderError(job.ModelsDir, "models");
 }
 

@@ -28,7 +28,7 @@ struct TextureEntry {
     std::u16string name;
     Resolution resolution;
     std::vector<std::u16string> frames; // a sequence's frames, as resolved
-    bool failed = false;                // its file could not be copied (or read)
+    bool failed = false; // its file could not be copied (or read)
 };
 
 // A file below the textures folder with its size.
@@ -48,8 +48,8 @@ struct PlannedFile {
 // plan, the unused textures.
 struct JobDetails {
     std::vector<ModelEntry> models;
-    std::vector<TextureEntry> textures;  // in the order the models first name them
-    std::vector<PlannedFile> plan;       // dry run: by path
+    std::vector<TextureEntry> textures; // in the order the models first name them
+    std::vector<PlannedFile> plan; // dry run: by path
     std::vector<std::u16string> missing; // distinct names found nowhere, first seen first
-    std::vector<SizedFile> unused;       // by path
+    std::vector<SizedFile> unused; // by path
 };

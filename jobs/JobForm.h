@@ -31,7 +31,11 @@ public:
 // (bar empty, controls enabled) however the job ends.
 class JobControlsLock {
 public:
-    explicit JobControlsLock(JobForm &form) : m_form(form) { m_form.lockControls(); }
+    explicit JobControlsLock(JobForm &form)
+        : m_form(form)
+    {
+        m_form.lockControls();
+    }
     ~JobControlsLock() { m_form.unlockControls(); }
     JobControlsLock(const JobControlsLock &) = delete;
     JobControlsLock &operator=(const JobControlsLock &) = delete;

@@ -24,7 +24,7 @@ JobError lockWorkFolder(const std::filesystem::path &folder, std::optional<WorkF
 } // namespace
 
 JobResult runJob(JobForm &form, const clltr &job, const std::filesystem::path &outputFile, WorkFolderUse use,
-                 const std::function<void(const CodePage &, JobResult &)> &body)
+    const std::function<void(const CodePage &, JobResult &)> &body)
 {
     const JobControlsLock controls(form);
     JobResult result;

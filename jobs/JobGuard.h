@@ -16,4 +16,4 @@ enum class WorkFolderUse { Writes, None };
 // outputFile) locked against other jobs when the job writes there, the code
 // page at hand, and no exception let out (it becomes the job's error).
 JobResult runJob(JobForm &form, const clltr &job, const std::filesystem::path &outputFile, WorkFolderUse use,
-                 const std::function<void(const CodePage &, JobResult &)> &body);
+    const std::function<void(const CodePage &, JobResult &)> &body);

@@ -18,7 +18,8 @@ json nameJson(const std::u16string &name, const CodePage &codePage)
 {
     json entry{{"name", toUtf8(name)}};
     const auto undefined = [](char16_t c) {
-        return c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= CodePage::kStandInBase && c < CodePage::kStandInBase + 0x100);
+        return c < 0x20 || (c >= 0x7F && c < 0xA0)
+            || (c >= CodePage::kStandInBase && c < CodePage::kStandInBase + 0x100);
     };
     if (std::any_of(name.begin(), name.end(), undefined)) {
         std::string hex;
@@ -93,10 +94,11 @@ json planJson(const JobDetails &details, const CodePage &codePage)
 {
     json plan = json::array();
     for (const PlannedFile &file : details.plan) {
-        const char *state = file.state == PlannedFile::State::ToCopy    ? "copy"
-                            : file.state == PlannedFile::State::Present ? "present"
-                                                                        : "unreadable";
-        plan.push_back({{"path", relativeText(file.file.relative, codePage)}, {"size", file.file.size}, {"state", state}});
+        const char *state = file.state == PlannedFile::State::ToCopy ? "copy"
+            : file.state == PlannedFile::State::Present              ? "present"
+                                                                     : "unreadable";
+        plan.push_back(
+            {{"path", relativeText(file.file.relative, codePage)}, {"size", file.file.size}, {"state", state}});
     }
     return plan;
 }
@@ -105,9 +107,9 @@ json problemsJson(const std::vector<FileProblem> &problems)
 {
     json list = json::array();
     for (const FileProblem &problem : problems) {
-        const char *kind = problem.kind == FileProblem::Kind::UnreadableModel    ? "unreadable-model"
-                           : problem.kind == FileProblem::Kind::UnlistableFolder ? "unlistable-folder"
-                                                                                 : "failed-copy";
+        const char *kind = problem.kind == FileProblem::Kind::UnreadableModel ? "unreadable-model"
+            : problem.kind == FileProblem::Kind::UnlistableFolder             ? "unlistable-folder"
+                                                                              : "failed-copy";
         list.push_back({{"kind", kind}, {"file", pathText(problem.file)}, {"reason", problem.reason}});
     }
     return list;
@@ -164,12 +166,8 @@ const char *commandName(ReportedCommand command)
 json jsonReport(ReportedCommand command, const std::string &version, const clltr &job, const JobResult &result)
 {
     const CodePage codePage = CodePage::named(job.CodePage).value_or(*CodePage::named(CodePage::defaultName()));
-    json report{{"format", 1},
-                {"program", "kelvarn"},
-                {"version", version},
-                {"command", commandName(command)},
-                {"codePage", job.CodePage},
-                {"folders", foldersJson(command, job)}};
+    json report{{"format", 1}, {"program", "kelvarn"}, {"version", version}, {"command", commandName(command)},
+        {"codePage", job.CodePage}, {"folders", foldersJson(command, job)}};
     if (command != ReportedCommand::Unused)
         report["models"] = modelsJson(result.details, codePage);
     if (command == ReportedCommand::Copy || command == ReportedCommand::DryRun)

@@ -12,8 +12,8 @@ enum class ReportedCommand { List, Copy, DryRun, Unused };
 // folders, per model its names, per name how it resolved, the unused files,
 // the problems and the counts. Texts are UTF-8; a name holding bytes the
 // code page does not define as text carries its bytes too, in hex.
-nlohmann::ordered_json jsonReport(ReportedCommand command, const std::string &version, const clltr &job,
-                          const JobResult &result);
+nlohmann::ordered_json jsonReport(
+    ReportedCommand command, const std::string &version, const clltr &job, const JobResult &result);
 
 // The report as text, any bytes that are not UTF-8 replaced.
 std::string jsonText(const nlohmann::ordered_json &report);

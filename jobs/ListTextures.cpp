@@ -40,9 +40,8 @@ void writeList(JobForm &form, clltr &job, const CodePage &codePage, Detail detai
 
 JobResult ListTextures(JobForm &form, clltr &job, Detail detail)
 {
-    return runJob(form, job, job.ListFileName, WorkFolderUse::Writes, [&](const CodePage &codePage, JobResult &result) {
-        writeList(form, job, codePage, detail, result);
-    });
+    return runJob(form, job, job.ListFileName, WorkFolderUse::Writes,
+        [&](const CodePage &codePage, JobResult &result) { writeList(form, job, codePage, detail, result); });
 }
 
 JobResult ListTextures(JobForm &form, clltr &job)

@@ -31,9 +31,10 @@ std::string describe(const JobError &error)
     case JobError::Kind::MissingOrigList:
         return fmt::format("{} not found in {}: the copy action needs the list of original textures there "
                            "(an empty file is enough to start), or give one with --orig FILE",
-                           pathText(error.file.filename()), pathText(error.file.parent_path()));
+            pathText(error.file.filename()), pathText(error.file.parent_path()));
     case JobError::Kind::SourceIsTarget:
-        return fmt::format("The textures folder {} is the folder the textures are copied into; choose another one", file);
+        return fmt::format(
+            "The textures folder {} is the folder the textures are copied into; choose another one", file);
     case JobError::Kind::WorkFolderBusy:
         return fmt::format("Another Kelvarn job is working in {}; try again when it has finished", file);
     case JobError::Kind::CannotRead:

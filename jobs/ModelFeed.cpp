@@ -43,11 +43,11 @@ private:
     std::vector<std::filesystem::path> m_found; // below the models folder, in search order
     std::vector<FileProblem> m_folderProblems;
     bool m_searchEnded = false;
-    std::vector<std::optional<Model>> m_ready;  // a ring of results, indexed by model % size
+    std::vector<std::optional<Model>> m_ready; // a ring of results, indexed by model % size
     std::size_t m_nextToRead = 0;
     std::size_t m_nextToTake = 0;
     std::exception_ptr m_failure;
-    std::vector<std::jthread> m_threads;        // last: they end before the rest goes
+    std::vector<std::jthread> m_threads; // last: they end before the rest goes
 };
 
 ModelFeed::ModelFeed(const std::filesystem::path &modelsDir, const CodePage &codePage)
@@ -112,7 +112,7 @@ void ModelFeed::read(std::stop_token stop)
             const auto noMore = [this] { return m_searchEnded && m_nextToRead >= m_found.size(); };
             const bool ready = m_changed.wait(lock, stop, [&] {
                 return (m_nextToRead < m_found.size() && m_nextToRead < m_nextToTake + kModelsAhead) || noMore()
-                       || m_failure;
+                    || m_failure;
             });
             if (!ready || m_failure || noMore())
                 return;
@@ -165,7 +165,7 @@ std::vector<FileProblem> ModelFeed::folderProblems()
 } // namespace
 
 bool readEachModel(JobForm &form, const std::filesystem::path &modelsDir, const CodePage &codePage, JobResult &result,
-                   const std::function<void(const Model &)> &useModel)
+    const std::function<void(const Model &)> &useModel)
 {
     const std::stop_token stop = form.stopToken();
     form.showSearching();

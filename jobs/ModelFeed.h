@@ -17,4 +17,4 @@
 // of models and names are added up. Returns false when stopped (result.stopped
 // set).
 [[nodiscard]] bool readEachModel(JobForm &form, const std::filesystem::path &modelsDir, const CodePage &codePage,
-                                 JobResult &result, const std::function<void(const Model &)> &useModel);
+    JobResult &result, const std::function<void(const Model &)> &useModel);

@@ -21,22 +21,22 @@ bool isModelFileName(const std::filesystem::path &name)
     if (native.size() < kExtension.size())
         return false;
     return std::equal(kExtension.begin(), kExtension.end(), native.end() - kExtension.size(),
-                      [](char wanted, auto actual) { return actual == wanted || actual == (wanted & ~0x20); });
+        [](char wanted, auto actual) { return actual == wanted || actual == (wanted & ~0x20); });
 }
 
 } // namespace
 
 bool findModelFiles(const std::filesystem::path &dir, const CodePage &codePage, std::stop_token stop,
-                    const std::function<void(std::filesystem::path)> &found,
-                    const std::function<void(FileProblem)> &problem)
+    const std::function<void(std::filesystem::path)> &found, const std::function<void(FileProblem)> &problem)
 {
-    return walkFolders(dir, codePage, stop,
-                       [&found](const std::filesystem::path &relative, const FolderListing &listing) {
-                           for (const std::filesystem::path &name : listing.files)
-                               if (isModelFileName(name))
-                                   found(relative / name);
-                       },
-                       problem);
+    return walkFolders(
+        dir, codePage, stop,
+        [&found](const std::filesystem::path &relative, const FolderListing &listing) {
+            for (const std::filesystem::path &name : listing.files)
+                if (isModelFileName(name))
+                    found(relative / name);
+        },
+        problem);
 }
 
 std::vector<FileProblem> FindModelFiles(const std::filesystem::path &dir, clltr &job)
@@ -45,8 +45,9 @@ std::vector<FileProblem> FindModelFiles(const std::filesystem::path &dir, clltr 
     const std::optional<CodePage> codePage = CodePage::named(job.CodePage);
     if (!codePage)
         return problems;
-    (void)findModelFiles(dir, *codePage, {}, [&](std::filesystem::path relative) { job.Models.push_back(dir / relative); },
-                         [&problems](FileProblem problem) { problems.push_back(std::move(problem)); });
+    (void)findModelFiles(
+        dir, *codePage, {}, [&](std::filesystem::path relative) { job.Models.push_back(dir / relative); },
+        [&problems](FileProblem problem) { problems.push_back(std::move(problem)); });
     return problems;
 }
 
@@ -73,7 +74,8 @@ Model ModelReader::read(std::filesystem::path path, std::filesystem::path relati
     for (std::uint64_t left = file->size(); left > 0;) {
         if (stop.stop_requested())
             return fail("stopped");
-        const std::optional<std::size_t> got = file->read(m_buffer.data(), std::min<std::uint64_t>(left, kPieceBytes), error);
+        const std::optional<std::size_t> got
+            = file->read(m_buffer.data(), std::min<std::uint64_t>(left, kPieceBytes), error);
         if (!got)
             return fail(error.reason);
         if (*got == 0)
@@ -89,5 +91,6 @@ void ReadModelTextures(clltr &job, const Model &model)
 {
     job.Textures.clear();
     for (std::size_t n = 0; n < model.names.size(); ++n)
-        job.Textures.push_back(job.Numbered == NameNumbering::Numbered ? numbered(n + 1, model.names[n]) : model.names[n]);
+        job.Textures.push_back(
+            job.Numbered == NameNumbering::Numbered ? numbered(n + 1, model.names[n]) : model.names[n]);
 }

@@ -19,8 +19,7 @@
 // listed go to problem. Names that are not UTF-8 sort as the code page reads
 // them. Returns false when stopped.
 [[nodiscard]] bool findModelFiles(const std::filesystem::path &dir, const CodePage &codePage, std::stop_token stop,
-                                  const std::function<void(std::filesystem::path relative)> &found,
-                                  const std::function<void(FileProblem)> &problem);
+    const std::function<void(std::filesystem::path relative)> &found, const std::function<void(FileProblem)> &problem);
 
 // Appends the full path of every model file below dir to job.Models; tells
 // the folders that could not be listed.
@@ -28,8 +27,8 @@
 
 // One model as the jobs are handed it.
 struct Model {
-    std::filesystem::path path;        // full path
-    std::filesystem::path relative;    // below the models folder
+    std::filesystem::path path; // full path
+    std::filesystem::path relative; // below the models folder
     std::vector<std::u16string> names; // texture names, decoded, in file order
     std::optional<FileProblem> problem; // why it could not be read in full; no names then
 };

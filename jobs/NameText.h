@@ -13,4 +13,4 @@ std::u16string nameText(const std::filesystem::path &name, const CodePage &codeP
 // The text of a relative path, each part as nameText gives it, joined with
 // separator.
 std::u16string relativePathText(const std::filesystem::path &relative, const CodePage &codePage,
-                                char16_t separator = std::filesystem::path::preferred_separator);
+    char16_t separator = std::filesystem::path::preferred_separator);

@@ -15,7 +15,7 @@ char16_t upperCase(char16_t unit)
     if (unit < 0x80)
         return unit >= u'a' && unit <= u'z' ? char16_t(unit - 0x20) : unit;
     const auto *found = std::lower_bound(std::begin(kUpperCase), std::end(kUpperCase), unit,
-                                         [](const auto &pair, char16_t key) { return pair.first < key; });
+        [](const auto &pair, char16_t key) { return pair.first < key; });
     return found != std::end(kUpperCase) && found->first == unit ? found->second : unit;
 }
 

@@ -24,10 +24,10 @@ std::vector<std::u16string> NormalizeSequenceFile(const std::vector<std::u16stri
             kept.emplace_back(trimmed);
     const CaseInsensitiveCollation collation;
     // A stable sort keeps equal lines in file order, so unique() keeps the first.
-    std::stable_sort(kept.begin(), kept.end(),
-                     [&collation](const auto &a, const auto &b) { return collation.compare(a, b) < 0; });
+    std::stable_sort(
+        kept.begin(), kept.end(), [&collation](const auto &a, const auto &b) { return collation.compare(a, b) < 0; });
     kept.erase(std::unique(kept.begin(), kept.end(),
-                           [&collation](const auto &a, const auto &b) { return collation.compare(a, b) == 0; }),
-               kept.end());
+                   [&collation](const auto &a, const auto &b) { return collation.compare(a, b) == 0; }),
+        kept.end());
     return kept;
 }

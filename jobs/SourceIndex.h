@@ -18,7 +18,7 @@ class SourceIndex {
 public:
     // Folders that cannot be listed go to problem. Check stopped() after.
     SourceIndex(const std::filesystem::path &root, const CodePage &codePage, std::stop_token stop,
-                const std::function<void(FileProblem)> &problem);
+        const std::function<void(FileProblem)> &problem);
 
     bool stopped() const { return m_stopped; }
     // The file's own relative path on disk for a relative path ("/" separated
@@ -32,7 +32,7 @@ public:
 
 private:
     struct Spelling {
-        std::u16string text;          // "/" separated
+        std::u16string text; // "/" separated
         std::filesystem::path onDisk; // relative, native
     };
     std::unordered_map<std::u16string, std::vector<Spelling>> m_byKey; // NTFS key -> spellings

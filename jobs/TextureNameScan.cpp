@@ -44,7 +44,8 @@ void scanFrom(std::string_view data, std::size_t searchFrom, Found found, NoZero
 std::vector<std::string_view> findTextureNames(std::string_view data)
 {
     std::vector<std::string_view> names;
-    scanFrom(data, 0, [&names](std::string_view name) { names.push_back(name); }, [] {});
+    scanFrom(
+        data, 0, [&names](std::string_view name) { names.push_back(name); }, [] {});
     return names;
 }
 

@@ -25,6 +25,6 @@ public:
 private:
     void keepTail();
 
-    std::string m_kept;     // the bytes a name or "models" in later pieces may begin in
+    std::string m_kept; // the bytes a name or "models" in later pieces may begin in
     bool m_keptFromStart = true; // m_kept starts at the file's start or at a zero
 };

@@ -78,8 +78,8 @@ void TextureResolver::resolvePendingSequences()
         // Read from the source: the copy in the target stays byte for byte the source's.
         const TextFile file = readTextFile(m_sourceDir / sequence, m_codePage);
         if (file.error) {
-            m_unreadableSequences.emplace(sequence, FileProblem{FileProblem::Kind::FailedCopy, m_sourceDir / sequence,
-                                                                file.error.reason});
+            m_unreadableSequences.emplace(
+                sequence, FileProblem{FileProblem::Kind::FailedCopy, m_sourceDir / sequence, file.error.reason});
             continue;
         }
         const std::vector<std::u16string> lines = NormalizeSequenceFile(file.lines);

@@ -54,7 +54,7 @@ private:
     CopySink &m_files;
     std::unordered_map<std::u16string, Resolution> m_resolved;
     std::map<std::filesystem::path, std::vector<std::u16string>> m_frames;
-    std::set<std::filesystem::path> m_reached;            // relative paths sent to m_files
+    std::set<std::filesystem::path> m_reached; // relative paths sent to m_files
     std::vector<std::filesystem::path> m_pendingSequences; // copied, frames not yet resolved
     std::map<std::filesystem::path, FileProblem> m_unreadableSequences;
 };

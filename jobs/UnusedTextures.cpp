@@ -13,19 +13,19 @@ namespace {
 // Files are only noted as reached, never copied.
 class NoCopies : public CopySink {
 public:
-    void add(const std::filesystem::path &) override {}
+    void add(const std::filesystem::path &) override { }
 };
 
 bool isTextureFile(const std::filesystem::path &path)
 {
     std::string extension = path.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return char(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+        [](unsigned char c) { return char(c >= 'A' && c <= 'Z' ? c + 32 : c); });
     return extension == ".dds" || extension == ".seq";
 }
 
-std::vector<SizedFile> unusedFiles(const SourceIndex &source, const TextureResolver &resolver,
-                                   const std::filesystem::path &sourceDir)
+std::vector<SizedFile> unusedFiles(
+    const SourceIndex &source, const TextureResolver &resolver, const std::filesystem::path &sourceDir)
 {
     std::vector<SizedFile> unused;
     source.forEachFile([&](const std::filesystem::path &relative) {
@@ -46,15 +46,16 @@ void findUnused(JobForm &form, clltr &job, const CodePage &codePage, JobResult &
     const std::stop_token stop = form.stopToken();
     std::vector<FileProblem> sourceProblems;
     const SourceIndex source(job.SourceTexturesDir, codePage, stop,
-                             [&sourceProblems](FileProblem problem) { sourceProblems.push_back(std::move(problem)); });
+        [&sourceProblems](FileProblem problem) { sourceProblems.push_back(std::move(problem)); });
     NoCopies noCopies;
     job.OrigTextures.clear();
     TextureResolver resolver(job, source, codePage, noCopies);
     const BumpMaps bump = form.bumpMaps();
-    const bool finished = !source.stopped() && readEachModel(form, job.ModelsDir, codePage, result, [&](const Model &model) {
-        for (const std::u16string &name : model.names)
-            resolver.resolveWithBumpMaps(name, bump);
-    });
+    const bool finished
+        = !source.stopped() && readEachModel(form, job.ModelsDir, codePage, result, [&](const Model &model) {
+              for (const std::u16string &name : model.names)
+                  resolver.resolveWithBumpMaps(name, bump);
+          });
     if (!finished) {
         result.stopped = true;
         return;
@@ -69,7 +70,6 @@ void findUnused(JobForm &form, clltr &job, const CodePage &codePage, JobResult &
 
 JobResult FindUnusedTextures(JobForm &form, clltr &job)
 {
-    return runJob(form, job, {}, WorkFolderUse::None, [&](const CodePage &codePage, JobResult &result) {
-        findUnused(form, job, codePage, result);
-    });
+    return runJob(form, job, {}, WorkFolderUse::None,
+        [&](const CodePage &codePage, JobResult &result) { findUnused(form, job, codePage, result); });
 }

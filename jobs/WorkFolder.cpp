@@ -14,8 +14,8 @@ bool canWriteIn(const std::filesystem::path &folder)
 
 } // namespace
 
-std::filesystem::path chooseWorkFolder(const std::filesystem::path &programFolder,
-                                       const std::filesystem::path &documentsFolder)
+std::filesystem::path chooseWorkFolder(
+    const std::filesystem::path &programFolder, const std::filesystem::path &documentsFolder)
 {
     if (canWriteIn(programFolder))
         return programFolder;

@@ -15,7 +15,10 @@
 using namespace std::string_literals;
 using Args = std::vector<std::string>;
 
-bool contains(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 // Lets the unprivileged run of the program write into folder.
 void openToEveryone(const std::filesystem::path &folder)
@@ -58,11 +61,11 @@ const RefusedRun kRefusedRuns[] = {
     {"UnknownOption", {"list", "models", "--fast"}, cli::WrongUsage, {"fast"}},
     {"BumpWithList", {"list", "models", "--bump"}, cli::WrongUsage, {"bump"}},
     {"UnknownCodePage", {"list", "models", "--codepage", "klingon"}, cli::WrongUsage,
-     {"klingon", cli::kAcceptedCodePageExample}},
+        {"klingon", cli::kAcceptedCodePageExample}},
     {"Utf8IsNoEightBitCodePage", {"list", "models", "--codepage", "utf-8"}, cli::WrongUsage,
-     {"utf-8", cli::kAcceptedCodePageExample}},
+        {"utf-8", cli::kAcceptedCodePageExample}},
     {"ShiftJisIsNoEightBitCodePage", {"copy", "models", "models", "--codepage", "shift_jis", "--workdir", "origwork"},
-     cli::WrongUsage, {"shift_jis", cli::kAcceptedCodePageExample}},
+        cli::WrongUsage, {"shift_jis", cli::kAcceptedCodePageExample}},
     {"MissingModelsFolder", {"list", "nowhere"}, cli::Failed, {"nowhere", cli::kDoesNotExist}},
     {"ModelsFolderIsAFile", {"list", "a-file"}, cli::Failed, {"a-file", cli::kNotAFolder}},
     {"MissingWorkFolder", {"list", "models", "--workdir", "nowhere"}, cli::Failed, {"nowhere"}},
@@ -73,8 +76,7 @@ const RefusedRun kRefusedRuns[] = {
     {"EmptyWorkFolder", {"list", "models", "--workdir", ""}, cli::Failed, {}},
 };
 
-class RefusedRuns : public Cli, public testing::WithParamInterface<RefusedRun> {};
-
+class RefusedRuns : public Cli, public testing::WithParamInterface<RefusedRun> { };
 
 TEST_P(RefusedRuns, EndWithTheirStatusAndWriteNothing)
 {
@@ -88,7 +90,7 @@ TEST_P(RefusedRuns, EndWithTheirStatusAndWriteNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, RefusedRuns, testing::ValuesIn(kRefusedRuns),
-                         [](const testing::TestParamInfo<RefusedRun> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RefusedRun> &info) { return std::string(info.param.name); });
 
 TEST_F(Cli, ListWritesTheFileAndSumsUp)
 {
@@ -98,7 +100,7 @@ TEST_F(Cli, ListWritesTheFileAndSumsUp)
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, cli::listSummary(2, 3, work / "Spisok_Textur.txt"));
     EXPECT_EQ(readFile(work / "Spisok_Textur.txt"),
-              listBlock("a.ogf", {"act\\a", "act\\b"}) + listBlock("sub/b.ogf", {"fx\\c"}));
+        listBlock("a.ogf", {"act\\a", "act\\b"}) + listBlock("sub/b.ogf", {"fx\\c"}));
 }
 
 // Without --workdir the files go to the current folder, named by its own path.
@@ -110,7 +112,7 @@ TEST_F(Cli, ListInTheCurrentFolder)
     EXPECT_EQ(run.status, cli::Done) << run.err;
     EXPECT_EQ(run.out, cli::listSummary(2, 3, work / "Spisok_Textur.txt"));
     EXPECT_EQ(readFile(work / "Spisok_Textur.txt"),
-              listBlock("a.ogf", {"act\\a", "act\\b"}) + listBlock("sub/b.ogf", {"fx\\c"}));
+        listBlock("a.ogf", {"act\\a", "act\\b"}) + listBlock("sub/b.ogf", {"fx\\c"}));
 }
 
 TEST_F(Cli, CopyCopiesAndSumsUp)
@@ -121,7 +123,8 @@ TEST_F(Cli, CopyCopiesAndSumsUp)
     writeFile(work / "source/act/a_bump#.dds", "bump");
     const CliRun run = runCli({"copy", models().string(), "source", "--bump"}, work.path());
     EXPECT_EQ(run.status, cli::Done) << run.err;
-    EXPECT_EQ(run.out, cli::copySummary({.models = 2, .names = 3, .copied = 2, .present = 0, .missing = 1, .failed = 0}));
+    EXPECT_EQ(
+        run.out, cli::copySummary({.models = 2, .names = 3, .copied = 2, .present = 0, .missing = 1, .failed = 0}));
     EXPECT_EQ(readFile(work / "textures/act/a_bump#.dds"), "bump");
     EXPECT_EQ(readFile(work / "No_Textur.txt"), kMissingReportHeading + missingBlock(1, "sub/b.ogf", {"fx\\c"}));
 }
@@ -135,7 +138,8 @@ TEST_F(Cli, FailedCopiesGiveStatus3)
     const CliRun run = runCli({"copy", models().string(), "source"}, work.path());
     EXPECT_EQ(run.status, cli::DoneWithProblems);
     EXPECT_TRUE(contains(run.err, (work / "source/act/a.dds").string())) << run.err;
-    EXPECT_EQ(run.out, cli::copySummary({.models = 2, .names = 3, .copied = 0, .present = 0, .missing = 2, .failed = 1}));
+    EXPECT_EQ(
+        run.out, cli::copySummary({.models = 2, .names = 3, .copied = 0, .present = 0, .missing = 2, .failed = 1}));
 }
 
 TEST_F(Cli, CopyRefusesItsOwnTarget)
@@ -164,21 +168,20 @@ TEST_F(Cli, LegacyCodePageFolderArgument)
 struct Unreadable {
     const char *name;
     Args args;
-    std::string locked;                 // made unreadable, below the work folder
-    std::string summaryEnd;             // the summary line ends so
+    std::string locked; // made unreadable, below the work folder
+    std::string summaryEnd; // the summary line ends so
 };
 
 const Unreadable kUnreadables[] = {
     {"Model", {"list", "models"}, "models/locked.ogf", "texture names, written to "},
     {"ModelsSubfolder", {"list", "models"}, "models/locked", "texture names, written to "},
     {"TexturesSubfolder", {"copy", "models", "source"}, "source/locked",
-     cli::copyCounts({.models = 0, .names = 0, .copied = 3, .present = 0, .missing = 2, .failed = 0})},
+        cli::copyCounts({.models = 0, .names = 0, .copied = 3, .present = 0, .missing = 2, .failed = 0})},
     {"Sequence", {"copy", "models", "source"}, "source/fx/fire.seq",
-     cli::copyCounts({.models = 0, .names = 0, .copied = 1, .present = 0, .missing = 2, .failed = 1})},
+        cli::copyCounts({.models = 0, .names = 0, .copied = 1, .present = 0, .missing = 2, .failed = 1})},
 };
 
-class UnreadableInput : public testing::TestWithParam<Unreadable> {};
-
+class UnreadableInput : public testing::TestWithParam<Unreadable> { };
 
 // Each is one line on standard error naming it and status 3; the rest is done.
 TEST_P(UnreadableInput, IsReportedOnceWithStatus3)
@@ -210,7 +213,7 @@ TEST_P(UnreadableInput, IsReportedOnceWithStatus3)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, UnreadableInput, testing::ValuesIn(kUnreadables),
-                         [](const testing::TestParamInfo<Unreadable> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Unreadable> &info) { return std::string(info.param.name); });
 
 // The lock a first run leaves in the work folder keeps no later run out,
 // whoever started either: the folder is free once the first has ended.
@@ -230,8 +233,7 @@ TEST(CliWorkFolderLock, AnEndedRunOfAnotherUserKeepsNoOneOut)
 
 enum class FifoAt { OrigList, Sequence };
 
-class FifoInput : public testing::TestWithParam<FifoAt> {};
-
+class FifoInput : public testing::TestWithParam<FifoAt> { };
 
 // A FIFO where a text file is read never makes the program wait for a writer.
 TEST_P(FifoInput, DoesNotHang)
@@ -240,7 +242,8 @@ TEST_P(FifoInput, DoesNotHang)
     writeFile(work / "models/m.ogf", modelNaming({"fx\\fire"}));
     writeFile(work / "source/fx/frame.dds", "frame");
     writeFile(work / "OrigTextur.txt", "");
-    const std::filesystem::path fifo = GetParam() == FifoAt::OrigList ? work / "OrigTextur.txt" : work / "source/fx/fire.seq";
+    const std::filesystem::path fifo
+        = GetParam() == FifoAt::OrigList ? work / "OrigTextur.txt" : work / "source/fx/fire.seq";
     std::filesystem::remove(fifo);
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const CliRun run = runCli({"copy", "models", "source"}, work.path(), {.timeout = std::chrono::seconds(30)});
@@ -256,9 +259,9 @@ TEST_P(FifoInput, DoesNotHang)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, FifoInput, testing::Values(FifoAt::OrigList, FifoAt::Sequence),
-                         [](const testing::TestParamInfo<FifoAt> &info) {
-                             return info.param == FifoAt::OrigList ? "OrigList" : "Sequence";
-                         });
+    [](const testing::TestParamInfo<FifoAt> &info) {
+        return info.param == FifoAt::OrigList ? "OrigList" : "Sequence";
+    });
 
 TEST(CliLargeFiles, OrigListLargerThanTheLimitIsRefusedByName)
 {
@@ -282,9 +285,10 @@ TEST(CliGuidance, MissingOrigListSaysWhereAndHowToStart)
     std::filesystem::create_directories(root / "work");
     const CliRun run = runCli({"copy", "models", "models", "--workdir", "work"}, root.path());
     EXPECT_EQ(run.status, cli::Failed);
-    EXPECT_EQ(run.err, "kelvarn-cli: OrigTextur.txt not found in " + (root / "work").string()
-                           + ": the copy action needs the list of original textures there (an empty file is "
-                             "enough to start), or give one with --orig FILE\n");
+    EXPECT_EQ(run.err,
+        "kelvarn-cli: OrigTextur.txt not found in " + (root / "work").string()
+            + ": the copy action needs the list of original textures there (an empty file is "
+              "enough to start), or give one with --orig FILE\n");
     EXPECT_FALSE(std::filesystem::exists(root / "work/textures"));
 }
 
@@ -295,7 +299,8 @@ TEST(CliGuidance, OrigTakesTheListFromElsewhere)
     writeFile(root / "source/act/a.dds", "a");
     writeFile(root / "lists/original.txt", "act\\b\r\n");
     std::filesystem::create_directories(root / "work");
-    const CliRun run = runCli({"copy", "models", "source", "--orig", "lists/original.txt", "--workdir", "work"}, root.path());
+    const CliRun run
+        = runCli({"copy", "models", "source", "--orig", "lists/original.txt", "--workdir", "work"}, root.path());
     EXPECT_EQ(run.status, cli::Done) << run.err;
     EXPECT_EQ(run.out, cli::copySummary({1, 2, 1, 0, 0, 0}));
     EXPECT_FALSE(std::filesystem::exists(root / "work/No_Textur.txt"));
@@ -307,8 +312,8 @@ TEST(CliGuidance, NoModelsIsAWarningAndAnEmptyList)
     std::filesystem::create_directories(root / "models/empty");
     const CliRun run = runCli({"list", "models", "--workdir", "."}, root.path());
     EXPECT_EQ(run.status, cli::Done);
-    EXPECT_EQ(run.err, "kelvarn-cli: warning: no model files (*.ogf) were found below " + (root / "models").string()
-                           + "\n");
+    EXPECT_EQ(
+        run.err, "kelvarn-cli: warning: no model files (*.ogf) were found below " + (root / "models").string() + "\n");
     EXPECT_EQ(run.out, cli::listSummary(0, 0, root / "Spisok_Textur.txt"));
     EXPECT_EQ(readFile(root / "Spisok_Textur.txt"), "");
 }

@@ -14,34 +14,31 @@ using Lines = std::vector<std::u16string>;
 
 struct CollationCase {
     const char *name;
-    Lines lines;  // the first line stays first: it is the one a reader skips
+    Lines lines; // the first line stays first: it is the one a reader skips
     Lines sorted;
 };
 
 const CollationCase kCases[] = {
-    {"UnderscoreThenDigitsThenLetters",
-     {u"15", u"act\\ab", u"act\\A1", u"act\\a_b", u"act\\Z", u"act\\_a"},
-     {u"15", u"act\\_a", u"act\\a_b", u"act\\A1", u"act\\ab", u"act\\Z"}},
-    {"DigitByDigitNotByValue",
-     {u"15", u"fx\\fire_2", u"fx\\fire_10", u"fx\\fire01", u"fx\\fire"},
-     {u"15", u"fx\\fire", u"fx\\fire_10", u"fx\\fire_2", u"fx\\fire01"}},
+    {"UnderscoreThenDigitsThenLetters", {u"15", u"act\\ab", u"act\\A1", u"act\\a_b", u"act\\Z", u"act\\_a"},
+        {u"15", u"act\\_a", u"act\\a_b", u"act\\A1", u"act\\ab", u"act\\Z"}},
+    {"DigitByDigitNotByValue", {u"15", u"fx\\fire_2", u"fx\\fire_10", u"fx\\fire01", u"fx\\fire"},
+        {u"15", u"fx\\fire", u"fx\\fire_10", u"fx\\fire_2", u"fx\\fire01"}},
     {"LatinBeforeCyrillic",
-     {u"15", u"\u0424X\\a", u"fx\\\u043e\u0433\u043e\u043d\u044c_1", u"fx\\fire", u"act\\\u042f\u0431\u043b\u043e\u043a\u043e"},
-     {u"15", u"act\\\u042f\u0431\u043b\u043e\u043a\u043e", u"fx\\fire", u"fx\\\u043e\u0433\u043e\u043d\u044c_1",
-      u"\u0424X\\a"}},
-    {"YoAfterYe",
-     {u"15", u"act\\\u0451\u0436", u"act\\\u0435\u0436", u"act\\\u0436"},
-     {u"15", u"act\\\u0435\u0436", u"act\\\u0451\u0436", u"act\\\u0436"}},
-    {"MixedCaseLatinIsOneName",
-     {u"15", u"FX\\FIRE1", u"fx\\Fire_2", u"fx\\fire1", u"Fx\\fire_2"},
-     {u"15", u"fx\\Fire_2", u"FX\\FIRE1"}},
+        {u"15", u"\u0424X\\a", u"fx\\\u043e\u0433\u043e\u043d\u044c_1", u"fx\\fire",
+            u"act\\\u042f\u0431\u043b\u043e\u043a\u043e"},
+        {u"15", u"act\\\u042f\u0431\u043b\u043e\u043a\u043e", u"fx\\fire", u"fx\\\u043e\u0433\u043e\u043d\u044c_1",
+            u"\u0424X\\a"}},
+    {"YoAfterYe", {u"15", u"act\\\u0451\u0436", u"act\\\u0435\u0436", u"act\\\u0436"},
+        {u"15", u"act\\\u0435\u0436", u"act\\\u0451\u0436", u"act\\\u0436"}},
+    {"MixedCaseLatinIsOneName", {u"15", u"FX\\FIRE1", u"fx\\Fire_2", u"fx\\fire1", u"Fx\\fire_2"},
+        {u"15", u"fx\\Fire_2", u"FX\\FIRE1"}},
     {"MixedCaseCyrillicIsOneName",
-     {u"15", u"fx\\\u041e\u0413\u041e\u041d\u042c1", u"fx\\\u043e\u0433\u043e\u043d\u044c1", u"FX\\\u043e\u0433\u043e\u043d\u044c_1"},
-     {u"15", u"FX\\\u043e\u0433\u043e\u043d\u044c_1", u"fx\\\u041e\u0413\u041e\u041d\u042c1"}},
+        {u"15", u"fx\\\u041e\u0413\u041e\u041d\u042c1", u"fx\\\u043e\u0433\u043e\u043d\u044c1",
+            u"FX\\\u043e\u0433\u043e\u043d\u044c_1"},
+        {u"15", u"FX\\\u043e\u0433\u043e\u043d\u044c_1", u"fx\\\u041e\u0413\u041e\u041d\u042c1"}},
 };
 
-class Collation : public testing::TestWithParam<CollationCase> {};
-
+class Collation : public testing::TestWithParam<CollationCase> { };
 
 TEST_P(Collation, SequenceLinesSortedIgnoringCase)
 {
@@ -61,7 +58,7 @@ TEST_P(Collation, ComparisonAgreesWithTheSortedOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(SequenceFile, Collation, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<CollationCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CollationCase> &info) { return std::string(info.param.name); });
 
 TEST(CaseInsensitiveCollation, LetterCaseNeverDecides)
 {

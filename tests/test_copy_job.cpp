@@ -13,7 +13,8 @@
 
 using Files = std::map<std::string, std::string>;
 
-const std::string kFireSequence = "05\r\n  fx\\fire01.tga\t\r\n\r\nfx\\FIRE01\r\nfire02\r\nfx\\fire_nested\r\nfx\\fire\r\n";
+const std::string kFireSequence
+    = "05\r\n  fx\\fire01.tga\t\r\n\r\nfx\\FIRE01\r\nfire02\r\nfx\\fire_nested\r\nfx\\fire\r\n";
 
 class CopyJob : public testing::Test {
 protected:
@@ -35,10 +36,11 @@ protected:
         writeFile(s / "fx/fire_nested.seq", "1\r\nfx\\fire03\r\n");
         writeFile(s / "fx/fire03.dds", "frame 3");
         writeFile(s / "ui/Variation Mod/gp5a.dds", "spaced");
-        writeFile(folders.models / "m1.ogf", modelNaming({"act\\act_a", "act\\act_mixed", "fx\\fire", "missing\\one",
-                                                         "orig\\exact", "orig\\case", "..\\outside\\secret"}));
+        writeFile(folders.models / "m1.ogf",
+            modelNaming({"act\\act_a", "act\\act_mixed", "fx\\fire", "missing\\one", "orig\\exact", "orig\\case",
+                "..\\outside\\secret"}));
         writeFile(folders.models / "sub/m2.ogf",
-                  modelNaming({"missing\\one", "act\\act_b", "missing\\one", "ui\\Variation Mod\\gp5a"}));
+            modelNaming({"missing\\one", "act\\act_b", "missing\\one", "ui\\Variation Mod\\gp5a"}));
         writeFile(folders.models / "m3.ogf", modelNaming({"act\\act_a"}));
     }
 
@@ -53,25 +55,18 @@ protected:
     RecordingForm form;
 };
 
-
 TEST_F(CopyJob, CopiesFoundTexturesAndReportsTheRest)
 {
     const JobResult result = run(BumpMaps::Include);
     ASSERT_TRUE(result.complete()) << describe(result.error);
-    const Files expected{{"act/act_a.dds", "image a"},
-                         {"act/Act_Mixed.dds", "mixed case"},
-                         {"act/act_b.dds", "image b"},
-                         {"act/act_b_bump.dds", "bump b"},
-                         {"fx/fire.seq", kFireSequence},
-                         {"fx/fire01.dds", "frame 1"},
-                         {"fx/fire02.dds", "frame 2"},
-                         {"fx/fire_nested.seq", "1\r\nfx\\fire03\r\n"},
-                         {"fx/fire03.dds", "frame 3"},
-                         {"ui/Variation Mod/gp5a.dds", "spaced"}};
+    const Files expected{{"act/act_a.dds", "image a"}, {"act/Act_Mixed.dds", "mixed case"},
+        {"act/act_b.dds", "image b"}, {"act/act_b_bump.dds", "bump b"}, {"fx/fire.seq", kFireSequence},
+        {"fx/fire01.dds", "frame 1"}, {"fx/fire02.dds", "frame 2"}, {"fx/fire_nested.seq", "1\r\nfx\\fire03\r\n"},
+        {"fx/fire03.dds", "frame 3"}, {"ui/Variation Mod/gp5a.dds", "spaced"}};
     EXPECT_EQ(filesBelow(folders.target), expected);
     EXPECT_EQ(readFile(folders.work / "No_Textur.txt"),
-              kMissingReportHeading + missingBlock(1, "m1.ogf", {"missing\\one", "orig\\case", "..\\outside\\secret"})
-                  + missingBlock(2, "sub/m2.ogf", {"missing\\one", "missing\\one"}));
+        kMissingReportHeading + missingBlock(1, "m1.ogf", {"missing\\one", "orig\\case", "..\\outside\\secret"})
+            + missingBlock(2, "sub/m2.ogf", {"missing\\one", "missing\\one"}));
     EXPECT_EQ(form.opened, (std::vector<std::filesystem::path>{folders.target, folders.work / "No_Textur.txt"}));
     EXPECT_EQ(form.positions, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(result.copiedFiles, int(expected.size()));
@@ -117,8 +112,7 @@ TEST_F(CopyJob, NothingMissingWritesNoReport)
 
 enum class SourcePath { Same, ThroughALink };
 
-class CopyOntoItself : public CopyJob, public testing::WithParamInterface<SourcePath> {};
-
+class CopyOntoItself : public CopyJob, public testing::WithParamInterface<SourcePath> { };
 
 TEST_P(CopyOntoItself, IsRefusedAndTouchesNothing)
 {
@@ -142,9 +136,9 @@ TEST_P(CopyOntoItself, IsRefusedAndTouchesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(CopyJob, CopyOntoItself, testing::Values(SourcePath::Same, SourcePath::ThroughALink),
-                         [](const testing::TestParamInfo<SourcePath> &info) {
-                             return info.param == SourcePath::Same ? "SamePath" : "ThroughALink";
-                         });
+    [](const testing::TestParamInfo<SourcePath> &info) {
+        return info.param == SourcePath::Same ? "SamePath" : "ThroughALink";
+    });
 
 TEST_F(CopyJob, FailedCopyIsReportedAndTheJobGoesOn)
 {
@@ -169,17 +163,17 @@ struct RefusedCopy {
 
 const RefusedCopy kRefusedCopies[] = {
     {"MissingOrigList", [](clltr &, const JobFolders &f) { std::filesystem::remove(f.work / "OrigTextur.txt"); },
-     JobError::Kind::MissingOrigList},
+        JobError::Kind::MissingOrigList},
     {"MissingTexturesFolder", [](clltr &job, const JobFolders &f) { job.SourceTexturesDir = f.root / "nowhere"; },
-     JobError::Kind::MissingFolder},
-    {"TexturesFolderIsAFile", [](clltr &job, const JobFolders &f) { job.SourceTexturesDir = f.work / "OrigTextur.txt"; },
-     JobError::Kind::NotAFolder},
+        JobError::Kind::MissingFolder},
+    {"TexturesFolderIsAFile",
+        [](clltr &job, const JobFolders &f) { job.SourceTexturesDir = f.work / "OrigTextur.txt"; },
+        JobError::Kind::NotAFolder},
     {"EmptyTexturesFolderName", [](clltr &job, const JobFolders &) { job.SourceTexturesDir.clear(); },
-     JobError::Kind::EmptyFolderName},
+        JobError::Kind::EmptyFolderName},
 };
 
-class RefusedCopyJob : public CopyJob, public testing::WithParamInterface<RefusedCopy> {};
-
+class RefusedCopyJob : public CopyJob, public testing::WithParamInterface<RefusedCopy> { };
 
 TEST_P(RefusedCopyJob, WritesNothing)
 {
@@ -197,7 +191,7 @@ TEST_P(RefusedCopyJob, WritesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(CopyJob, RefusedCopyJob, testing::ValuesIn(kRefusedCopies),
-                         [](const testing::TestParamInfo<RefusedCopy> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RefusedCopy> &info) { return std::string(info.param.name); });
 
 TEST_F(CopyJob, MissingOrigListIsNamedInTheMessage)
 {

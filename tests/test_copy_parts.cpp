@@ -22,8 +22,7 @@ const CodePage &cp1251()
     return codePage;
 }
 
-template <typename Case>
-std::string rowName(const testing::TestParamInfo<Case> &info)
+template <typename Case> std::string rowName(const testing::TestParamInfo<Case> &info)
 {
     return info.param.name;
 }
@@ -48,8 +47,7 @@ const RelativePathCase kRelativePaths[] = {
     {"UncShare", u"\\\\server\\share\\a", u"server/share/a"},
 };
 
-class RelativePaths : public testing::TestWithParam<RelativePathCase> {};
-
+class RelativePaths : public testing::TestWithParam<RelativePathCase> { };
 
 TEST_P(RelativePaths, NamesStayInsideTheFolder)
 {
@@ -72,10 +70,12 @@ const FrameCase kFrames[] = {
     {"JustAnExtension", u".dds", u""},
 };
 
-class FrameNames : public testing::TestWithParam<FrameCase> {};
+class FrameNames : public testing::TestWithParam<FrameCase> { };
 
-
-TEST_P(FrameNames, ExtensionOfThreeIsDropped) { EXPECT_EQ(frameTextureName(GetParam().line), GetParam().frame); }
+TEST_P(FrameNames, ExtensionOfThreeIsDropped)
+{
+    EXPECT_EQ(frameTextureName(GetParam().line), GetParam().frame);
+}
 
 INSTANTIATE_TEST_SUITE_P(TextureNames, FrameNames, testing::ValuesIn(kFrames), rowName<FrameCase>);
 
@@ -93,7 +93,7 @@ TEST(SourceIndex, MatchesAnyCaseExactSpellingFirst)
 {
     TempFolder dir;
     for (const char *name : {"act/a.dds", "act/A.dds", "Fx/Fire.dds", ".hidden/x.dds", "act/.y.dds",
-                             "\xd0\xa2\xd0\x95\xd0\x9a/\xd0\xaf.dds"}) // "ТЕК/Я.dds"
+             "\xd0\xa2\xd0\x95\xd0\x9a/\xd0\xaf.dds"}) // "ТЕК/Я.dds"
         writeFile(dir.path(), name, "x");
     std::vector<FileProblem> problems;
     const SourceIndex index(dir.path(), cp1251(), {}, [&](FileProblem p) { problems.push_back(std::move(p)); });
@@ -103,7 +103,8 @@ TEST(SourceIndex, MatchesAnyCaseExactSpellingFirst)
     EXPECT_EQ(index.find(u"act/A.dds"), std::filesystem::path("act/A.dds"));
     EXPECT_EQ(index.find(u"ACT/A.DDS"), std::filesystem::path("act/A.dds"));
     EXPECT_EQ(index.find(u"fx/fire.dds"), std::filesystem::path("Fx/Fire.dds"));
-    EXPECT_EQ(index.find(u"\u0442\u0435\u043a/\u044f.dds"), std::filesystem::path("\xd0\xa2\xd0\x95\xd0\x9a/\xd0\xaf.dds"));
+    EXPECT_EQ(
+        index.find(u"\u0442\u0435\u043a/\u044f.dds"), std::filesystem::path("\xd0\xa2\xd0\x95\xd0\x9a/\xd0\xaf.dds"));
     EXPECT_FALSE(index.find(u"fx/fire.seq"));
     EXPECT_FALSE(index.find(u".hidden/x.dds"));
     EXPECT_FALSE(index.find(u"act/.y.dds"));
@@ -111,8 +112,8 @@ TEST(SourceIndex, MatchesAnyCaseExactSpellingFirst)
 
 TEST(NtfsOrder, UpperCaseUnitsThenTheExactName)
 {
-    const std::vector<std::u16string> sorted{u"A", u"a", u"B", u"Z", u"_", u"\u00c4", u"\u0401", u"\u0451",
-                                             u"\u042f", u"\u044f"};
+    const std::vector<std::u16string> sorted{
+        u"A", u"a", u"B", u"Z", u"_", u"\u00c4", u"\u0401", u"\u0451", u"\u042f", u"\u044f"};
     for (std::size_t i = 0; i + 1 < sorted.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(ntfsBefore(sorted[i], sorted[i + 1]));
@@ -131,16 +132,18 @@ struct SequenceCase {
 const SequenceCase kSequences[] = {
     {"NumberLineFirstRepeatsOnce", {u"05", u"fx\\b", u"fx\\a", u"fx\\b", u"fx\\a"}, {u"05", u"fx\\a", u"fx\\b"}},
     {"EndsTrimmedInnerBlanksKept", {u" \tact\\Variation Mod\\gp5a \t", u"act\\Variation Mod\\gp5a"},
-     {u"act\\Variation Mod\\gp5a"}},
+        {u"act\\Variation Mod\\gp5a"}},
     {"LetterCaseCollapsesToTheFirst", {u"1", u"FX\\Fire", u"fx\\fire"}, {u"1", u"FX\\Fire"}},
     {"BlankLinesVanish", {u" ", u"\t", u"", u" \t "}, {}},
     {"NoNumberLine", {u"b", u"a"}, {u"a", u"b"}},
 };
 
-class SequenceLines : public testing::TestWithParam<SequenceCase> {};
+class SequenceLines : public testing::TestWithParam<SequenceCase> { };
 
-
-TEST_P(SequenceLines, Normalised) { EXPECT_EQ(NormalizeSequenceFile(GetParam().lines), GetParam().normal); }
+TEST_P(SequenceLines, Normalised)
+{
+    EXPECT_EQ(NormalizeSequenceFile(GetParam().lines), GetParam().normal);
+}
 
 INSTANTIATE_TEST_SUITE_P(SequenceFile, SequenceLines, testing::ValuesIn(kSequences), rowName<SequenceCase>);
 
@@ -165,10 +168,12 @@ const TextCase kTexts[] = {
     {"Empty", "", {}},
 };
 
-class TextLines : public testing::TestWithParam<TextCase> {};
+class TextLines : public testing::TestWithParam<TextCase> { };
 
-
-TEST_P(TextLines, MarksBreaksAndCodePage) { EXPECT_EQ(textLines(GetParam().bytes, cp1251()), GetParam().lines); }
+TEST_P(TextLines, MarksBreaksAndCodePage)
+{
+    EXPECT_EQ(textLines(GetParam().bytes, cp1251()), GetParam().lines);
+}
 
 INSTANTIATE_TEST_SUITE_P(TextFile, TextLines, testing::ValuesIn(kTexts), rowName<TextCase>);
 
@@ -180,22 +185,23 @@ struct TextFileFault {
 
 const TextFileFault kTextFileFaults[] = {
     {"Missing", [](const std::filesystem::path &) {}, JobError::Kind::CannotRead},
-    {"Fifo", [](const std::filesystem::path &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, JobError::Kind::CannotRead},
+    {"Fifo", [](const std::filesystem::path &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+        JobError::Kind::CannotRead},
     {"LinkToAFifo",
-     [](const std::filesystem::path &p) {
-         ASSERT_EQ(::mkfifo((p.string() + ".fifo").c_str(), 0600), 0);
-         std::filesystem::create_symlink(p.string() + ".fifo", p);
-     },
-     JobError::Kind::CannotRead},
-    {"Folder", [](const std::filesystem::path &p) { std::filesystem::create_directory(p); }, JobError::Kind::CannotRead},
+        [](const std::filesystem::path &p) {
+            ASSERT_EQ(::mkfifo((p.string() + ".fifo").c_str(), 0600), 0);
+            std::filesystem::create_symlink(p.string() + ".fifo", p);
+        },
+        JobError::Kind::CannotRead},
+    {"Folder", [](const std::filesystem::path &p) { std::filesystem::create_directory(p); },
+        JobError::Kind::CannotRead},
     {"OneByteOverTheLimit", [](const std::filesystem::path &p) { writeSparseFile(p, kMaxTextFileBytes + 1); },
-     JobError::Kind::FileTooLarge},
+        JobError::Kind::FileTooLarge},
     {"FourGigabytes", [](const std::filesystem::path &p) { writeSparseFile(p, std::uint64_t(4) << 30); },
-     JobError::Kind::FileTooLarge},
+        JobError::Kind::FileTooLarge},
 };
 
-class TextFileFaults : public testing::TestWithParam<TextFileFault> {};
-
+class TextFileFaults : public testing::TestWithParam<TextFileFault> { };
 
 // Never waits on a special file and never reads past the limit: an error names the file.
 TEST_P(TextFileFaults, RefusedWithAnErrorNamingTheFile)

@@ -24,7 +24,7 @@
 using namespace std::string_literals;
 using Files = std::map<std::string, std::string>;
 
-class Faults : public CopyJobTest {};
+class Faults : public CopyJobTest { };
 
 enum class Special { Fifo, LinkToDevZero, LinkToDevNull, Folder };
 
@@ -32,26 +32,37 @@ void makeSpecial(Special kind, const std::filesystem::path &path)
 {
     std::filesystem::create_directories(path.parent_path());
     switch (kind) {
-    case Special::Fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); break;
-    case Special::LinkToDevZero: std::filesystem::create_symlink("/dev/zero", path); break;
-    case Special::LinkToDevNull: std::filesystem::create_symlink("/dev/null", path); break;
-    case Special::Folder: std::filesystem::create_directories(path); break;
+    case Special::Fifo:
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        break;
+    case Special::LinkToDevZero:
+        std::filesystem::create_symlink("/dev/zero", path);
+        break;
+    case Special::LinkToDevNull:
+        std::filesystem::create_symlink("/dev/null", path);
+        break;
+    case Special::Folder:
+        std::filesystem::create_directories(path);
+        break;
     }
 }
 
 std::string specialName(Special kind)
 {
     switch (kind) {
-    case Special::Fifo: return "Fifo";
-    case Special::LinkToDevZero: return "LinkToDevZero";
-    case Special::LinkToDevNull: return "LinkToDevNull";
-    case Special::Folder: return "Folder";
+    case Special::Fifo:
+        return "Fifo";
+    case Special::LinkToDevZero:
+        return "LinkToDevZero";
+    case Special::LinkToDevNull:
+        return "LinkToDevNull";
+    case Special::Folder:
+        return "Folder";
     }
     return "";
 }
 
-class SpecialFiles : public Faults, public testing::WithParamInterface<Special> {};
-
+class SpecialFiles : public Faults, public testing::WithParamInterface<Special> { };
 
 TEST_P(SpecialFiles, AreSkippedOrNotFound)
 {
@@ -67,8 +78,8 @@ TEST_P(SpecialFiles, AreSkippedOrNotFound)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SpecialFiles,
-                         testing::Values(Special::Fifo, Special::LinkToDevZero, Special::LinkToDevNull, Special::Folder),
-                         [](const testing::TestParamInfo<Special> &info) { return specialName(info.param); });
+    testing::Values(Special::Fifo, Special::LinkToDevZero, Special::LinkToDevNull, Special::Folder),
+    [](const testing::TestParamInfo<Special> &info) { return specialName(info.param); });
 
 struct OddModel {
     const char *name;
@@ -84,8 +95,7 @@ const OddModel kOddModels[] = {
     {"LineBreaksInsideAName", "\0a\r\nb\0models"s, {"a\r\nb"}},
 };
 
-class OddModels : public Faults, public testing::WithParamInterface<OddModel> {};
-
+class OddModels : public Faults, public testing::WithParamInterface<OddModel> { };
 
 TEST_P(OddModels, AreListedByTheRule)
 {
@@ -95,7 +105,7 @@ TEST_P(OddModels, AreListedByTheRule)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, OddModels, testing::ValuesIn(kOddModels),
-                         [](const testing::TestParamInfo<OddModel> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<OddModel> &info) { return std::string(info.param.name); });
 
 TEST_F(Faults, DeepAndWideTrees)
 {
@@ -163,8 +173,8 @@ TEST_F(Faults, TextureVanishingBeforeItsCopyIsAFailedCopy)
 
 TEST_F(Faults, FailedWritesKeepOldFilesAndLeaveNoPieces)
 {
-    writeFile(folders.models / "m.ogf",
-              modelNaming({"small", "big", "missing\\first_of_two", "missing\\second_of_two"}));
+    writeFile(
+        folders.models / "m.ogf", modelNaming({"small", "big", "missing\\first_of_two", "missing\\second_of_two"}));
     writeFile(folders.source / "small.dds", "s");
     writeFile(folders.source / "big.dds", std::string(64 * 1024, 'b'));
     writeFile(folders.work / "Spisok_Textur.txt", "old list");
@@ -179,10 +189,9 @@ TEST_F(Faults, FailedWritesKeepOldFilesAndLeaveNoPieces)
     EXPECT_EQ(run.status, cli::Failed); // the report does not fit
     EXPECT_NE(run.err.find("No_Textur.txt"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("big.dds"), std::string::npos) << run.err;
-    EXPECT_EQ(workFolderFiles(folders.work), (Files{{"OrigTextur.txt", ""},
-                                              {"Spisok_Textur.txt", "old list"},
-                                              {"No_Textur.txt", "old report"},
-                                              {"textures/small.dds", "s"}}));
+    EXPECT_EQ(workFolderFiles(folders.work),
+        (Files{{"OrigTextur.txt", ""}, {"Spisok_Textur.txt", "old list"}, {"No_Textur.txt", "old report"},
+            {"textures/small.dds", "s"}}));
 
     run = runCli(copy, folders.work);
     EXPECT_EQ(run.status, cli::Done) << run.err;
@@ -215,9 +224,11 @@ TEST_F(Faults, NamesNeverReachOutsideTheFolders)
 {
     const std::string root = folders.root.path().string();
     writeFile(folders.root / "secret.dds", "secret");
-    writeFile(folders.source / "fx/fire.seq", "1\r\n..\\..\\secret.tga\r\nfx\\..\\..\\secret\r\n" + root + "/secret\r\n");
-    writeFile(folders.models / "m.ogf", modelNaming({"..\\secret", "fx\\..\\..\\secret", root + "/secret", "C:\\secret",
-                                                     "\\\\server\\share\\secret", "fx\\fire"}));
+    writeFile(
+        folders.source / "fx/fire.seq", "1\r\n..\\..\\secret.tga\r\nfx\\..\\..\\secret\r\n" + root + "/secret\r\n");
+    writeFile(folders.models / "m.ogf",
+        modelNaming({"..\\secret", "fx\\..\\..\\secret", root + "/secret", "C:\\secret", "\\\\server\\share\\secret",
+            "fx\\fire"}));
     const Files before = filesBelow(folders.root.path());
     const JobResult result = CopyTextures(form, job);
     ASSERT_TRUE(result.ok()) << describe(result.error);
@@ -236,10 +247,13 @@ enum class FinalBreak { Yes, No };
 std::string encodeText(const std::u16string &text, Encoding encoding)
 {
     switch (encoding) {
-    case Encoding::Utf8: return "\xEF\xBB\xBF" + toUtf8(text);
-    case Encoding::Windows1251: return CodePage::named("windows-1251")->encode(text);
+    case Encoding::Utf8:
+        return "\xEF\xBB\xBF" + toUtf8(text);
+    case Encoding::Windows1251:
+        return CodePage::named("windows-1251")->encode(text);
     case Encoding::Utf16Le:
-    case Encoding::Utf16Be: break;
+    case Encoding::Utf16Be:
+        break;
     }
     const bool big = encoding == Encoding::Utf16Be;
     std::string bytes = big ? "\xFE\xFF" : "\xFF\xFE";
@@ -253,16 +267,19 @@ std::string encodeText(const std::u16string &text, Encoding encoding)
 std::string encodingName(Encoding encoding)
 {
     switch (encoding) {
-    case Encoding::Utf16Le: return "Utf16Le";
-    case Encoding::Utf16Be: return "Utf16Be";
-    case Encoding::Utf8: return "Utf8";
-    case Encoding::Windows1251: return "Windows1251";
+    case Encoding::Utf16Le:
+        return "Utf16Le";
+    case Encoding::Utf16Be:
+        return "Utf16Be";
+    case Encoding::Utf8:
+        return "Utf8";
+    case Encoding::Windows1251:
+        return "Windows1251";
     }
     return "";
 }
 
-class LargeOrigLists : public Faults, public testing::WithParamInterface<std::tuple<Encoding, FinalBreak>> {};
-
+class LargeOrigLists : public Faults, public testing::WithParamInterface<std::tuple<Encoding, FinalBreak>> { };
 
 TEST_P(LargeOrigLists, AreReadInEveryEncoding)
 {
@@ -272,7 +289,8 @@ TEST_P(LargeOrigLists, AreReadInEveryEncoding)
         if (i > 0)
             text += u"\r\n";
         const std::string number = std::to_string(i);
-        text += u"act\\\u0442\u0435\u043a\u0441\u0442\u0443\u0440\u0430_" + std::u16string(number.begin(), number.end());
+        text
+            += u"act\\\u0442\u0435\u043a\u0441\u0442\u0443\u0440\u0430_" + std::u16string(number.begin(), number.end());
     }
     if (finalBreak == FinalBreak::Yes)
         text += u"\r\n";
@@ -283,18 +301,19 @@ TEST_P(LargeOrigLists, AreReadInEveryEncoding)
     EXPECT_EQ(result.missingNames, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, LargeOrigLists,
+INSTANTIATE_TEST_SUITE_P(Faults, LargeOrigLists,
     testing::Combine(testing::Values(Encoding::Utf16Le, Encoding::Utf16Be, Encoding::Utf8, Encoding::Windows1251),
-                     testing::Values(FinalBreak::Yes, FinalBreak::No)),
+        testing::Values(FinalBreak::Yes, FinalBreak::No)),
     [](const testing::TestParamInfo<std::tuple<Encoding, FinalBreak>> &info) {
         return encodingName(std::get<0>(info.param))
-               + (std::get<1>(info.param) == FinalBreak::Yes ? "FinalBreak" : "NoFinalBreak");
+            + (std::get<1>(info.param) == FinalBreak::Yes ? "FinalBreak" : "NoFinalBreak");
     });
 
 TEST_F(Faults, MalformedUtf8OrigListReadsAsEmpty)
 {
-    writeFile(folders.work / "OrigTextur.txt", "\xEF\xBB\xBF" "act\\a\r\n\xC3");
+    writeFile(folders.work / "OrigTextur.txt",
+        "\xEF\xBB\xBF"
+        "act\\a\r\n\xC3");
     writeFile(folders.models / "m.ogf", modelNaming({"act\\a"}));
     EXPECT_EQ(CopyTextures(form, job).missingNames, 1);
 }

@@ -25,13 +25,12 @@ using Files = std::map<std::string, std::string>;
 
 // Names in windows-1251 bytes, as unpacking a Windows archive leaves them.
 const std::string kModelsFolder1251 = "\xcc\xee\xe4\xe5\xeb\xe8"; // "Модели"
-const std::string kSubfolder1251 = "\xcf\xe0\xef\xea\xe0";         // "Папка"
-const std::string kModel1251 = "\xec\xee\xe4\xe5\xeb\xfc.ogf";     // "модель.ogf"
-const std::string kTextureFolder1251 = "\xe0\xea\xf2";            // "акт"
+const std::string kSubfolder1251 = "\xcf\xe0\xef\xea\xe0"; // "Папка"
+const std::string kModel1251 = "\xec\xee\xe4\xe5\xeb\xfc.ogf"; // "модель.ogf"
+const std::string kTextureFolder1251 = "\xe0\xea\xf2"; // "акт"
 const std::string kTexture1251 = "\xf2\xe5\xea\xf1\xf2\xf3\xf0\xe0"; // "текстура"
 
-class HostileTrees : public CopyJobTest {};
-
+class HostileTrees : public CopyJobTest { };
 
 TEST_F(HostileTrees, LegacyCodePageNamesAreWalkedListedAndCopied)
 {
@@ -46,14 +45,14 @@ TEST_F(HostileTrees, LegacyCodePageNamesAreWalkedListedAndCopied)
     const JobResult listed = ListTextures(form, job);
     ASSERT_TRUE(listed.complete()) << describe(listed.error);
     EXPECT_EQ(readFile(job.ListFileName),
-              listBlock("plain.ogf", {"act\\plain"})
-                  + listBlock(kSubfolder1251 + "/" + kModel1251, {"\xc0\xca\xd2\\" + kTexture1251, "act\\plain"}));
+        listBlock("plain.ogf", {"act\\plain"})
+            + listBlock(kSubfolder1251 + "/" + kModel1251, {"\xc0\xca\xd2\\" + kTexture1251, "act\\plain"}));
 
     const JobResult copied = CopyTextures(form, job);
     ASSERT_TRUE(copied.complete()) << describe(copied.error);
     EXPECT_EQ(copied.missingNames, 0);
     EXPECT_EQ(filesBelow(folders.target),
-              (Files{{kTextureFolder1251 + "/" + kTexture1251 + ".dds", "legacy"}, {"act/plain.dds", "plain"}}));
+        (Files{{kTextureFolder1251 + "/" + kTexture1251 + ".dds", "legacy"}, {"act/plain.dds", "plain"}}));
 }
 
 // Deeper than PATH_MAX (4096 bytes) below the models folder and the textures folder.
@@ -71,7 +70,7 @@ TEST_F(HostileTrees, FoldersDeeperThanThePathLimitAreWalked)
     ASSERT_TRUE(listed.complete()) << describe(listed.error)
                                    << (listed.problems.empty() ? "" : describe(listed.problems[0]));
     EXPECT_EQ(readFile(job.ListFileName),
-              listBlock("top.ogf", {deepName}) + listBlock(deepModels.relativeFolder() + "/m.ogf", {"deep\\t"}));
+        listBlock("top.ogf", {deepName}) + listBlock(deepModels.relativeFolder() + "/m.ogf", {"deep\\t"}));
 
     const JobResult copied = CopyTextures(form, job);
     DeepFolders::removeBelow(folders.target, part, levels, "t.dds");
@@ -96,7 +95,6 @@ void writeAt(const std::filesystem::path &path, std::uint64_t offset, const std:
     ASSERT_TRUE(file) << "cannot write at " << offset << " in " << path;
 }
 
-
 // A 4 GiB model (sparse) listed by a program that may map 1 GiB at most:
 // read in pieces, names straddling the 2 GiB and 4 GiB marks found.
 TEST_F(HostileTrees, ModelLargerThanMemoryIsScannedInPieces)
@@ -105,7 +103,7 @@ TEST_F(HostileTrees, ModelLargerThanMemoryIsScannedInPieces)
     const std::uint64_t gib = std::uint64_t(1) << 30;
     writeSparseFile(model, 4 * gib + 4096);
     writeAt(model, 0, modelNaming({"first"}));
-    writeAt(model, 2 * gib - 9, "\0two_gib\0models"s);     // "\0models" across the 2 GiB mark
+    writeAt(model, 2 * gib - 9, "\0two_gib\0models"s); // "\0models" across the 2 GiB mark
     writeAt(model, 4 * gib - 12, "\0four_gib\0models\0"s); // the name across the 4 GiB mark
     writeAt(model, 4 * gib + 4000, "\0last\0models"s);
     CliLimits limits;
@@ -113,7 +111,8 @@ TEST_F(HostileTrees, ModelLargerThanMemoryIsScannedInPieces)
         limits.addressSpaceLimit = gib;
     const CliRun run = runCli({"list", "../models"}, folders.work, limits);
     EXPECT_EQ(run.status, cli::Done) << run.err;
-    EXPECT_EQ(readFile(folders.work / "Spisok_Textur.txt"), listBlock("huge.ogf", {"first", "two_gib", "four_gib", "last"}));
+    EXPECT_EQ(
+        readFile(folders.work / "Spisok_Textur.txt"), listBlock("huge.ogf", {"first", "two_gib", "four_gib", "last"}));
 }
 
 // Each sequence names the next; the last names an image.
@@ -122,7 +121,7 @@ TEST_F(HostileTrees, SequenceChainOfAHundredThousandLevelsIsCopiedWhole)
     const int levels = 100000;
     for (int level = 0; level < levels; ++level)
         writeFile(folders.source / "chain" / ("c" + std::to_string(level) + ".seq"),
-                  "1\r\nc" + std::to_string(level + 1) + "\r\n");
+            "1\r\nc" + std::to_string(level + 1) + "\r\n");
     writeFile(folders.source / "chain" / ("c" + std::to_string(levels) + ".dds"), "end");
     writeFile(folders.models / "m.ogf", modelNaming({"chain\\c0"}));
     const JobResult result = CopyTextures(form, job);
@@ -136,12 +135,8 @@ enum class Action { List, Copy };
 
 class TwoJobsInOneWorkFolder : public HostileTrees, public testing::WithParamInterface<Action> {
 protected:
-    JobResult runJob()
-    {
-        return GetParam() == Action::List ? ListTextures(form, job) : CopyTextures(form, job);
-    }
+    JobResult runJob() { return GetParam() == Action::List ? ListTextures(form, job) : CopyTextures(form, job); }
 };
-
 
 TEST_P(TwoJobsInOneWorkFolder, TheSecondRefusesWhileTheFirstHoldsTheFolder)
 {
@@ -163,7 +158,7 @@ TEST_P(TwoJobsInOneWorkFolder, TheSecondRefusesWhileTheFirstHoldsTheFolder)
     // A run of the program is kept out the same way, with its message and status.
     const CliRun run = runCli(GetParam() == Action::List ? std::vector<std::string>{"list", "../models"}
                                                          : std::vector<std::string>{"copy", "../models", "../source"},
-                              folders.work);
+        folders.work);
     EXPECT_EQ(run.status, cli::Failed);
     EXPECT_NE(run.err.find(folders.work.string()), std::string::npos) << run.err;
     EXPECT_EQ(workFolderFiles(folders.work), before);
@@ -173,9 +168,7 @@ TEST_P(TwoJobsInOneWorkFolder, TheSecondRefusesWhileTheFirstHoldsTheFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(HostileTrees, TwoJobsInOneWorkFolder, testing::Values(Action::List, Action::Copy),
-                         [](const testing::TestParamInfo<Action> &info) {
-                             return info.param == Action::List ? "List" : "Copy";
-                         });
+    [](const testing::TestParamInfo<Action> &info) { return info.param == Action::List ? "List" : "Copy"; });
 
 TEST_F(HostileTrees, NamesDifferingInCaseCountTheirFileOnce)
 {
@@ -190,7 +183,7 @@ TEST_F(HostileTrees, NamesDifferingInCaseCountTheirFileOnce)
     EXPECT_EQ(first.presentFiles, 0);
     EXPECT_EQ(first.missingNames, 0);
     EXPECT_EQ(filesBelow(folders.target),
-              (Files{{"act/a.dds", "a"}, {"fx/fire.seq", "1\r\nfx\\frame\r\n"}, {"fx/frame.dds", "frame"}}));
+        (Files{{"act/a.dds", "a"}, {"fx/fire.seq", "1\r\nfx\\frame\r\n"}, {"fx/frame.dds", "frame"}}));
 
     const JobResult second = CopyTextures(form, job);
     ASSERT_TRUE(second.complete());
@@ -210,8 +203,7 @@ const BareFrameCase kBareFrames[] = {
     {"NotListedFallsBackToTheTop", "", {{"fx/fire.seq", "1\r\nflame\r\n"}, {"flame.dds", "top"}}},
 };
 
-class BareFrames : public HostileTrees, public testing::WithParamInterface<BareFrameCase> {};
-
+class BareFrames : public HostileTrees, public testing::WithParamInterface<BareFrameCase> { };
 
 TEST_P(BareFrames, ResolveBesideTheirSequenceFirst)
 {
@@ -226,7 +218,7 @@ TEST_P(BareFrames, ResolveBesideTheirSequenceFirst)
 }
 
 INSTANTIATE_TEST_SUITE_P(HostileTrees, BareFrames, testing::ValuesIn(kBareFrames),
-                         [](const testing::TestParamInfo<BareFrameCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BareFrameCase> &info) { return std::string(info.param.name); });
 
 TEST_F(HostileTrees, OrigListLargerThanTheLimitIsRefusedByName)
 {

@@ -21,7 +21,6 @@ protected:
     JobResult list() { return ListTextures(form, job); }
 };
 
-
 TEST_F(ListJob, WritesEveryModelByteForByte)
 {
     writeFile(folders.models / "b.ogf", modelNaming({"act\\act_b", "\xf5\xe0r", "act\\act_b"}));
@@ -35,8 +34,9 @@ TEST_F(ListJob, WritesEveryModelByteForByte)
     EXPECT_EQ(result.textureNameCount, 4);
     EXPECT_EQ(result.outputFile, job.ListFileName);
     EXPECT_EQ(job.ListFileName, folders.work / "Spisok_Textur.txt");
-    EXPECT_EQ(readFile(job.ListFileName), listBlock("a.ogf", {}) + listBlock("b.ogf", {"act\\act_b", "\xf5\xe0r", "act\\act_b"})
-                                              + listBlock("sub/c.ogf", {"fx\\fx_c"}));
+    EXPECT_EQ(readFile(job.ListFileName),
+        listBlock("a.ogf", {}) + listBlock("b.ogf", {"act\\act_b", "\xf5\xe0r", "act\\act_b"})
+            + listBlock("sub/c.ogf", {"fx\\fx_c"}));
     EXPECT_EQ(form.opened, std::vector<std::filesystem::path>{job.ListFileName});
     EXPECT_EQ(form.rangeMax, 3);
     EXPECT_EQ(form.positions, (std::vector<int>{1, 2, 3}));
@@ -98,21 +98,22 @@ struct RefusedStart {
 
 const RefusedStart kRefusedStarts[] = {
     {"MissingModelsFolder", [](clltr &job, const JobFolders &f) { job.ModelsDir = f.root / "nowhere"; },
-     JobError::Kind::MissingFolder},
+        JobError::Kind::MissingFolder},
     {"ModelsFolderIsAFile",
-     [](clltr &job, const JobFolders &f) {
-         writeFile(f.root / "a-file", "");
-         job.ModelsDir = f.root / "a-file";
-     },
-     JobError::Kind::NotAFolder},
+        [](clltr &job, const JobFolders &f) {
+            writeFile(f.root / "a-file", "");
+            job.ModelsDir = f.root / "a-file";
+        },
+        JobError::Kind::NotAFolder},
     {"EmptyModelsFolderName", [](clltr &job, const JobFolders &) { job.ModelsDir.clear(); },
-     JobError::Kind::EmptyFolderName},
-    {"MultiByteCodePage", [](clltr &job, const JobFolders &) { job.CodePage = "utf-8"; }, JobError::Kind::UnknownCodePage},
-    {"UnknownCodePage", [](clltr &job, const JobFolders &) { job.CodePage = "klingon"; }, JobError::Kind::UnknownCodePage},
+        JobError::Kind::EmptyFolderName},
+    {"MultiByteCodePage", [](clltr &job, const JobFolders &) { job.CodePage = "utf-8"; },
+        JobError::Kind::UnknownCodePage},
+    {"UnknownCodePage", [](clltr &job, const JobFolders &) { job.CodePage = "klingon"; },
+        JobError::Kind::UnknownCodePage},
 };
 
-class RefusedListJob : public testing::TestWithParam<RefusedStart> {};
-
+class RefusedListJob : public testing::TestWithParam<RefusedStart> { };
 
 // Refused before any work: nothing written, nothing opened, the form idle again.
 TEST_P(RefusedListJob, WritesNothing)
@@ -132,7 +133,7 @@ TEST_P(RefusedListJob, WritesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(ListJob, RefusedListJob, testing::ValuesIn(kRefusedStarts),
-                         [](const testing::TestParamInfo<RefusedStart> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RefusedStart> &info) { return std::string(info.param.name); });
 
 TEST(JobChecks, UnknownCodePageNamesTheAcceptedOnes)
 {

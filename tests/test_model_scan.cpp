@@ -34,16 +34,16 @@ Found findBelow(const std::filesystem::path &root)
     return found;
 }
 
-
 TEST(FindModelFiles, OwnFilesFirstThenSubfoldersInNtfsOrder)
 {
     TempFolder dir;
     for (const char *name : {"b.ogf", "_x.ogf", "a.ogf", "A.OGF", "c.txt", ".hidden.ogf", "Sub/z.ogf", "Sub/deep/y.ogf",
-                             "_sub2/w.Ogf", ".hid/v.ogf", "\xc3\x84x.ogf", "ogf", "\xd1\x8f.ogf", "\xd0\xaf.ogf"})
+             "_sub2/w.Ogf", ".hid/v.ogf", "\xc3\x84x.ogf", "ogf", "\xd1\x8f.ogf", "\xd0\xaf.ogf"})
         writeFile(dir.path(), name, "m");
     // Upper case first: "_" sorts after the letters; ties go to the exact name.
-    EXPECT_EQ(findBelow(dir.path()).models, (Paths{"A.OGF", "a.ogf", "b.ogf", "_x.ogf", "\xc3\x84x.ogf", "\xd0\xaf.ogf",
-                                                  "\xd1\x8f.ogf", "Sub/z.ogf", "Sub/deep/y.ogf", "_sub2/w.Ogf"}));
+    EXPECT_EQ(findBelow(dir.path()).models,
+        (Paths{"A.OGF", "a.ogf", "b.ogf", "_x.ogf", "\xc3\x84x.ogf", "\xd0\xaf.ogf", "\xd1\x8f.ogf", "Sub/z.ogf",
+            "Sub/deep/y.ogf", "_sub2/w.Ogf"}));
 }
 
 TEST(FindModelFiles, PassesOverSpecialFilesAndEndsLinkCycles)

@@ -46,15 +46,16 @@ TEST_F(Pipeline, DryRunTellsWhatTheCopyThenDoes)
     const CliRun dry = run({"copy", "models", "source", "--bump", "--dry-run", "--workdir", "work"});
     ASSERT_EQ(dry.status, cli::Done) << dry.err;
     EXPECT_EQ(filesBelow(m_root / "work"), before) << "a dry run writes nothing";
-    EXPECT_EQ(dry.out, nativePath("copy act/A_bump.dds 4\n"
-                                  "copy act/a.dds 7\n"
-                                  "copy fx/fire.seq 26\n"
-                                  "present fx/fire_01.dds\n"
-                                  "copy fx/fire_02.dds 7\n")
-                           + "missing wpn\\gone\n"
-                       "missing wpn\\x\xC2\x98\n"
-                       "2 models read, 6 texture names; 4 files to copy (44 bytes), 1 files already present, "
-                       "2 texture names missing, 0 files failed\n");
+    EXPECT_EQ(dry.out,
+        nativePath("copy act/A_bump.dds 4\n"
+                   "copy act/a.dds 7\n"
+                   "copy fx/fire.seq 26\n"
+                   "present fx/fire_01.dds\n"
+                   "copy fx/fire_02.dds 7\n")
+            + "missing wpn\\gone\n"
+              "missing wpn\\x\xC2\x98\n"
+              "2 models read, 6 texture names; 4 files to copy (44 bytes), 1 files already present, "
+              "2 texture names missing, 0 files failed\n");
 
     const CliRun copy = run({"copy", "models", "source", "--bump", "--workdir", "work"});
     ASSERT_EQ(copy.status, cli::Done) << copy.err;
@@ -95,8 +96,8 @@ TEST_F(Pipeline, JsonReportHoldsEveryModelNameAndResolution)
         {"act\\a", {{"name", "act\\a"}, {"resolved", "file"}, {"file", "act/a.dds"}}},
         {"ACT\\A", {{"name", "ACT\\A"}, {"resolved", "file"}, {"file", "act/a.dds"}}},
         {"fx\\fire",
-         {{"name", "fx\\fire"}, {"resolved", "sequence"}, {"file", "fx/fire.seq"},
-          {"frames", {"fx\\fire_01", "fx\\fire_02"}}}},
+            {{"name", "fx\\fire"}, {"resolved", "sequence"}, {"file", "fx/fire.seq"},
+                {"frames", {"fx\\fire_01", "fx\\fire_02"}}}},
         {"wpn\\gone", {{"name", "wpn\\gone"}, {"resolved", "missing"}}},
         {"wpn\\x\x98", {{"name", "wpn\\x\u0098"}, {"bytes", "77706e5c7898"}, {"resolved", "missing"}}},
     };
@@ -104,8 +105,9 @@ TEST_F(Pipeline, JsonReportHoldsEveryModelNameAndResolution)
     for (std::size_t i = 0; i < std::size(textures); ++i)
         EXPECT_EQ(report["textures"][i], textures[i].entry) << textures[i].name;
     EXPECT_EQ(report["problems"], nlohmann::json::array());
-    EXPECT_EQ(report["summary"], nlohmann::json({{"models", 2}, {"textureNames", 6}, {"filesCopied", 3},
-                                                 {"filesPresent", 1}, {"namesMissing", 2}, {"filesFailed", 0}}));
+    EXPECT_EQ(report["summary"],
+        nlohmann::json({{"models", 2}, {"textureNames", 6}, {"filesCopied", 3}, {"filesPresent", 1},
+            {"namesMissing", 2}, {"filesFailed", 0}}));
 }
 
 TEST_F(Pipeline, JsonReportOfAListNamesTheModels)
@@ -127,11 +129,11 @@ struct UnusedCase {
 
 const UnusedCase kUnusedCases[] = {
     {"WithoutBumpMaps", {},
-     "act/A_bump.dds 4\nact/b.dds 6\nfx/fire_03.dds 23\nfx/smoke.seq 14\n4 unused files, 47 bytes\n"},
+        "act/A_bump.dds 4\nact/b.dds 6\nfx/fire_03.dds 23\nfx/smoke.seq 14\n4 unused files, 47 bytes\n"},
     {"WithBumpMaps", {"--bump"}, "act/b.dds 6\nfx/fire_03.dds 23\nfx/smoke.seq 14\n3 unused files, 43 bytes\n"},
 };
 
-class Unused : public Pipeline, public testing::WithParamInterface<UnusedCase> {};
+class Unused : public Pipeline, public testing::WithParamInterface<UnusedCase> { };
 
 TEST_P(Unused, ListsWhatNoModelReachesAndWritesNothing)
 {
@@ -144,8 +146,8 @@ TEST_P(Unused, ListsWhatNoModelReachesAndWritesNothing)
     EXPECT_EQ(filesBelow(m_root.path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cli, Unused, testing::ValuesIn(kUnusedCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cli, Unused, testing::ValuesIn(kUnusedCases), [](const auto &info) { return std::string(info.param.name); });
 
 struct MisusedRun {
     const char *name;
@@ -161,7 +163,7 @@ const MisusedRun kMisusedRuns[] = {
     {"UnusedWithWorkFolder", {"unused", "models", "source", "--workdir", "work"}, "--workdir"},
 };
 
-class MisusedRuns : public Pipeline, public testing::WithParamInterface<MisusedRun> {};
+class MisusedRuns : public Pipeline, public testing::WithParamInterface<MisusedRun> { };
 
 TEST_P(MisusedRuns, AreWrongUsage)
 {
@@ -171,5 +173,5 @@ TEST_P(MisusedRuns, AreWrongUsage)
     EXPECT_EQ(misused.out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cli, MisusedRuns, testing::ValuesIn(kMisusedRuns),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cli, MisusedRuns, testing::ValuesIn(kMisusedRuns), [](const auto &info) { return std::string(info.param.name); });

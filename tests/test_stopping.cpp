@@ -46,13 +46,14 @@ protected:
         std::vector<std::string> names;
         for (int t = 0; t < 200; ++t) {
             names.push_back("tex\\t" + std::to_string(t));
-            writeFile(s_folders->source / "tex" / ("t" + std::to_string(t) + ".dds"), std::string(256 << 10, char('a' + t % 26)));
+            writeFile(s_folders->source / "tex" / ("t" + std::to_string(t) + ".dds"),
+                std::string(256 << 10, char('a' + t % 26)));
         }
         writeFile(s_folders->models / "0.ogf", modelNaming(names)); // read first: every copy queued at once
         for (int folder = 0; folder < 2000; ++folder)
             for (int m = 0; m < 4; ++m)
                 writeFile(s_folders->models / ("f" + std::to_string(folder)) / ("m" + std::to_string(m) + ".ogf"),
-                          std::string(4000, 'x') + modelNaming({"tex\\t" + std::to_string(m)}));
+                    std::string(4000, 'x') + modelNaming({"tex\\t" + std::to_string(m)}));
     }
     static void TearDownTestSuite() { delete s_folders; }
 
@@ -74,10 +75,24 @@ protected:
             }
         };
         switch (phase) {
-        case Phase::BeforeStart: stop(); break;
-        case Phase::Searching: form.onSearching = stop; break;
-        case Phase::Reading: form.onPosition = [stop](int position) { if (position == 2) stop(); }; break;
-        case Phase::Copying: form.onPosition = [stop](int position) { if (position == 1) stop(); }; break;
+        case Phase::BeforeStart:
+            stop();
+            break;
+        case Phase::Searching:
+            form.onSearching = stop;
+            break;
+        case Phase::Reading:
+            form.onPosition = [stop](int position) {
+                if (position == 2)
+                    stop();
+            };
+            break;
+        case Phase::Copying:
+            form.onPosition = [stop](int position) {
+                if (position == 1)
+                    stop();
+            };
+            break;
         }
     }
 
@@ -87,7 +102,6 @@ protected:
 };
 
 JobFolders *Stopping::s_folders = nullptr;
-
 
 TEST_P(Stopping, EndsTheJobAndLeavesNothingHalfDone)
 {
@@ -120,4 +134,4 @@ TEST_P(Stopping, EndsTheJobAndLeavesNothingHalfDone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, Stopping, testing::ValuesIn(kStops),
-                         [](const testing::TestParamInfo<StopCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<StopCase> &info) { return std::string(info.param.name); });

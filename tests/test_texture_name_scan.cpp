@@ -33,7 +33,8 @@ Names scanInPieces(std::string_view data, std::size_t pieceSize, bool *within = 
     Names names;
     bool ok = true;
     for (std::size_t start = 0; start < data.size(); start += pieceSize)
-        ok = scanner.scan(data.substr(start, pieceSize), [&](std::string_view name) { names.emplace_back(name); }) && ok;
+        ok = scanner.scan(data.substr(start, pieceSize), [&](std::string_view name) { names.emplace_back(name); })
+            && ok;
     if (within)
         *within = ok;
     return names;
@@ -63,8 +64,7 @@ const ScanCase kScanCases[] = {
     {"EmptyFile", "", {}},
 };
 
-class ScanCases : public testing::TestWithParam<ScanCase> {};
-
+class ScanCases : public testing::TestWithParam<ScanCase> { };
 
 TEST_P(ScanCases, WholeFileAndReferenceWalkAgree)
 {
@@ -96,7 +96,7 @@ TEST_P(ScanCases, EveryCutIntoTwoPiecesGivesTheSameNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scan, ScanCases, testing::ValuesIn(kScanCases),
-                         [](const testing::TestParamInfo<ScanCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ScanCase> &info) { return std::string(info.param.name); });
 
 // Random files built from the pieces that matter, scanned whole, in random
 // pieces and by the plain walk, agree.
@@ -120,23 +120,25 @@ TEST(TextureNameScan, RandomFilesAgreeWholeInPiecesAndWithThePlainWalk)
 struct LongNameCase {
     const char *name;
     std::string data;
-    bool within;     // what the scanner reports
-    Names expected;  // the names it gives while within
+    bool within; // what the scanner reports
+    Names expected; // the names it gives while within
 };
 
-std::string run(std::size_t size) { return std::string(size, 'x'); }
+std::string run(std::size_t size)
+{
+    return std::string(size, 'x');
+}
 
 const LongNameCase kLongNameCases[] = {
     {"NameOfTheLargestSize", "\0"s + run(TextureNameScanner::kMaxNameBytes) + "\0models"s, true,
-     {run(TextureNameScanner::kMaxNameBytes)}},
+        {run(TextureNameScanner::kMaxNameBytes)}},
     {"NameOneByteTooLong", "\0"s + run(TextureNameScanner::kMaxNameBytes + 1) + "\0models"s, false, {}},
     {"NameFarTooLong", "\0"s + run(TextureNameScanner::kMaxNameBytes + 100) + "\0models"s, false, {}},
     {"LongRunWithoutModelsIsNoName", "\0"s + run(3 * TextureNameScanner::kMaxNameBytes), true, {}},
     {"LongRunThenAShortName", "\0"s + run(2 * TextureNameScanner::kMaxNameBytes) + "\0a\0models"s, true, {"a"}},
 };
 
-class LongNames : public testing::TestWithParam<LongNameCase> {};
-
+class LongNames : public testing::TestWithParam<LongNameCase> { };
 
 TEST_P(LongNames, PiecewiseScanKeepsToItsBound)
 {
@@ -152,7 +154,7 @@ TEST_P(LongNames, PiecewiseScanKeepsToItsBound)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scan, LongNames, testing::ValuesIn(kLongNameCases),
-                         [](const testing::TestParamInfo<LongNameCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LongNameCase> &info) { return std::string(info.param.name); });
 
 TEST(CodePage, Windows1251DecodesAndEncodesItsLetters)
 {

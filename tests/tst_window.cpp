@@ -95,8 +95,8 @@ private slots:
     void everyCaptionFits()
     {
         const QList<QWidget *> captioned{m_form->Button1, m_form->CheckBox1,
-                                          m_form->RadioGroup1->findChildren<QRadioButton *>()[0],
-                                          m_form->RadioGroup1->findChildren<QRadioButton *>()[1]};
+            m_form->RadioGroup1->findChildren<QRadioButton *>()[0],
+            m_form->RadioGroup1->findChildren<QRadioButton *>()[1]};
         for (QWidget *control : captioned) {
             QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(control->objectName()));
             QVERIFY(control->height() >= control->sizeHint().height());
@@ -136,9 +136,9 @@ private slots:
         QCOMPARE(m_desktop.messages[0].icon, QMessageBox::Critical);
         QCOMPARE(m_desktop.messages[0].caption, QStringLiteral("Ошибка"));
         QCOMPARE(m_desktop.messages[0].text,
-                 QStringLiteral("Не найден OrigTextur.txt, работа прекращена.\nФайл ищется в папке %1; для начала "
-                                "работы достаточно пустого файла.")
-                     .arg(QDir::toNativeSeparators(m_programDir->path())));
+            QStringLiteral("Не найден OrigTextur.txt, работа прекращена.\nФайл ищется в папке %1; для начала "
+                           "работы достаточно пустого файла.")
+                .arg(QDir::toNativeSeparators(m_programDir->path())));
     }
 
     void cancellingTheFirstDialogEndsTheClick_data()
@@ -208,8 +208,10 @@ private slots:
         QCOMPARE(m_desktop.messages[0].icon, QMessageBox::Warning);
         QCOMPARE(m_desktop.messages[0].caption, QStringLiteral("Kelvarn"));
         QVERIFY(m_desktop.messages[0].text.contains(source + "/act/a.dds"));
-        QVERIFY(m_desktop.messages[0].text.startsWith(QStringLiteral("Эти текстуры не удалось скопировать:\nНе удаётся скопировать")));
-        QVERIFY(m_form->Label1->toolTip().contains(QStringLiteral("скопировано файлов: 0, уже было: 0, не найдено имён: 0, не скопировано: 1")));
+        QVERIFY(m_desktop.messages[0].text.startsWith(
+            QStringLiteral("Эти текстуры не удалось скопировать:\nНе удаётся скопировать")));
+        QVERIFY(m_form->Label1->toolTip().contains(
+            QStringLiteral("скопировано файлов: 0, уже было: 0, не найдено имён: 0, не скопировано: 1")));
     }
 
     void copyOntoItselfIsRefused()
@@ -257,8 +259,9 @@ private slots:
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QTRY_VERIFY(idle());
         QCOMPARE(m_form->Label1->toolTip(),
-                 QStringLiteral("Моделей: 1, имён текстур: 1; список: %1 Не удалось открыть Spisok_Textur.txt; "
-                                "откройте его сами.").arg(list));
+            QStringLiteral("Моделей: 1, имён текстур: 1; список: %1 Не удалось открыть Spisok_Textur.txt; "
+                           "откройте его сами.")
+                .arg(list));
     }
 
     void closingDuringAJobStopsItAndWritesNothing()

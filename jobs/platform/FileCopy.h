@@ -11,8 +11,8 @@ enum class CopyOutcome { Copied, AlreadyPresent, Failed };
 // replaces a file, never waits on a special file. The bytes go to a temporary file beside the target first, which is
 // then moved into place, so an interrupted copy never leaves a partial
 // target. Folders on the way are created.
-[[nodiscard]] CopyOutcome copyNewFile(const std::filesystem::path &source, const std::filesystem::path &target,
-                                      SystemError &error);
+[[nodiscard]] CopyOutcome copyNewFile(
+    const std::filesystem::path &source, const std::filesystem::path &target, SystemError &error);
 
 // True for the name of a temporary file that copyNewFile writes.
 bool isUnfinishedCopyName(const std::filesystem::path &name);

@@ -45,7 +45,11 @@ private:
     // The folder just opened as handle (invalid: the open failed, error set).
     static std::optional<FolderHandle> opened(std::intptr_t handle, std::filesystem::path path, SystemError &error);
     FolderHandle(std::intptr_t handle, std::filesystem::path path, FolderId id)
-        : m_handle(handle), m_path(std::move(path)), m_id(id) {}
+        : m_handle(handle)
+        , m_path(std::move(path))
+        , m_id(id)
+    {
+    }
 
     std::intptr_t m_handle; // a descriptor on POSIX; unused on Windows
     std::filesystem::path m_path; // the full path (used on Windows)

@@ -29,7 +29,11 @@ public:
     std::intptr_t handle() const { return m_handle; }
 
 private:
-    InputFile(std::intptr_t handle, std::uint64_t size) : m_handle(handle), m_size(size) {}
+    InputFile(std::intptr_t handle, std::uint64_t size)
+        : m_handle(handle)
+        , m_size(size)
+    {
+    }
 
     std::intptr_t m_handle;
     std::uint64_t m_size;

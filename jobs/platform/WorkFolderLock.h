@@ -11,14 +11,17 @@ enum class LockOutcome { Taken, HeldByAnotherJob, Failed };
 // released when dropped, or by the system when the program ends.
 class WorkFolderLock {
 public:
-    [[nodiscard]] static LockOutcome take(const std::filesystem::path &folder, std::optional<WorkFolderLock> &lock,
-                                          SystemError &error);
+    [[nodiscard]] static LockOutcome take(
+        const std::filesystem::path &folder, std::optional<WorkFolderLock> &lock, SystemError &error);
 
     WorkFolderLock(WorkFolderLock &&other) noexcept;
     WorkFolderLock &operator=(WorkFolderLock &&) = delete;
     ~WorkFolderLock();
 
 private:
-    explicit WorkFolderLock(std::intptr_t handle) : m_handle(handle) {}
+    explicit WorkFolderLock(std::intptr_t handle)
+        : m_handle(handle)
+    {
+    }
     std::intptr_t m_handle;
 };

@@ -12,7 +12,7 @@ enum Status { Done = 0, Failed = 1, WrongUsage = 2, DoneWithProblems = 3 };
 inline std::string listSummary(int models, int names, const std::filesystem::path &listFile)
 {
     return std::to_string(models) + " models read, " + std::to_string(names) + " texture names, written to "
-           + listFile.string() + "\n";
+        + listFile.string() + "\n";
 }
 
 struct CopyCounts {
@@ -22,7 +22,7 @@ struct CopyCounts {
 inline std::string copyCounts(const CopyCounts &c)
 {
     return std::to_string(c.copied) + " files copied, " + std::to_string(c.present) + " files already present, "
-           + std::to_string(c.missing) + " texture names missing, " + std::to_string(c.failed) + " files failed\n";
+        + std::to_string(c.missing) + " texture names missing, " + std::to_string(c.failed) + " files failed\n";
 }
 
 inline std::string copySummary(const CopyCounts &c)

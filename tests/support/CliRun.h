@@ -19,8 +19,8 @@ enum class Privileges { Keep, Drop }; // Drop: as root, run as "nobody" so that 
 
 struct CliLimits {
     Privileges privileges = Privileges::Keep;
-    std::uint64_t fileSizeLimit = 0;      // the largest file it may write; 0: no limit
-    std::uint64_t addressSpaceLimit = 0;  // the memory it may map; 0: no limit
+    std::uint64_t fileSizeLimit = 0; // the largest file it may write; 0: no limit
+    std::uint64_t addressSpaceLimit = 0; // the memory it may map; 0: no limit
     std::chrono::seconds timeout{120};
 };
 
@@ -45,7 +45,8 @@ private:
 };
 
 // Runs kelvarn-cli in workDir and waits for it.
-inline CliRun runCli(const std::vector<std::string> &args, const std::filesystem::path &workDir, const CliLimits &limits = {})
+inline CliRun runCli(
+    const std::vector<std::string> &args, const std::filesystem::path &workDir, const CliLimits &limits = {})
 {
     return CliProcess(args, workDir, limits).finish();
 }

@@ -75,7 +75,8 @@ struct CliProcess::Impl {
     std::chrono::steady_clock::time_point deadline;
 };
 
-CliProcess::CliProcess(const std::vector<std::string> &args, const std::filesystem::path &workDir, const CliLimits &limits)
+CliProcess::CliProcess(
+    const std::vector<std::string> &args, const std::filesystem::path &workDir, const CliLimits &limits)
     : m_impl(std::make_unique<Impl>())
 {
     std::vector<std::string> command = commandLine(args, limits.privileges);

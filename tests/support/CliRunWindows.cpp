@@ -86,7 +86,8 @@ struct CliProcess::Impl {
     std::chrono::steady_clock::time_point deadline;
 };
 
-CliProcess::CliProcess(const std::vector<std::string> &args, const std::filesystem::path &workDir, const CliLimits &limits)
+CliProcess::CliProcess(
+    const std::vector<std::string> &args, const std::filesystem::path &workDir, const CliLimits &limits)
     : m_impl(std::make_unique<Impl>())
 {
     if (limits.fileSizeLimit > 0 || limits.privileges == Privileges::Drop)
@@ -94,7 +95,8 @@ CliProcess::CliProcess(const std::vector<std::string> &args, const std::filesyst
     m_impl->deadline = std::chrono::steady_clock::now() + limits.timeout;
     HANDLE outRead = nullptr, outWrite = nullptr, errRead = nullptr, errWrite = nullptr;
     SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
-    HANDLE input = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, 0, nullptr);
+    HANDLE input = ::CreateFileW(
+        L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, 0, nullptr);
     if (childPipe(outRead, outWrite) && childPipe(errRead, errWrite)) {
         STARTUPINFOW startup = {};
         startup.cb = sizeof startup;
@@ -106,7 +108,7 @@ CliProcess::CliProcess(const std::vector<std::string> &args, const std::filesyst
         if (limits.addressSpaceLimit > 0)
             m_impl->job = memoryLimitedJob(limits.addressSpaceLimit);
         if (::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED | CREATE_NO_WINDOW,
-                             nullptr, workDir.c_str(), &startup, &m_impl->process)) {
+                nullptr, workDir.c_str(), &startup, &m_impl->process)) {
             if (m_impl->job)
                 ::AssignProcessToJobObject(m_impl->job, m_impl->process.hProcess);
             ::ResumeThread(m_impl->process.hThread);

@@ -14,8 +14,12 @@
 class DeepFolders {
 public:
     // root/part/part/... (levels deep) with a file of bytes at the bottom.
-    DeepFolders(const std::filesystem::path &root, std::string part, int levels, std::string fileName, std::string_view bytes)
-        : m_root(root), m_part(std::move(part)), m_levels(levels), m_fileName(std::move(fileName))
+    DeepFolders(
+        const std::filesystem::path &root, std::string part, int levels, std::string fileName, std::string_view bytes)
+        : m_root(root)
+        , m_part(std::move(part))
+        , m_levels(levels)
+        , m_fileName(std::move(fileName))
     {
         make(bytes);
     }
@@ -33,7 +37,8 @@ public:
     }
 
     // Removes such a chain (and the file at its bottom) as far as it exists.
-    static void removeBelow(const std::filesystem::path &root, const std::string &part, int levels, const std::string &fileName)
+    static void removeBelow(
+        const std::filesystem::path &root, const std::string &part, int levels, const std::string &fileName)
     {
         std::vector<int> folders{::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
         while (int(folders.size()) <= levels && folders.back() >= 0)

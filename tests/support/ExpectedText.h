@@ -23,8 +23,8 @@ inline std::string listBlock(const std::string &modelPath, const std::vector<std
 }
 
 // "Не найдены текстуры--" in windows-1251, then the rule.
-inline const std::string kMissingReportHeading =
-    "\xcd\xe5 \xed\xe0\xe9\xe4\xe5\xed\xfb \xf2\xe5\xea\xf1\xf2\xf3\xf0\xfb--\r\n---------------------\r\n";
+inline const std::string kMissingReportHeading
+    = "\xcd\xe5 \xed\xe0\xe9\xe4\xe5\xed\xfb \xf2\xe5\xea\xf1\xf2\xf3\xf0\xfb--\r\n---------------------\r\n";
 
 // A model's part of the report: its number among models with missing names, then each name.
 inline std::string missingBlock(int modelNumber, const std::string &modelPath, const std::vector<std::string> &names)

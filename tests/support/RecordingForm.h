@@ -12,7 +12,11 @@
 // model handed over. Its stop token is stopped through stopper.
 class RecordingForm : public JobForm {
 public:
-    void lockControls() override { ++locks; locked = true; }
+    void lockControls() override
+    {
+        ++locks;
+        locked = true;
+    }
     void unlockControls() override { locked = false; }
     void showSearching() override
     {

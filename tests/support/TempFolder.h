@@ -25,8 +25,8 @@ public:
         for (auto it = std::filesystem::recursive_directory_iterator(m_path, error);
              !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
             if (it->is_directory() && !it->is_symlink())
-                std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                             std::filesystem::perm_options::add, error);
+                std::filesystem::permissions(
+                    it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, error);
         }
         std::filesystem::remove_all(m_path, error);
         if (error)

@@ -12,7 +12,10 @@
 // A file or folder name made of raw bytes, as a disk holds it (on POSIX a
 // path's bytes are its native form; a name from a Windows archive is in its
 // legacy code page there).
-inline std::filesystem::path nameFromBytes(const std::string &bytes) { return std::filesystem::path(bytes); }
+inline std::filesystem::path nameFromBytes(const std::string &bytes)
+{
+    return std::filesystem::path(bytes);
+}
 
 // Writes bytes to path, making the folders on the way.
 inline void writeFile(const std::filesystem::path &path, std::string_view bytes)

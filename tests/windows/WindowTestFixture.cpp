@@ -11,8 +11,8 @@ constexpr auto kTimeout = std::chrono::seconds(20);
 std::filesystem::path freshFolder()
 {
     std::random_device random;
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("kelvarn-window-test-" + std::to_string(random()));
+    const std::filesystem::path folder
+        = std::filesystem::temp_directory_path() / ("kelvarn-window-test-" + std::to_string(random()));
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -80,6 +80,7 @@ bool WindowTest::checked(HWND control)
 std::wstring WindowTest::text(HWND control)
 {
     std::wstring caption(static_cast<std::size_t>(::GetWindowTextLengthW(control)) + 1, L'\0');
-    caption.resize(static_cast<std::size_t>(::GetWindowTextW(control, caption.data(), static_cast<int>(caption.size()))));
+    caption.resize(
+        static_cast<std::size_t>(::GetWindowTextW(control, caption.data(), static_cast<int>(caption.size()))));
     return caption;
 }

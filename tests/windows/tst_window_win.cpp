@@ -58,7 +58,8 @@ TEST_F(WindowTest, EveryCaptionFitsItsControl)
         ::ReleaseDC(control, dc);
         RECT place = {};
         ::GetClientRect(control, &place);
-        EXPECT_GE(place.right, textSize.cx + (control == form.Button1 ? 0 : mark)) << "clipped: " << ::testing::PrintToString(caption);
+        EXPECT_GE(place.right, textSize.cx + (control == form.Button1 ? 0 : mark))
+            << "clipped: " << ::testing::PrintToString(caption);
         EXPECT_GE(place.bottom, textSize.cy);
     }
 }
@@ -70,7 +71,7 @@ struct StateCase {
     bool bumpChecked;
 };
 
-class WindowStateTest : public WindowTest, public ::testing::WithParamInterface<StateCase> {};
+class WindowStateTest : public WindowTest, public ::testing::WithParamInterface<StateCase> { };
 
 // The bump box is ticked on the copy action first; then the action and the job lock change.
 TEST_P(WindowStateTest, BumpBoxAndButtonFollowTheActionAndTheLock)
@@ -89,10 +90,9 @@ TEST_P(WindowStateTest, BumpBoxAndButtonFollowTheActionAndTheLock)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, WindowStateTest,
-                         ::testing::Values(StateCase{Action::CopyTextures, true, true, true},
-                                           StateCase{Action::ListTextures, true, false, false},
-                                           StateCase{Action::CopyTextures, false, false, true},
-                                           StateCase{Action::ListTextures, false, false, false}));
+    ::testing::Values(StateCase{Action::CopyTextures, true, true, true},
+        StateCase{Action::ListTextures, true, false, false}, StateCase{Action::CopyTextures, false, false, true},
+        StateCase{Action::ListTextures, false, false, false}));
 
 TEST_F(WindowTest, CopyWithoutOrigListShowsTheErrorBeforeAnyDialog)
 {
@@ -112,7 +112,7 @@ struct CancelCase {
     std::vector<std::wstring> instructions;
 };
 
-class WindowCancelTest : public WindowTest, public ::testing::WithParamInterface<CancelCase> {};
+class WindowCancelTest : public WindowTest, public ::testing::WithParamInterface<CancelCase> { };
 
 TEST_P(WindowCancelTest, CancellingAFolderDialogStartsNothing)
 {
@@ -130,11 +130,9 @@ TEST_P(WindowCancelTest, CancellingAFolderDialogStartsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, WindowCancelTest,
-                         ::testing::Values(CancelCase{Action::ListTextures, {fs::path()}, {kChooseModels}},
-                                           CancelCase{Action::CopyTextures, {fs::path()}, {kChooseModels}},
-                                           CancelCase{Action::CopyTextures,
-                                                      {kExamples / "models", fs::path()},
-                                                      {kChooseModels, kChooseTextures}}));
+    ::testing::Values(CancelCase{Action::ListTextures, {fs::path()}, {kChooseModels}},
+        CancelCase{Action::CopyTextures, {fs::path()}, {kChooseModels}},
+        CancelCase{Action::CopyTextures, {kExamples / "models", fs::path()}, {kChooseModels, kChooseTextures}}));
 
 TEST_F(WindowTest, TexturesFolderThatIsTheTargetIsRefused)
 {

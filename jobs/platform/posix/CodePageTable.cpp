@@ -61,9 +61,8 @@ std::vector<std::string> eightBitCodePageNames()
         if (converter && isEightBit(converter.get()))
             names.emplace_back(name);
     }
-    std::sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    });
+    std::sort(names.begin(), names.end(),
+        [](const std::string &a, const std::string &b) { return a.size() != b.size() ? a.size() < b.size() : a < b; });
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }

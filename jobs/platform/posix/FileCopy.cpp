@@ -96,7 +96,8 @@ int createTemporaryBeside(const std::filesystem::path &target, std::filesystem::
 
 } // namespace
 
-CopyOutcome copyNewFile(const std::filesystem::path &sourcePath, const std::filesystem::path &target, SystemError &error)
+CopyOutcome copyNewFile(
+    const std::filesystem::path &sourcePath, const std::filesystem::path &target, SystemError &error)
 {
     struct stat info;
     if (::lstat(target.c_str(), &info) == 0)

@@ -16,7 +16,7 @@ std::optional<InputFile> InputFile::open(const std::filesystem::path &path, Syst
         error = SystemError::last();
         return std::nullopt;
     }
-    struct stat info {};
+    struct stat info { };
     const bool known = ::fstat(fd, &info) == 0;
     if (!known || !S_ISREG(info.st_mode)) {
         error = known ? SystemError::because("not a regular file") : SystemError::last();

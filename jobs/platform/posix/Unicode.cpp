@@ -19,8 +19,8 @@ std::string toUtf8(std::u16string_view text)
     std::string bytes(text.size() * 3, '\0');
     int32_t length = 0;
     UErrorCode status = U_ZERO_ERROR;
-    u_strToUTF8WithSub(bytes.data(), int32_t(bytes.size()), &length, text.data(), int32_t(text.size()), 0xFFFD,
-                       nullptr, &status);
+    u_strToUTF8WithSub(
+        bytes.data(), int32_t(bytes.size()), &length, text.data(), int32_t(text.size()), 0xFFFD, nullptr, &status);
     bytes.resize(U_FAILURE(status) ? 0 : size_t(length));
     return bytes;
 }

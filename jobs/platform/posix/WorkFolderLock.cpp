@@ -10,8 +10,8 @@ namespace {
 constexpr char kLockName[] = ".kelvarn.lock";
 }
 
-LockOutcome WorkFolderLock::take(const std::filesystem::path &folder, std::optional<WorkFolderLock> &lock,
-                                 SystemError &error)
+LockOutcome WorkFolderLock::take(
+    const std::filesystem::path &folder, std::optional<WorkFolderLock> &lock, SystemError &error)
 {
     const std::filesystem::path path = folder / kLockName;
     // Read-only: a lock file left by another user locks as well.

@@ -20,8 +20,8 @@ constexpr std::intptr_t kNoHandle = -1;
     return false;
 }
 
-[[nodiscard]] bool replaceTarget(const std::filesystem::path &temporary, const std::filesystem::path &target,
-                                 SystemError &error)
+[[nodiscard]] bool replaceTarget(
+    const std::filesystem::path &temporary, const std::filesystem::path &target, SystemError &error)
 {
     if (::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;

@@ -17,19 +17,25 @@ constexpr UINT kNumberLimit = 65536;
 
 // Names with no number of the system's in them.
 constexpr std::pair<std::string_view, UINT> kNamedCodePages[] = {
-    {"koi8-r", 20866}, {"koi8-u", 21866}, {"macintosh", 10000}, {"x-mac-cyrillic", 10007},
+    {"koi8-r", 20866},
+    {"koi8-u", 21866},
+    {"macintosh", 10000},
+    {"x-mac-cyrillic", 10007},
 };
 
 // Names made of a prefix and the system's code page number (or, for
 // ISO 8859, its part number).
 constexpr std::pair<std::string_view, UINT> kNumberedPrefixes[] = {
-    {"windows-", 0}, {"cp", 0}, {"ibm", 0}, {"iso-8859-", 28590},
+    {"windows-", 0},
+    {"cp", 0},
+    {"ibm", 0},
+    {"iso-8859-", 28590},
 };
 
 std::string lowerCase(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     return text;
 }
 
@@ -52,7 +58,8 @@ std::optional<UINT> codePageNumber(const std::string &givenName)
         if (name == known)
             return number;
     for (const auto &[prefix, base] : kNumberedPrefixes)
-        if (const auto number = numberAfter(name, prefix); number && *number >= kFirstOwnNumber && *number < kNumberLimit)
+        if (const auto number = numberAfter(name, prefix);
+            number && *number >= kFirstOwnNumber && *number < kNumberLimit)
             return base + *number;
     return std::nullopt;
 }
@@ -66,14 +73,14 @@ bool keepsAscii(UINT codePage)
     wchar_t decoded[kPrintable.size()];
     const int length = static_cast<int>(kPrintable.size());
     return ::MultiByteToWideChar(codePage, 0, kPrintable.data(), length, decoded, length) == length
-           && std::equal(kPrintable.begin(), kPrintable.end(), decoded);
+        && std::equal(kPrintable.begin(), kPrintable.end(), decoded);
 }
 
 bool isEightBit(UINT codePage)
 {
     CPINFOEXW info;
     return ::IsValidCodePage(codePage) && ::GetCPInfoExW(codePage, 0, &info) && info.MaxCharSize == 1
-           && keepsAscii(codePage);
+        && keepsAscii(codePage);
 }
 
 // Windows fills some of a code page's gaps with private-use characters; those

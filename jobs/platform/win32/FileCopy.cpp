@@ -26,8 +26,8 @@ constexpr std::size_t kBufferSize = std::size_t(1) << 20;
 }
 
 // Fills the temporary file and moves it into place unless target exists by then.
-[[nodiscard]] CopyOutcome fillAndMove(InputFile &source, TemporaryFile &temporary, const std::filesystem::path &target,
-                                      SystemError &error)
+[[nodiscard]] CopyOutcome fillAndMove(
+    InputFile &source, TemporaryFile &temporary, const std::filesystem::path &target, SystemError &error)
 {
     if (!copyContents(source, temporary.handle.get(), error))
         return CopyOutcome::Failed;
@@ -47,7 +47,8 @@ constexpr std::size_t kBufferSize = std::size_t(1) << 20;
 
 } // namespace
 
-CopyOutcome copyNewFile(const std::filesystem::path &sourcePath, const std::filesystem::path &target, SystemError &error)
+CopyOutcome copyNewFile(
+    const std::filesystem::path &sourcePath, const std::filesystem::path &target, SystemError &error)
 {
     const std::filesystem::path fullTarget = longPath(target);
     if (nameTaken(fullTarget))

@@ -15,11 +15,12 @@ constexpr DWORD kHiddenAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTE
 // dangling link.
 std::optional<EntryKind> kindBehindLink(const std::filesystem::path &path)
 {
-    const UniqueHandle target(::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
-                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const UniqueHandle target(
+        ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION info;
-    if (!target.valid() || !::GetFileInformationByHandle(target.get(), &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DEVICE))
+    if (!target.valid() || !::GetFileInformationByHandle(target.get(), &info)
+        || (info.dwFileAttributes & FILE_ATTRIBUTE_DEVICE))
         return std::nullopt;
     return info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? EntryKind::Folder : EntryKind::File;
 }
@@ -54,9 +55,9 @@ std::optional<FolderHandle> FolderHandle::open(const std::filesystem::path &path
 {
     std::filesystem::path full = longPath(path);
     // Opening follows a link or a junction, so the identity is the folder's own.
-    const UniqueHandle folder(::CreateFileW(full.c_str(), FILE_READ_ATTRIBUTES,
-                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const UniqueHandle folder(
+        ::CreateFileW(full.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION info;
     if (!folder.valid() || !::GetFileInformationByHandle(folder.get(), &info)) {
         error = SystemError::last();
@@ -95,8 +96,8 @@ FolderHandle::~FolderHandle() = default;
 std::optional<std::vector<FolderEntry>> FolderHandle::entries(SystemError &error) const
 {
     WIN32_FIND_DATAW found;
-    const SearchHandle search{::FindFirstFileExW((m_path / L"*").c_str(), FindExInfoBasic, &found,
-                                                 FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH)};
+    const SearchHandle search{::FindFirstFileExW(
+        (m_path / L"*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH)};
     if (search.handle == INVALID_HANDLE_VALUE) {
         error = SystemError::last();
         return std::nullopt;

@@ -8,8 +8,14 @@
 class UniqueHandle {
 public:
     UniqueHandle() = default;
-    explicit UniqueHandle(HANDLE handle) : m_handle(handle) {}
-    UniqueHandle(UniqueHandle &&other) noexcept : m_handle(std::exchange(other.m_handle, INVALID_HANDLE_VALUE)) {}
+    explicit UniqueHandle(HANDLE handle)
+        : m_handle(handle)
+    {
+    }
+    UniqueHandle(UniqueHandle &&other) noexcept
+        : m_handle(std::exchange(other.m_handle, INVALID_HANDLE_VALUE))
+    {
+    }
     UniqueHandle &operator=(UniqueHandle &&other) noexcept
     {
         std::swap(m_handle, other.m_handle);

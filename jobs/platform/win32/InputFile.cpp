@@ -14,7 +14,7 @@ constexpr std::size_t kMaxRead = std::size_t(1) << 30;
 bool isRegularFile(HANDLE handle, BY_HANDLE_FILE_INFORMATION &info)
 {
     return ::GetFileType(handle) == FILE_TYPE_DISK && ::GetFileInformationByHandle(handle, &info)
-           && !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
+        && !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
 }
 
 } // namespace
@@ -23,9 +23,9 @@ std::optional<InputFile> InputFile::open(const std::filesystem::path &path, Syst
 {
     // Backup semantics open a folder too, so that it is refused as not a file
     // rather than with "access denied".
-    UniqueHandle file(::CreateFileW(longPath(path).c_str(), GENERIC_READ,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                    FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    UniqueHandle file(
+        ::CreateFileW(longPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!file.valid()) {
         error = SystemError::last();
         return std::nullopt;

@@ -13,12 +13,13 @@ std::string systemMessage(DWORD code)
 {
     wchar_t *buffer = nullptr;
     const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
-                                              | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK,
-                                          nullptr, code, 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
+            | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK,
+        nullptr, code, 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
     if (length == 0)
         return "system error " + std::to_string(code);
     std::u16string_view text = utf16Text(buffer, length);
-    while (!text.empty() && (text.back() == u' ' || text.back() == u'.' || text.back() == u'\r' || text.back() == u'\n'))
+    while (
+        !text.empty() && (text.back() == u' ' || text.back() == u'.' || text.back() == u'\r' || text.back() == u'\n'))
         text.remove_suffix(1);
     std::string message = toUtf8(text);
     ::LocalFree(buffer);

@@ -21,7 +21,8 @@ bool createFolders(const std::filesystem::path &folder, SystemError &error)
 {
     // The missing folders from the deepest up, then made from the top down.
     std::vector<std::filesystem::path> missing;
-    for (std::filesystem::path at = folder; !nameTaken(at) && isMissing(static_cast<int>(::GetLastError())) && at.has_relative_path();
+    for (std::filesystem::path at = folder;
+         !nameTaken(at) && isMissing(static_cast<int>(::GetLastError())) && at.has_relative_path();
          at = at.parent_path())
         missing.push_back(at);
     for (auto folderToMake = missing.rbegin(); folderToMake != missing.rend(); ++folderToMake) {
@@ -34,14 +35,15 @@ bool createFolders(const std::filesystem::path &folder, SystemError &error)
     return true;
 }
 
-std::optional<TemporaryFile> createTemporaryBeside(const std::filesystem::path &target, MissingFolders missing,
-                                                   SystemError &error)
+std::optional<TemporaryFile> createTemporaryBeside(
+    const std::filesystem::path &target, MissingFolders missing, SystemError &error)
 {
     const std::filesystem::path folder = target.parent_path();
     bool foldersMade = missing == MissingFolders::Fail;
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
         std::filesystem::path path = temporaryBeside(target);
-        UniqueHandle handle(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        UniqueHandle handle(
+            ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (handle.valid())
             return TemporaryFile{std::move(handle), std::move(path)};
         const SystemError failure = SystemError::last();
@@ -65,7 +67,8 @@ bool writeAll(HANDLE file, std::string_view bytes, SystemError &error)
     constexpr std::size_t kMaxWrite = std::size_t(1) << 30;
     while (!bytes.empty()) {
         DWORD written = 0;
-        if (!::WriteFile(file, bytes.data(), static_cast<DWORD>(std::min(bytes.size(), kMaxWrite)), &written, nullptr)) {
+        if (!::WriteFile(
+                file, bytes.data(), static_cast<DWORD>(std::min(bytes.size(), kMaxWrite)), &written, nullptr)) {
             error = SystemError::last();
             return false;
         }

@@ -18,8 +18,8 @@ struct TemporaryFile {
 
 // Creates it; with MissingFolders::Create target's folder and the folders
 // above it too when they are missing. target is a long path (see longPath).
-[[nodiscard]] std::optional<TemporaryFile> createTemporaryBeside(const std::filesystem::path &target,
-                                                                 MissingFolders missing, SystemError &error);
+[[nodiscard]] std::optional<TemporaryFile> createTemporaryBeside(
+    const std::filesystem::path &target, MissingFolders missing, SystemError &error);
 
 // Creates folder and the folders above it that are missing.
 [[nodiscard]] bool createFolders(const std::filesystem::path &folder, SystemError &error);

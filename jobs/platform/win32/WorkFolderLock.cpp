@@ -14,12 +14,11 @@ constexpr std::intptr_t kNoHandle = -1;
 
 } // namespace
 
-LockOutcome WorkFolderLock::take(const std::filesystem::path &folder, std::optional<WorkFolderLock> &lock,
-                                 SystemError &error)
+LockOutcome WorkFolderLock::take(
+    const std::filesystem::path &folder, std::optional<WorkFolderLock> &lock, SystemError &error)
 {
     UniqueHandle file(::CreateFileW(longPath(folder / kLockFileName).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                                    FILE_ATTRIBUTE_HIDDEN, nullptr));
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr));
     if (!file.valid()) {
         error = SystemError::last();
         return LockOutcome::Failed;
