@@ -13,6 +13,7 @@
 #include "UnfinishedCopies.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_set>
 
@@ -126,9 +127,12 @@ void copyAll(JobForm &form, clltr &job, const CodePage &codePage, CopyOptions op
     std::vector<FileProblem> sourceProblems;
     const SourceIndex source(job.SourceTexturesDir, codePage, stop,
         [&sourceProblems](FileProblem problem) { sourceProblems.push_back(std::move(problem)); });
-    CopyQueue copies(job.SourceTexturesDir, job.TargetTexturesDir, stop);
+    // A dry run only plans: no copying threads are started for it.
     CopyPlan plan(job.SourceTexturesDir, job.TargetTexturesDir);
-    TextureResolver resolver(job, source, codePage, dryRun ? static_cast<CopySink &>(plan) : copies);
+    std::optional<CopyQueue> copies;
+    if (!dryRun)
+        copies.emplace(job.SourceTexturesDir, job.TargetTexturesDir, stop);
+    TextureResolver resolver(job, source, codePage, copies ? static_cast<CopySink &>(*copies) : plan);
     MissingReport report(job.MissingFileName, codePage, dryRun ? ReportWriting::CountOnly : ReportWriting::Write);
     DetailRecorder details(options.detail);
     job.Numbered = NameNumbering::Bare;
@@ -141,7 +145,7 @@ void copyAll(JobForm &form, clltr &job, const CodePage &codePage, CopyOptions op
               if (!missing.empty() && !result.error)
                   result.error = report.add(job, relativePathText(model.relative, codePage), missing);
           });
-    const CopyTally tally = copies.finish();
+    const CopyTally tally = copies ? copies->finish() : CopyTally{};
     if (!finished || stop.stop_requested() || result.error) {
         result.stopped = result.stopped || !result.error;
         return;
