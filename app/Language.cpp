@@ -17,3 +17,8 @@ void installRussian(QCoreApplication &app)
     if (own->load(QStringLiteral(":/i18n/kelvarn_ru.qm")))
         QCoreApplication::installTranslator(own);
 }
+
+Translation qtTranslation()
+{
+    return [](const char *english) { return QCoreApplication::translate("Kelvarn", english).toStdString(); };
+}

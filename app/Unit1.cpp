@@ -4,17 +4,17 @@
 #include "CopyTextures.h"
 #include "FormGeometry.h"
 #include "JobChecks.h"
+#include "JobEnd.h"
+#include "Language.h"
 #include "ListTextures.h"
 #include "QtPaths.h"
 #include "WindowJobForm.h"
-#include "Wording.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -48,6 +48,7 @@ TForm1::TForm1(FormServices services, const QString &workDir, QWidget *parent)
     : QWidget(parent)
     , m_services(std::move(services))
     , m_workDir(workDir.isEmpty() ? QCoreApplication::applicationDirPath() : workDir)
+    , m_wording(qtTranslation())
 {
     setWindowTitle(QStringLiteral("Kelvarn"));
     setFont(formFont());
@@ -142,7 +143,7 @@ void TForm1::showStatus(const QString &text, const QString &path, const QString 
 void TForm1::openResult(const QString &path)
 {
     if (!m_services.openInShell(path))
-        m_unopened << path;
+        m_unopened.push_back(toPath(path));
 }
 
 void TForm1::RadioGroup1Click()
@@ -163,7 +164,8 @@ void TForm1::Button1Click()
     const int action = itemIndex();
     const auto refused = [this](const JobError &error) {
         if (error)
-            m_services.showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Ошибка"), Wording::error(error));
+            m_services.showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Ошибка"),
+                QString::fromStdString(m_wording.error(error)));
         return bool(error);
     };
     if (action == kCopyAction && refused(copyJobError(job)))
@@ -206,22 +208,14 @@ void TForm1::startJob(clltr job, int action, JobResult (*run)(JobForm &, clltr &
 
 void TForm1::reportJobEnd(const JobResult &result, int action)
 {
-    const QString status = result.stopped ? Wording::stopped()
-        : result.error                    ? Wording::failed()
-        : action == kListAction           ? Wording::listDone(result)
-                                          : Wording::copyDone(result);
-    QStringList unopened;
-    for (const QString &path : std::as_const(m_unopened))
-        unopened << Wording::cannotOpen(QFileInfo(path).fileName());
-    const QString written
-        = action == kListAction ? toQString(result.outputFile) : m_workDir + QStringLiteral("/textures");
-    showStatus(status, result.ok() ? written : QString(), unopened.join(QLatin1Char(' ')));
-    const QStringList problems = Wording::problems(result.problems);
-    if (result.error)
-        m_services.showMessage(this, QMessageBox::Critical, QStringLiteral("Kelvarn"),
-            (QStringList{Wording::error(result.error)} + problems).join(QLatin1Char('\n')));
-    else if (!problems.isEmpty())
-        m_services.showMessage(this, QMessageBox::Warning, QStringLiteral("Kelvarn"), problems.join(QLatin1Char('\n')));
+    const JobEnd end = jobEnd(
+        result, action == kListAction ? Action::ListTextures : Action::CopyTextures, toPath(m_workDir), m_wording);
+    showStatus(QString::fromStdString(end.status), toQString(end.written),
+        QString::fromStdString(m_wording.cannotOpen(m_unopened)));
+    if (end.message)
+        m_services.showMessage(this,
+            end.message->kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Warning,
+            QStringLiteral("Kelvarn"), QString::fromStdString(end.message->text));
 }
 
 void TForm1::stopJob()

@@ -2,6 +2,7 @@
 
 #include "FormServices.h"
 #include "JobResult.h"
+#include "Wording.h"
 #include "clltr.h"
 
 #include <QWidget>
@@ -39,6 +40,7 @@ public:
     int itemIndex() const;
     void setItemIndex(int index);
     bool jobRunning() const { return m_job != nullptr; }
+    const Wording &wording() const { return m_wording; }
 
     // Enables or disables the controls a job locks; enabling follows the action.
     void setControlsEnabled(bool enabled);
@@ -64,10 +66,11 @@ private:
 
     FormServices m_services;
     QString m_workDir;
+    const Wording m_wording;
     QButtonGroup *m_actions = nullptr;
     // The running job's result arrives through this child of the window: a
     // window that is gone gets no result.
     QFutureWatcher<JobResult> *m_job = nullptr;
     std::shared_ptr<WindowJobForm> m_jobForm;
-    QStringList m_unopened; // results of the running job the desktop could not open
+    std::vector<std::filesystem::path> m_unopened; // results of the running job the desktop could not open
 };

@@ -2,7 +2,6 @@
 
 #include "QtPaths.h"
 #include "Unit1.h"
-#include "Wording.h"
 
 #include <QMetaObject>
 #include <QProgressBar>
@@ -43,7 +42,7 @@ void WindowJobForm::showSearching()
     m_maximum = -1;
     onWindow([](TForm1 *form) {
         form->ProgressBar1->setRange(0, 0); // a busy bar
-        form->showStatus(Wording::searching());
+        form->showStatus(QString::fromStdString(form->wording().searching()));
     });
 }
 
@@ -70,7 +69,8 @@ void WindowJobForm::setProgressPosition(int position)
         const int position = progress->position.load();
         form->ProgressBar1->setValue(position);
         if (form->ProgressBar1->maximum() > 0)
-            form->showStatus(Wording::reading(position, progress->maximum.load()));
+            form->showStatus(
+                QString::fromStdString(form->wording().reading(position, progress->maximum.load())));
     });
 }
 

@@ -4,6 +4,7 @@
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-run.sh ${CMAKE_BINARY_DIR}/wine)
 
 add_subdirectory(cli)
+add_subdirectory(wording)
 add_subdirectory(app-win)
 
 enable_testing()
