@@ -1,0 +1,134 @@
+// What the windows say: the Russian wording, placeholders, and what is shown
+// when a job ends.
+#include "JobEnd.h"
+#include "RussianText.h"
+#include "Wording.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace fs = std::filesystem;
+
+struct FillInCase {
+    const char *pattern;
+    std::initializer_list<std::string> values;
+    const char *filled;
+};
+
+TEST(FillIn, ReplacesEachPlaceholderOnce)
+{
+    const FillInCase cases[] = {
+        {"%1 of %2", {"3", "7"}, "3 of 7"},
+        {"%2, %1", {"a", "b"}, "b, a"},
+        {"%1", {"%2"}, "%2"}, // a value is never filled in again
+        {"100%", {}, "100%"},
+        {"%3 stays", {"a"}, "%3 stays"},
+        {"%%1", {"x"}, "%x"},
+        {"", {"x"}, ""},
+    };
+    for (const FillInCase &each : cases)
+        EXPECT_EQ(fillIn(each.pattern, each.values), each.filled) << each.pattern;
+}
+
+// Asks for every text the windows can show, noting which the translations lack.
+class EveryText : public testing::Test {
+protected:
+    Wording recordingWording()
+    {
+        return Wording([this](const char *english) {
+            if (!hasRussianText(english))
+                m_untranslated.insert(english);
+            return russianText(english);
+        });
+    }
+    std::set<std::string> m_untranslated;
+};
+
+TEST_F(EveryText, HasItsRussianTranslation)
+{
+    const Wording wording = recordingWording();
+    for (int kind = int(JobError::Kind::UnknownCodePage); kind <= int(JobError::Kind::Unexpected); ++kind)
+        EXPECT_FALSE(wording.error(JobError{JobError::Kind(kind), "f", "s", "r"}).empty());
+    std::vector<FileProblem> problems;
+    for (auto kind : {FileProblem::Kind::UnreadableModel, FileProblem::Kind::UnlistableFolder,
+             FileProblem::Kind::FailedCopy})
+        problems.insert(problems.end(), 21, FileProblem{kind, "f", "r"});
+    EXPECT_EQ(wording.problems(problems).size(), 3u * (1 + 20 + 1));
+    JobResult result;
+    for (const std::string &text : {wording.reading(1, 2), wording.listDone(result), wording.copyDone(result),
+             wording.stopped(), wording.failed(), wording.cannotOpen({"a"})})
+        EXPECT_FALSE(text.empty());
+    EXPECT_TRUE(m_untranslated.empty()) << "untranslated: " << *m_untranslated.begin();
+}
+
+TEST(RussianWording, FillsInPathsAndNumbers)
+{
+    const Wording wording(russianText);
+    EXPECT_EQ(wording.reading(3, 10), "Чтение моделей: 3 из 10");
+    EXPECT_EQ(wording.error(JobError{JobError::Kind::MissingFolder, "x%1", "", ""}), "Папка x%1 не существует");
+    const std::string missing = wording.error(JobError{JobError::Kind::MissingOrigList, fs::path("w") / "OrigTextur.txt", "", ""});
+    EXPECT_EQ(missing.substr(0, missing.find('\n')), "Не найден OrigTextur.txt, работа прекращена.");
+    EXPECT_NE(missing.find(" w;"), std::string::npos) << missing;
+    EXPECT_EQ(wording.cannotOpen({fs::path("w") / "Spisok_Textur.txt", fs::path("w") / "textures"}),
+        "Не удалось открыть Spisok_Textur.txt; откройте его сами. Не удалось открыть textures; откройте его сами.");
+}
+
+struct JobEndCase {
+    const char *name;
+    JobResult result;
+    Action action;
+    const char *status;
+    fs::path written;
+    std::optional<MessageKind> message;
+    const char *messageStart;
+};
+
+// A job over two models; it ended as error and stopped say, passing over problems.
+JobResult withModels(JobError error = {}, bool stopped = false, std::vector<FileProblem> problems = {})
+{
+    JobResult result;
+    result.error = std::move(error);
+    result.stopped = stopped;
+    result.problems = std::move(problems);
+    result.modelCount = 2;
+    result.textureNameCount = 5;
+    result.outputFile = fs::path("w") / "Spisok_Textur.txt";
+    return result;
+}
+
+const FileProblem kUnreadable{FileProblem::Kind::UnreadableModel, "a.ogf", "denied"};
+const JobError kBusy{JobError::Kind::WorkFolderBusy, "w", "", ""};
+
+class JobEnds : public testing::TestWithParam<JobEndCase> {};
+
+TEST_P(JobEnds, ShowStatusWrittenPathAndMessage)
+{
+    const JobEndCase &c = GetParam();
+    const JobEnd end = jobEnd(c.result, c.action, "w", Wording(russianText));
+    EXPECT_EQ(end.status, c.status);
+    EXPECT_EQ(end.written, c.written);
+    ASSERT_EQ(end.message.has_value(), c.message.has_value());
+    if (end.message) {
+        EXPECT_EQ(end.message->kind, *c.message);
+        EXPECT_EQ(end.message->text.rfind(c.messageStart, 0), 0u) << end.message->text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wording, JobEnds,
+    testing::Values(
+        JobEndCase{"ListDone", withModels(), Action::ListTextures, "Моделей: 2, имён текстур: 5; список:",
+            fs::path("w") / "Spisok_Textur.txt", std::nullopt, ""},
+        JobEndCase{"CopyDone", withModels(), Action::CopyTextures,
+            "Моделей: 2, имён текстур: 5; скопировано файлов: 0, уже было: 0, не найдено имён: 0, не скопировано: "
+            "0; текстуры:",
+            fs::path("w") / "textures", std::nullopt, ""},
+        JobEndCase{"FilesPassedOver", withModels({}, false, {kUnreadable}), Action::ListTextures,
+            "Моделей: 2, имён текстур: 5; список:", fs::path("w") / "Spisok_Textur.txt", MessageKind::Warning,
+            "Эти модели не удалось прочитать, они пропущены:\nНе удаётся прочитать a.ogf: denied"},
+        JobEndCase{"Failed", withModels(kBusy, false, {kUnreadable}), Action::CopyTextures,
+            "Работа не выполнена; подробности в сообщении.", fs::path(), MessageKind::Error,
+            "В папке w уже идёт другая работа Kelvarn; повторите, когда она закончится\nЭти модели"},
+        JobEndCase{"Stopped", withModels({}, true, {kUnreadable}), Action::CopyTextures,
+            "Работа остановлена; ничего не записано.", fs::path(), std::nullopt, ""}),
+    [](const auto &info) { return std::string(info.param.name); });
