@@ -28,9 +28,10 @@ void showMessageBox(HWND owner, MessageKind kind, const std::wstring &caption, c
     ::MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OK | icon);
 }
 
-void openWithShell(const std::filesystem::path &path)
+bool openWithShell(const std::filesystem::path &path)
 {
-    ::ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    const HINSTANCE status = ::ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    return reinterpret_cast<INT_PTR>(status) > 32; // the documented test of success
 }
 
 } // namespace

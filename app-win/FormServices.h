@@ -1,12 +1,12 @@
 #pragma once
 
+#include "JobEnd.h"
+
 #include <windows.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
-
-enum class MessageKind { Error, Warning };
 
 // What the window asks of the desktop. Tests replace these, so no test ever
 // opens a real dialog, message box, file manager or editor.
@@ -15,8 +15,8 @@ struct FormServices {
     std::function<std::filesystem::path(HWND owner, const std::wstring &instruction)> chooseFolder;
     std::function<void(HWND owner, MessageKind kind, const std::wstring &caption, const std::wstring &text)>
         showMessage;
-    // Opens a file or folder the way the desktop opens it.
-    std::function<void(const std::filesystem::path &path)> openInShell;
+    // Opens a file or folder the way the desktop opens it; false when it cannot.
+    std::function<bool(const std::filesystem::path &path)> openInShell;
 
     static FormServices desktop();
 };

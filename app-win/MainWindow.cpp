@@ -2,16 +2,20 @@
 
 #include "FormFont.h"
 #include "FormLayout.h"
+#include "RussianText.h"
+#include "WideText.h"
 #include "WindowMessages.h"
 
 #include <commctrl.h>
+
+#include <cwchar>
 
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"KelvarnWindow";
 constexpr wchar_t kTitle[] = L"Kelvarn";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr SIZE kDesignedClient = {209, 129};
+constexpr SIZE kDesignedClient = {209, 186};
 constexpr int kListActionId = 101;
 constexpr int kCopyActionId = 102;
 constexpr int kBumpMapsId = 103;
@@ -69,11 +73,31 @@ void showBarBusy(HWND bar)
     ::SendMessageW(bar, PBM_SETMARQUEE, TRUE, kMarqueeIntervalMs);
 }
 
+// path cut in the middle with an ellipsis so that it fits one line of label.
+std::wstring pathFitting(HWND label, const std::filesystem::path &path)
+{
+    std::wstring text = path.native();
+    text.append(4, L'\0'); // the room DT_MODIFYSTRING may need for the ellipsis
+    RECT line = {};
+    ::GetClientRect(label, &line);
+    // Drawn off screen: only the cut string is wanted.
+    HDC screen = ::GetDC(label);
+    HDC dc = ::CreateCompatibleDC(screen);
+    ::ReleaseDC(label, screen);
+    ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+    ::DrawTextW(dc, text.data(), static_cast<int>(path.native().size()), &line,
+        DT_SINGLELINE | DT_NOPREFIX | DT_PATH_ELLIPSIS | DT_MODIFYSTRING);
+    ::DeleteDC(dc);
+    text.resize(std::wcslen(text.c_str()));
+    return text;
+}
+
 } // namespace
 
 MainWindow::MainWindow(HINSTANCE instance, FormServices services, std::filesystem::path workFolder)
     : m_services(std::move(services))
     , m_workFolder(std::move(workFolder))
+    , m_wording(russianText)
 {
     registerWindowClass(instance, windowProc);
     m_window = ::CreateWindowExW(
@@ -104,6 +128,7 @@ void MainWindow::createControls(HINSTANCE instance)
         = createChild(m_window, instance, WC_BUTTONW, L"Копировать текстуры", BS_AUTORADIOBUTTON, kCopyActionId);
     m_controls.CheckBox1 = createChild(
         m_window, instance, WC_BUTTONW, L"Учитывать бампы", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kBumpMapsId);
+    m_controls.Label1 = createChild(m_window, instance, WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, 0);
     resetProgress();
     setAction(Action::ListTextures);
     ::EnableWindow(m_controls.CheckBox1, FALSE);
@@ -119,7 +144,8 @@ void MainWindow::layOut(UINT dpi, const RECT *suggested)
             {m_controls.RadioGroup1, {8, 31, 202, 89}, CaptionRoom::None},
             {m_controls.ListAction, {16, 46, 194, 63}, CaptionRoom::CheckMark},
             {m_controls.CopyAction, {16, 66, 194, 83}, CaptionRoom::CheckMark},
-            {m_controls.CheckBox1, {8, 99, 121, 116}, CaptionRoom::CheckMark}});
+            {m_controls.CheckBox1, {8, 99, 121, 116}, CaptionRoom::CheckMark},
+            {m_controls.Label1, {8, 127, 202, 181}, CaptionRoom::None}}); // four lines of status
     if (m_font)
         ::DeleteObject(m_font);
     m_font = font;
@@ -195,18 +221,18 @@ bool MainWindow::handleJobMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return true;
     case kJobSearching:
         showBarBusy(m_controls.ProgressBar1);
+        showStatus(m_wording.searching());
         return true;
     case kJobRange:
-        showBarRange(m_controls.ProgressBar1, static_cast<int>(wParam), static_cast<int>(lParam));
+        m_barMaximum = static_cast<int>(lParam);
+        showBarRange(m_controls.ProgressBar1, static_cast<int>(wParam), m_barMaximum);
         return true;
     case kJobProgress:
         if (m_channel)
-            ::SendMessageW(m_controls.ProgressBar1, PBM_SETPOS, static_cast<WPARAM>(m_channel->takePosition()), 0);
+            showProgress(m_channel->takePosition());
         return true;
     case kJobOpen:
-        if (m_channel)
-            for (const std::filesystem::path &path : m_channel->takeToOpen())
-                m_services.openInShell(path);
+        openResults();
         return true;
     case kJobFinished:
         finishJob();
@@ -220,4 +246,30 @@ void MainWindow::resetProgress()
 {
     showBarRange(m_controls.ProgressBar1, 0, 100);
     ::SendMessageW(m_controls.ProgressBar1, PBM_SETPOS, 0, 0);
+}
+
+void MainWindow::showProgress(int position)
+{
+    ::SendMessageW(m_controls.ProgressBar1, PBM_SETPOS, static_cast<WPARAM>(position), 0);
+    if (m_barMaximum > 0)
+        showStatus(m_wording.reading(position, m_barMaximum));
+}
+
+void MainWindow::openResults()
+{
+    if (!m_channel)
+        return;
+    for (const std::filesystem::path &path : m_channel->takeToOpen())
+        if (!m_services.openInShell(path))
+            m_unopened.push_back(path);
+}
+
+void MainWindow::showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark)
+{
+    std::wstring lines = wideText(text);
+    if (!path.empty())
+        lines += L"\n" + pathFitting(m_controls.Label1, path);
+    if (!remark.empty())
+        lines += L"\n" + wideText(remark);
+    ::SetWindowTextW(m_controls.Label1, lines.c_str());
 }

@@ -2,15 +2,17 @@
 
 #include "FormServices.h"
 #include "JobChannel.h"
+#include "JobEnd.h"
 #include "JobRunner.h"
+#include "Wording.h"
 #include "clltr.h"
 
 #include <windows.h>
 
 #include <filesystem>
 #include <memory>
-
-enum class Action { ListTextures, CopyTextures };
+#include <string>
+#include <vector>
 
 // The controls of the form, named as on the Linux window.
 struct FormControls {
@@ -20,6 +22,7 @@ struct FormControls {
     HWND ListAction = nullptr; // "Вывести список текстур"
     HWND CopyAction = nullptr; // "Копировать текстуры"
     HWND CheckBox1 = nullptr;
+    HWND Label1 = nullptr; // the status: what the job does, what it did
 };
 
 // The program's one window: the action choice, the bump-map option, a
@@ -47,6 +50,9 @@ public:
     void RadioGroup1Click();
     // Enables or disables the controls a job locks; enabling follows the action.
     void setControlsEnabled(bool enabled);
+    // Shows text in the status, wrapped, under it path, cut in the middle to
+    // fit, and under that remark.
+    void showStatus(const std::string &text, const std::filesystem::path &path = {}, const std::string &remark = {});
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -56,15 +62,21 @@ private:
     void createControls(HINSTANCE instance);
     void layOut(UINT dpi, const RECT *suggested);
     void resetProgress();
-    void startJob(clltr job, JobResult (*run)(JobForm &, clltr &));
+    void showProgress(int position);
+    void openResults();
+    void startJob(clltr job, Action action, JobResult (*run)(JobForm &, clltr &));
     void finishJob();
     void showError(const JobError &error);
 
     FormServices m_services;
     std::filesystem::path m_workFolder;
+    const Wording m_wording;
     HWND m_window = nullptr;
     FormControls m_controls;
     HFONT m_font = nullptr;
     std::shared_ptr<JobChannel> m_channel;
     JobRunner m_runner;
+    Action m_runningAction = Action::ListTextures;
+    int m_barMaximum = 0; // the running job's model count, once known
+    std::vector<std::filesystem::path> m_unopened; // results of the running job the desktop could not open
 };

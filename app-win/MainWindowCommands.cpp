@@ -5,9 +5,7 @@
 #include "CodePage.h"
 #include "CopyTextures.h"
 #include "JobChecks.h"
-#include "JobReport.h"
 #include "ListTextures.h"
-#include "Messages.h"
 #include "WideText.h"
 
 namespace {
@@ -69,24 +67,27 @@ void MainWindow::Button1Click()
     if (job.ModelsDir.empty())
         return;
     if (chosen == Action::ListTextures)
-        return startJob(std::move(job), ListTextures);
+        return startJob(std::move(job), chosen, ListTextures);
     job.SourceTexturesDir = m_services.chooseFolder(m_window, kChooseTextures);
     if (job.SourceTexturesDir.empty())
         return;
     if (const JobError error = copyJobError(job))
         return showError(error);
-    startJob(std::move(job), CopyTextures);
+    startJob(std::move(job), chosen, CopyTextures);
 }
 
 void MainWindow::showError(const JobError &error)
 {
-    m_services.showMessage(m_window, MessageKind::Error, kErrorCaption, wideText(describe(error)));
+    m_services.showMessage(m_window, MessageKind::Error, kErrorCaption, wideText(m_wording.error(error)));
 }
 
-void MainWindow::startJob(clltr job, JobResult (*run)(JobForm &, clltr &))
+void MainWindow::startJob(clltr job, Action action, JobResult (*run)(JobForm &, clltr &))
 {
     // Locked here at once, so that no second click slips in before the job's own lock arrives.
     setControlsEnabled(false);
+    m_runningAction = action;
+    m_barMaximum = 0;
+    m_unopened.clear();
     m_channel = std::make_shared<JobChannel>();
     const BumpMaps bumpMaps = isChecked(m_controls.CheckBox1) ? BumpMaps::Include : BumpMaps::Skip;
     m_runner.start(
@@ -97,6 +98,8 @@ void MainWindow::finishJob()
 {
     const JobResult result = m_runner.finish();
     m_channel.reset();
-    if (const std::optional<JobReport> report = jobEndReport(result))
-        m_services.showMessage(m_window, report->kind, kReportCaption, report->text);
+    const JobEnd end = jobEnd(result, m_runningAction, m_workFolder, m_wording);
+    showStatus(end.status, end.written, m_wording.cannotOpen(m_unopened));
+    if (end.message)
+        m_services.showMessage(m_window, end.message->kind, kReportCaption, wideText(end.message->text));
 }

@@ -1,6 +1,7 @@
 #include "WindowTestFixture.h"
 
 #include <chrono>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -34,7 +35,10 @@ void WindowTest::SetUp()
     services.showMessage = [this](HWND, MessageKind kind, const std::wstring &caption, const std::wstring &text) {
         m_messages.push_back({kind, caption, text});
     };
-    services.openInShell = [this](const std::filesystem::path &path) { m_opened.push_back(path); };
+    services.openInShell = [this](const std::filesystem::path &path) {
+        m_opened.push_back(path);
+        return m_desktopOpens;
+    };
     m_window = std::make_unique<MainWindow>(::GetModuleHandleW(nullptr), std::move(services), m_workFolder);
 }
 
@@ -83,4 +87,45 @@ std::wstring WindowTest::text(HWND control)
     caption.resize(
         static_cast<std::size_t>(::GetWindowTextW(control, caption.data(), static_cast<int>(caption.size()))));
     return caption;
+}
+
+void WindowTest::saveScreenshot(const std::filesystem::path &bitmap)
+{
+    HWND window = m_window->handle();
+    ::ShowWindow(window, SW_SHOWNORMAL);
+    ::SetForegroundWindow(window);
+    ::UpdateWindow(window);
+    const auto painted = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    pumpUntil([painted] { return std::chrono::steady_clock::now() > painted; });
+    RECT area = {};
+    ::GetClientRect(window, &area);
+    ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT *>(&area), 2);
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP pixels = ::CreateCompatibleBitmap(screen, width, height);
+    const HGDIOBJ previous = ::SelectObject(memory, pixels);
+    ::BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    ::SelectObject(memory, previous);
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof header;
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biCompression = BI_RGB;
+    std::string rows(static_cast<std::size_t>((width * 3 + 3) / 4 * 4 * height), '\0');
+    ::GetDIBits(memory, pixels, 0, static_cast<UINT>(height), rows.data(), reinterpret_cast<BITMAPINFO *>(&header),
+        DIB_RGB_COLORS);
+    ::DeleteObject(pixels);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    const DWORD offset = sizeof(BITMAPFILEHEADER) + sizeof header;
+    const BITMAPFILEHEADER file = {0x4D42, static_cast<DWORD>(offset + rows.size()), 0, 0, offset};
+    std::ofstream out(bitmap, std::ios::binary);
+    out.write(reinterpret_cast<const char *>(&file), sizeof file);
+    out.write(reinterpret_cast<const char *>(&header), sizeof header);
+    out.write(rows.data(), static_cast<std::streamsize>(rows.size()));
+    ASSERT_TRUE(out.good()) << "cannot write " << bitmap;
 }

@@ -33,6 +33,8 @@ protected:
     static bool enabled(HWND control);
     static bool checked(HWND control);
     static std::wstring text(HWND control);
+    // Shows the window and saves what the screen shows of its client area as a BMP file.
+    void saveScreenshot(const std::filesystem::path &bitmap);
 
     std::filesystem::path m_workFolder;
     std::unique_ptr<MainWindow> m_window;
@@ -40,4 +42,5 @@ protected:
     std::vector<std::wstring> m_folderInstructions;
     std::vector<ShownMessage> m_messages;
     std::vector<std::filesystem::path> m_opened;
+    bool m_desktopOpens = true; // what opening a result answers
 };

@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -101,7 +102,9 @@ TEST_F(WindowTest, CopyWithoutOrigListShowsTheErrorBeforeAnyDialog)
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0].kind, MessageKind::Error);
     EXPECT_EQ(m_messages[0].caption, L"Ошибка");
-    EXPECT_NE(m_messages[0].text.find(L"OrigTextur.txt"), std::wstring::npos);
+    EXPECT_EQ(m_messages[0].text,
+        L"Не найден OrigTextur.txt, работа прекращена.\nФайл ищется в папке " + m_workFolder.native()
+            + L"; для начала работы достаточно пустого файла.");
     EXPECT_TRUE(m_folderInstructions.empty());
     EXPECT_FALSE(m_window->jobRunning());
 }
@@ -160,6 +163,24 @@ TEST_F(WindowTest, ListJobWritesTheListAndOpensIt)
     EXPECT_EQ(contents(list).substr(0, 23), "#####################\r\n");
     EXPECT_TRUE(enabled(m_window->controls().Button1));
     EXPECT_EQ(::SendMessageW(m_window->controls().ProgressBar1, PBM_GETPOS, 0, 0), 0);
+    const std::wstring status = text(m_window->controls().Label1);
+    EXPECT_EQ(status.substr(0, status.find(L'\n')), L"Моделей: 6, имён текстур: 11; список:");
+    EXPECT_TRUE(status.ends_with(L"Spisok_Textur.txt")) << ::testing::PrintToString(status);
+    // The README's picture of the window after a list job.
+    if (const char *screenshot = std::getenv("KELVARN_SCREENSHOT"))
+        saveScreenshot(screenshot);
+}
+
+TEST_F(WindowTest, ResultTheDesktopCannotOpenIsNamedInTheStatus)
+{
+    m_desktopOpens = false;
+    answerFolders({kExamples / "models"});
+    m_window->Button1Click();
+    runJobToEnd();
+    const std::wstring status = text(m_window->controls().Label1);
+    EXPECT_TRUE(status.ends_with(L"\nНе удалось открыть Spisok_Textur.txt; откройте его сами."))
+        << ::testing::PrintToString(status);
+    EXPECT_TRUE(m_messages.empty());
 }
 
 TEST_F(WindowTest, CopyJobCopiesTheTexturesWithBumpsAndOpensTheResults)
