@@ -19,6 +19,8 @@ std::filesystem::path chooseWorkFolder(
 {
     if (canWriteIn(programFolder))
         return programFolder;
+    if (documentsFolder.empty()) // unknown: never a folder relative to wherever the program was started
+        return {};
     const std::filesystem::path own = documentsFolder / "Kelvarn";
     std::error_code error;
     std::filesystem::create_directories(own, error);

@@ -27,3 +27,13 @@ TEST(WorkFolder, IsNoneWhenNeitherCanBeHad)
     std::ofstream(root / "file-not-folder") << "a file where the documents folder should be";
     EXPECT_EQ(chooseWorkFolder(root / "usr/bin", root / "file-not-folder"), std::filesystem::path());
 }
+
+TEST(WorkFolder, IsNoneWithoutADocumentsFolder)
+{
+    TempFolder root;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(root.path());
+    EXPECT_EQ(chooseWorkFolder(root / "usr/bin", std::filesystem::path()), std::filesystem::path());
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::is_empty(root.path())) << "nothing made in the current folder";
+}
