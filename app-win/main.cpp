@@ -1,10 +1,12 @@
 // Kelvarn: gathers the textures that a tree of model files uses.
 #include "MainWindow.h"
 
+#include "WorkFolder.h"
 #include "platform/ProgramFolder.h"
 
 #include <commctrl.h>
 #include <objbase.h>
+#include <shlobj.h>
 
 namespace {
 
@@ -21,6 +23,25 @@ int runMessageLoop(HWND window)
     return static_cast<int>(message.wParam);
 }
 
+std::filesystem::path documentsFolder()
+{
+    PWSTR path = nullptr;
+    std::filesystem::path folder;
+    if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_DEFAULT, nullptr, &path)))
+        folder = path;
+    ::CoTaskMemFree(path);
+    return folder;
+}
+
+// The program's folder for a portable copy; Documents\Kelvarn where the program
+// folder cannot be written (Program Files). Should neither do, the jobs say
+// what they could not write.
+std::filesystem::path workFolder()
+{
+    const std::filesystem::path chosen = chooseWorkFolder(programFolder(), documentsFolder());
+    return chosen.empty() ? programFolder() : chosen;
+}
+
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
@@ -31,7 +52,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     ::InitCommonControlsEx(&controls);
     int status = 0;
     {
-        MainWindow window(instance, FormServices::desktop(), programFolder());
+        MainWindow window(instance, FormServices::desktop(), workFolder());
         ::ShowWindow(window.handle(), showCommand);
         status = runMessageLoop(window.handle());
     }
