@@ -38,9 +38,11 @@ build-fuzz:
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARN_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
 
+# The Linux kelvarn-cli is what the Windows one is compared with (make test-windows builds it).
 build-windows:
 	@$(DEPS) windows
-	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) \
+	  -DKELVARN_REFERENCE_CLI=$(CURDIR)/$(BUILD)/cli/kelvarn-cli
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
 test: build build-asan build-fuzz test-windows
@@ -49,8 +51,9 @@ test: build build-asan build-fuzz test-windows
 	ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The Windows programs under Wine; the window's tests on a virtual X display.
-test-windows: build-windows
+# The Windows programs under Wine; the window's tests on a virtual X display;
+# the command line compared with the Linux build's.
+test-windows: build build-windows
 	# A test whose Wine client loses its wineserver as another test's server
 	# exits ("recvmsg: Connection reset by peer") is run once more.
 	xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS) \

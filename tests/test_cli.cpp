@@ -1,5 +1,6 @@
 // kelvarn-cli as a user runs it: arguments, exit statuses, messages, the
-// summary line, and the files it writes.
+// summary line, and the files it writes. On every platform; what needs POSIX
+// (FIFOs, another user, permissions taken away) is in test_cli_posix.cpp.
 #include "support/CliExpectations.h"
 #include "support/CliRun.h"
 #include "support/ExpectedText.h"
@@ -9,22 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <sys/stat.h>
-
-using namespace std::string_literals;
 using Args = std::vector<std::string>;
-
-bool contains(const std::string &text, const std::string &part)
-{
-    return text.find(part) != std::string::npos;
-}
-
-// Lets the unprivileged run of the program write into folder.
-void openToEveryone(const std::filesystem::path &folder)
-{
-    std::filesystem::permissions(folder, std::filesystem::perms::all);
-}
 
 // A models folder shared by the runs that only read it.
 class Cli : public testing::Test {
@@ -107,8 +93,7 @@ TEST_F(Cli, ListWritesTheFileAndSumsUp)
 TEST_F(Cli, ListInTheCurrentFolder)
 {
     TempFolder work;
-    std::filesystem::create_directory_symlink(models(), work / "models");
-    const CliRun run = runCli({"list", "models"}, work.path());
+    const CliRun run = runCli({"list", models().string()}, work.path());
     EXPECT_EQ(run.status, cli::Done) << run.err;
     EXPECT_EQ(run.out, cli::listSummary(2, 3, work / "Spisok_Textur.txt"));
     EXPECT_EQ(readFile(work / "Spisok_Textur.txt"),
@@ -137,7 +122,7 @@ TEST_F(Cli, FailedCopiesGiveStatus3)
     writeFile(work / "textures/act", "a file where a folder must go");
     const CliRun run = runCli({"copy", models().string(), "source"}, work.path());
     EXPECT_EQ(run.status, cli::DoneWithProblems);
-    EXPECT_TRUE(contains(run.err, (work / "source/act/a.dds").string())) << run.err;
+    EXPECT_TRUE(contains(run.err, (work / "source/act/a.dds").make_preferred().string())) << run.err;
     EXPECT_EQ(
         run.out, cli::copySummary({.models = 2, .names = 3, .copied = 0, .present = 0, .missing = 2, .failed = 1}));
 }
@@ -153,115 +138,18 @@ TEST_F(Cli, CopyRefusesItsOwnTarget)
     EXPECT_FALSE(std::filesystem::exists(work / "No_Textur.txt"));
 }
 
-// A models folder named in windows-1251 bytes, given on the command line as they are.
-TEST_F(Cli, LegacyCodePageFolderArgument)
+// A models folder named in Cyrillic letters, given on the command line in the
+// platform's form (UTF-8 bytes on Linux, UTF-16 on Windows); its model's path
+// is listed in the list's code page.
+TEST(CliArguments, CyrillicFolder)
 {
     TempFolder work;
-    const std::string folder = "\xcc\xee\xe4\xe5\xeb\xe8"; // "Модели"
-    writeFile(work / nameFromBytes(folder) / nameFromBytes("\xec.ogf"), modelNaming({"a"}));
+    const std::string folder = "\xd0\x9c\xd0\xbe\xd0\xb4\xd0\xb5\xd0\xbb\xd0\xb8"; // "Модели"
+    writeFile(work / utf8Name(folder) / utf8Name("\xd0\xbc.ogf"), modelNaming({"a"}));
     const CliRun run = runCli({"list", folder}, work.path());
     EXPECT_EQ(run.status, cli::Done) << run.err;
-    EXPECT_EQ(readFile(work / "Spisok_Textur.txt"), listBlock("\xec.ogf", {"a"}));
+    EXPECT_EQ(readFile(work / "Spisok_Textur.txt"), listBlock("\xec.ogf", {"a"})); // "м" in windows-1251
 }
-
-// What the unprivileged run meets: a model, a folder, or a sequence it may not read.
-struct Unreadable {
-    const char *name;
-    Args args;
-    std::string locked; // made unreadable, below the work folder
-    std::string summaryEnd; // the summary line ends so
-};
-
-const Unreadable kUnreadables[] = {
-    {"Model", {"list", "models"}, "models/locked.ogf", "texture names, written to "},
-    {"ModelsSubfolder", {"list", "models"}, "models/locked", "texture names, written to "},
-    {"TexturesSubfolder", {"copy", "models", "source"}, "source/locked",
-        cli::copyCounts({.models = 0, .names = 0, .copied = 3, .present = 0, .missing = 2, .failed = 0})},
-    {"Sequence", {"copy", "models", "source"}, "source/fx/fire.seq",
-        cli::copyCounts({.models = 0, .names = 0, .copied = 1, .present = 0, .missing = 2, .failed = 1})},
-};
-
-class UnreadableInput : public testing::TestWithParam<Unreadable> { };
-
-// Each is one line on standard error naming it and status 3; the rest is done.
-TEST_P(UnreadableInput, IsReportedOnceWithStatus3)
-{
-    if (!canDropPrivileges())
-        GTEST_SKIP() << "running as root without setpriv: permissions cannot be taken away";
-    TempFolder work;
-    openToEveryone(work.path());
-    writeFile(work / "OrigTextur.txt", "");
-    writeFile(work / "models/ok.ogf", modelNaming({"a"}));
-    writeFile(work / "models/locked.ogf", modelNaming({"b"}));
-    writeFile(work / "models/locked/inside.ogf", modelNaming({"c"}));
-    writeFile(work / "models/seq.ogf", modelNaming({"fx\\fire"}));
-    writeFile(work / "source/a.dds", "a");
-    writeFile(work / "source/fx/fire.seq", "1\r\nfx\\frame\r\n");
-    writeFile(work / "source/fx/frame.dds", "frame");
-    writeFile(work / "source/locked/b.dds", "b");
-    std::filesystem::permissions(work / GetParam().locked, std::filesystem::perms::none);
-
-    const CliRun run = runCli(GetParam().args, work.path(), {.privileges = Privileges::Drop});
-    EXPECT_EQ(run.status, cli::DoneWithProblems) << run.err;
-    EXPECT_TRUE(contains(run.err, (work / GetParam().locked).string())) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_TRUE(contains(run.out, GetParam().summaryEnd)) << run.out;
-    if (GetParam().args[0] == "list")
-        EXPECT_TRUE(contains(readFile(work / "Spisok_Textur.txt"), listBlock("ok.ogf", {"a"})));
-    else
-        EXPECT_EQ(readFile(work / "textures/a.dds"), "a");
-}
-
-INSTANTIATE_TEST_SUITE_P(Cli, UnreadableInput, testing::ValuesIn(kUnreadables),
-    [](const testing::TestParamInfo<Unreadable> &info) { return std::string(info.param.name); });
-
-// The lock a first run leaves in the work folder keeps no later run out,
-// whoever started either: the folder is free once the first has ended.
-TEST(CliWorkFolderLock, AnEndedRunOfAnotherUserKeepsNoOneOut)
-{
-    if (!canDropPrivileges())
-        GTEST_SKIP() << "running as root without setpriv: no second user to run as";
-    TempFolder work;
-    openToEveryone(work.path());
-    writeFile(work / "models/m.ogf", modelNaming({"a"}));
-    ASSERT_EQ(runCli({"list", "models"}, work.path()).status, cli::Done);
-    std::filesystem::remove(work / "Spisok_Textur.txt");
-    const CliRun second = runCli({"list", "models"}, work.path(), {.privileges = Privileges::Drop});
-    EXPECT_EQ(second.status, cli::Done) << second.err;
-    EXPECT_EQ(readFile(work / "Spisok_Textur.txt"), listBlock("m.ogf", {"a"}));
-}
-
-enum class FifoAt { OrigList, Sequence };
-
-class FifoInput : public testing::TestWithParam<FifoAt> { };
-
-// A FIFO where a text file is read never makes the program wait for a writer.
-TEST_P(FifoInput, DoesNotHang)
-{
-    TempFolder work;
-    writeFile(work / "models/m.ogf", modelNaming({"fx\\fire"}));
-    writeFile(work / "source/fx/frame.dds", "frame");
-    writeFile(work / "OrigTextur.txt", "");
-    const std::filesystem::path fifo
-        = GetParam() == FifoAt::OrigList ? work / "OrigTextur.txt" : work / "source/fx/fire.seq";
-    std::filesystem::remove(fifo);
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const CliRun run = runCli({"copy", "models", "source"}, work.path(), {.timeout = std::chrono::seconds(30)});
-    if (GetParam() == FifoAt::OrigList) {
-        EXPECT_EQ(run.status, cli::Failed);
-        EXPECT_TRUE(contains(run.err, cli::kOrigListName)) << run.err;
-        EXPECT_FALSE(std::filesystem::exists(work / "textures"));
-    } else {
-        // Not a regular file: not a sequence to be found, or one that fails.
-        EXPECT_TRUE(run.status == cli::Done || run.status == cli::DoneWithProblems) << run.status << run.err;
-        EXPECT_TRUE(contains(readFile(work / "No_Textur.txt"), "fx\\fire") || contains(run.err, "fire.seq")) << run.err;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Cli, FifoInput, testing::Values(FifoAt::OrigList, FifoAt::Sequence),
-    [](const testing::TestParamInfo<FifoAt> &info) {
-        return info.param == FifoAt::OrigList ? "OrigList" : "Sequence";
-    });
 
 TEST(CliLargeFiles, OrigListLargerThanTheLimitIsRefusedByName)
 {

@@ -5,6 +5,11 @@
 #include <filesystem>
 #include <string>
 
+inline bool contains(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
+
 namespace cli {
 
 enum Status { Done = 0, Failed = 1, WrongUsage = 2, DoneWithProblems = 3 };

@@ -17,6 +17,12 @@ inline std::filesystem::path nameFromBytes(const std::string &bytes)
     return std::filesystem::path(bytes);
 }
 
+// A file or folder name given as UTF-8 text, on every platform.
+inline std::filesystem::path utf8Name(const std::string &utf8)
+{
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 // Writes bytes to path, making the folders on the way.
 inline void writeFile(const std::filesystem::path &path, std::string_view bytes)
 {
