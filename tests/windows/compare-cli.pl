@@ -16,6 +16,8 @@
 # - The absolute folders a run names (models, textures, work folder) are the
 #   same folders in each platform's form (Z:\... under Wine): each is replaced
 #   by a placeholder, together with the separator after it.
+# The dry run and unused are compared in their JSON form only: their plain
+# output names texture files with the platform's separator.
 #
 # Usage: compare-cli.pl WINE_RUN WINE_PREFIX WINDOWS_CLI LINUX_CLI WORK_DIR INPUT...
 # An INPUT is a tree (models/ or meshes/, textures/, OrigTextur.txt when it has
@@ -42,6 +44,7 @@ my @RUNS = (
     { name => 'copy-bump',        args => ['copy', '{models}', '{textures}', '--bump'] },
     { name => 'copy-bump-json',   args => ['copy', '{models}', '{textures}', '--bump', '--json'] },
     { name => 'dry-run-json',     args => ['copy', '{models}', '{textures}', '--bump', '--dry-run', '--json'] },
+    { name => 'unused-json',      args => ['unused', '{models}', '{textures}', '--bump', '--json'], no_workdir => 1 },
 );
 
 my @trees = map { trees_in($_) } @inputs;
@@ -120,7 +123,7 @@ sub run_side {
     my %folders = (models => $tree->{models}, textures => $tree->{textures}, work => $work);
     my %shown = map { $_ => ($platform eq 'windows' ? wine_path($folders{$_}) : $folders{$_}) } keys %folders;
     my @args = map { my $a = $_; $a =~ s/\{(\w+)\}/$shown{$1}/g; $a } @{ $run->{args} };
-    push @args, '--workdir', $shown{work};
+    push @args, '--workdir', $shown{work} unless $run->{no_workdir};
     my @command = $platform eq 'windows' ? ($wine_run, $prefix, $windows_cli, @args) : ($linux_cli, @args);
     my $status = run_captured(\@command, "$work.out", "$work.err");
     my $separator = $platform eq 'windows' ? '\\' : '/';
