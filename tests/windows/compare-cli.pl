@@ -84,11 +84,11 @@ sub compare_run {
     my $label = "$tree->{name} $run->{name}";
     my %side;
     for my $platform ('linux', 'windows') {
-        my $work = "$work_root/$tree->{name}/$run->{name}/$platform";
-        remove_tree($work);
-        make_path($work);
-        install_orig_list($tree, $work);
-        $side{$platform} = run_side($platform, $tree, $run, $work);
+        $side{$platform} = fresh_run($platform, $tree, $run);
+        # A Wine client that lost its wineserver (as another test's server
+        # went away) did not run the program: that run is made once more.
+        $side{$platform} = fresh_run($platform, $tree, $run)
+            if $side{$platform}{'standard err'} =~ /^wine client error:/m;
     }
     my $count = 0;
     for my $part (sort keys %{ $side{linux} }) {
@@ -104,6 +104,16 @@ sub compare_run {
     }
     print "$label: ", ($count ? "$count differences" : 'same'), "\n";
     return $count;
+}
+
+# A run in a new work folder holding only OrigTextur.txt.
+sub fresh_run {
+    my ($platform, $tree, $run) = @_;
+    my $work = "$work_root/$tree->{name}/$run->{name}/$platform";
+    remove_tree($work);
+    make_path($work);
+    install_orig_list($tree, $work);
+    return run_side($platform, $tree, $run, $work);
 }
 
 sub install_orig_list {
