@@ -15,13 +15,15 @@ CopyQueue::CopyQueue(std::filesystem::path sourceDir, std::filesystem::path targ
     , m_stop(std::move(stop))
 {
     for (unsigned i = 0; i < workerCount(); ++i)
-        m_workers.emplace_back([this](std::stop_token workerStop) { work(workerStop); });
+        m_workers.emplace_back([this] { work(); });
 }
 
 CopyQueue::~CopyQueue()
 {
-    for (std::jthread &worker : m_workers)
-        worker.request_stop();
+    {
+        std::lock_guard lock(m_mutex);
+        m_closing = true;
+    }
     m_changed.notify_all();
 }
 
@@ -34,11 +36,12 @@ void CopyQueue::add(const std::filesystem::path &relative)
     m_changed.notify_all();
 }
 
-void CopyQueue::work(std::stop_token workerStop)
+void CopyQueue::work()
 {
     std::unique_lock lock(m_mutex);
     while (true) {
-        if (!m_changed.wait(lock, workerStop, [this] { return !m_pending.empty(); }) || m_stop.stop_requested())
+        m_changed.wait(lock, [this] { return m_closing || !m_pending.empty(); });
+        if (m_closing || m_stop.stop_requested())
             return;
         const std::filesystem::path source = m_sourceDir / m_pending.front();
         const std::filesystem::path target = m_targetDir / m_pending.front();

@@ -1,31 +1,21 @@
 // The parts the copy action is built from: texture names as paths, the
-// textures folder's index, sequence files and text files.
+// textures folder's index, sequence files and text files. What needs POSIX
+// (FIFOs, names differing only in case side by side) is in
+// test_copy_parts_posix.cpp.
 #include "Messages.h"
 #include "NtfsOrder.h"
 #include "SequenceFile.h"
 #include "SourceIndex.h"
 #include "TextFile.h"
 #include "TextureNames.h"
+#include "support/CopyPartsTest.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 using namespace std::string_literals;
 using Lines = std::vector<std::u16string>;
-
-const CodePage &cp1251()
-{
-    static const CodePage codePage = *CodePage::named("windows-1251");
-    return codePage;
-}
-
-template <typename Case> std::string rowName(const testing::TestParamInfo<Case> &info)
-{
-    return info.param.name;
-}
 
 struct RelativePathCase {
     const char *name;
@@ -89,10 +79,10 @@ TEST(TextureNames, FolderParts)
     EXPECT_FALSE(namesAFolder(u"ui_a"));
 }
 
-TEST(SourceIndex, MatchesAnyCaseExactSpellingFirst)
+TEST(SourceIndex, MatchesAnyCase)
 {
     TempFolder dir;
-    for (const char *name : {"act/a.dds", "act/A.dds", "Fx/Fire.dds", ".hidden/x.dds", "act/.y.dds",
+    for (const char *name : {"act/a.dds", "Fx/Fire.dds", ".hidden/x.dds", "act/.y.dds",
              "\xd0\xa2\xd0\x95\xd0\x9a/\xd0\xaf.dds"}) // "ТЕК/Я.dds"
         writeFile(dir.path(), name, "x");
     std::vector<FileProblem> problems;
@@ -100,11 +90,9 @@ TEST(SourceIndex, MatchesAnyCaseExactSpellingFirst)
     EXPECT_FALSE(index.stopped());
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(index.find(u"act/a.dds"), std::filesystem::path("act/a.dds"));
-    EXPECT_EQ(index.find(u"act/A.dds"), std::filesystem::path("act/A.dds"));
-    EXPECT_EQ(index.find(u"ACT/A.DDS"), std::filesystem::path("act/A.dds"));
+    EXPECT_EQ(index.find(u"ACT/A.DDS"), std::filesystem::path("act/a.dds"));
     EXPECT_EQ(index.find(u"fx/fire.dds"), std::filesystem::path("Fx/Fire.dds"));
-    EXPECT_EQ(
-        index.find(u"\u0442\u0435\u043a/\u044f.dds"), std::filesystem::path("\xd0\xa2\xd0\x95\xd0\x9a/\xd0\xaf.dds"));
+    EXPECT_EQ(index.find(u"\u0442\u0435\u043a/\u044f.dds"), utf8Name("\xd0\xa2\xd0\x95\xd0\x9a/\xd0\xaf.dds"));
     EXPECT_FALSE(index.find(u"fx/fire.seq"));
     EXPECT_FALSE(index.find(u".hidden/x.dds"));
     EXPECT_FALSE(index.find(u"act/.y.dds"));
@@ -177,22 +165,8 @@ TEST_P(TextLines, MarksBreaksAndCodePage)
 
 INSTANTIATE_TEST_SUITE_P(TextFile, TextLines, testing::ValuesIn(kTexts), rowName<TextCase>);
 
-struct TextFileFault {
-    const char *name;
-    std::function<void(const std::filesystem::path &)> make;
-    JobError::Kind kind;
-};
-
 const TextFileFault kTextFileFaults[] = {
     {"Missing", [](const std::filesystem::path &) {}, JobError::Kind::CannotRead},
-    {"Fifo", [](const std::filesystem::path &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-        JobError::Kind::CannotRead},
-    {"LinkToAFifo",
-        [](const std::filesystem::path &p) {
-            ASSERT_EQ(::mkfifo((p.string() + ".fifo").c_str(), 0600), 0);
-            std::filesystem::create_symlink(p.string() + ".fifo", p);
-        },
-        JobError::Kind::CannotRead},
     {"Folder", [](const std::filesystem::path &p) { std::filesystem::create_directory(p); },
         JobError::Kind::CannotRead},
     {"OneByteOverTheLimit", [](const std::filesystem::path &p) { writeSparseFile(p, kMaxTextFileBytes + 1); },
@@ -200,8 +174,6 @@ const TextFileFault kTextFileFaults[] = {
     {"FourGigabytes", [](const std::filesystem::path &p) { writeSparseFile(p, std::uint64_t(4) << 30); },
         JobError::Kind::FileTooLarge},
 };
-
-class TextFileFaults : public testing::TestWithParam<TextFileFault> { };
 
 // Never waits on a special file and never reads past the limit: an error names the file.
 TEST_P(TextFileFaults, RefusedWithAnErrorNamingTheFile)

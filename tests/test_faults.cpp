@@ -1,16 +1,15 @@
-// Hostile inputs the jobs have long survived: special files, odd models, huge
-// and wide trees, files changing under a running job, writes that fail,
-// a killed run, names reaching outside, large lists in every encoding.
+// Hostile inputs the jobs have long survived: special files, odd models, files
+// changing under a running job, a killed run, names reaching outside, large
+// lists in every encoding. What needs POSIX (FIFOs, links to devices, trees
+// deeper than a path may be, a file size limit) is in test_faults_posix.cpp.
 #include "CopyTextures.h"
 #include "ListTextures.h"
 #include "Messages.h"
-#include "ModelScan.h"
 #include "platform/Unicode.h"
-#include "support/CopyJobTest.h"
 #include "support/CliExpectations.h"
 #include "support/CliRun.h"
-#include "support/DeepFolders.h"
 #include "support/ExpectedText.h"
+#include "support/FaultsTest.h"
 #include "support/JobFolders.h"
 #include "support/ModelBytes.h"
 #include "support/RecordingForm.h"
@@ -18,58 +17,21 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <thread>
 
 using namespace std::string_literals;
 using Files = std::map<std::string, std::string>;
 
-class Faults : public CopyJobTest { };
-
-enum class Special { Fifo, LinkToDevZero, LinkToDevNull, Folder };
-
-void makeSpecial(Special kind, const std::filesystem::path &path)
-{
-    std::filesystem::create_directories(path.parent_path());
-    switch (kind) {
-    case Special::Fifo:
-        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-        break;
-    case Special::LinkToDevZero:
-        std::filesystem::create_symlink("/dev/zero", path);
-        break;
-    case Special::LinkToDevNull:
-        std::filesystem::create_symlink("/dev/null", path);
-        break;
-    case Special::Folder:
-        std::filesystem::create_directories(path);
-        break;
-    }
-}
-
-std::string specialName(Special kind)
-{
-    switch (kind) {
-    case Special::Fifo:
-        return "Fifo";
-    case Special::LinkToDevZero:
-        return "LinkToDevZero";
-    case Special::LinkToDevNull:
-        return "LinkToDevNull";
-    case Special::Folder:
-        return "Folder";
-    }
-    return "";
-}
-
-class SpecialFiles : public Faults, public testing::WithParamInterface<Special> { };
+const SpecialFile kSpecialFiles[] = {
+    {"Folder", [](const std::filesystem::path &path) { std::filesystem::create_directories(path); }},
+};
 
 TEST_P(SpecialFiles, AreSkippedOrNotFound)
 {
     writeFile(folders.models / "real.ogf", modelNaming({"t", "s"}));
-    makeSpecial(GetParam(), folders.models / "x.ogf");
-    makeSpecial(GetParam(), folders.source / "t.dds");
-    makeSpecial(GetParam(), folders.source / "s.seq");
+    for (const std::filesystem::path &path :
+        {folders.models / "x.ogf", folders.source / "t.dds", folders.source / "s.seq"})
+        GetParam().make(path);
     const JobResult result = CopyTextures(form, job);
     ASSERT_TRUE(result.complete()) << describe(result.error);
     EXPECT_EQ(result.modelCount, 1);
@@ -77,9 +39,8 @@ TEST_P(SpecialFiles, AreSkippedOrNotFound)
     EXPECT_FALSE(std::filesystem::exists(folders.target));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SpecialFiles,
-    testing::Values(Special::Fifo, Special::LinkToDevZero, Special::LinkToDevNull, Special::Folder),
-    [](const testing::TestParamInfo<Special> &info) { return specialName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Faults, SpecialFiles, testing::ValuesIn(kSpecialFiles),
+    [](const testing::TestParamInfo<SpecialFile> &info) { return std::string(info.param.name); });
 
 struct OddModel {
     const char *name;
@@ -107,51 +68,6 @@ TEST_P(OddModels, AreListedByTheRule)
 INSTANTIATE_TEST_SUITE_P(Faults, OddModels, testing::ValuesIn(kOddModels),
     [](const testing::TestParamInfo<OddModel> &info) { return std::string(info.param.name); });
 
-TEST_F(Faults, DeepAndWideTrees)
-{
-    std::filesystem::create_directory(folders.root / "deep");
-    const DeepFolders chain(folders.root / "deep", "d", 2000, "bottom.ogf", "x");
-    const std::filesystem::path deep = folders.root / "deep" / chain.relativeFolder();
-    for (int i = 0; i < 50000; ++i)
-        writeFile(folders.root / "wide" / ("m" + std::to_string(i) + ".ogf"), "");
-    clltr record;
-    EXPECT_TRUE(FindModelFiles(folders.root / "deep", record).empty());
-    EXPECT_EQ(record.Models, std::vector<std::filesystem::path>{deep / "bottom.ogf"});
-    record.Models.clear();
-    EXPECT_TRUE(FindModelFiles(folders.root / "wide", record).empty());
-    EXPECT_EQ(record.Models.size(), 50000u);
-}
-
-// Models are read a bounded number ahead of the one handed over: the last
-// of many is changed once the first is handed over, before it is read.
-std::vector<std::string> manyModels(const std::filesystem::path &folder, const std::string &lastNames)
-{
-    std::vector<std::string> names;
-    for (int m = 1000; m < 2500; ++m) {
-        names.push_back("m" + std::to_string(m) + ".ogf");
-        writeFile(folder / names.back(), modelNaming({m == 2499 ? lastNames : "b"}));
-    }
-    return names;
-}
-
-TEST_F(Faults, ModelTurningIntoAFifoAfterTheListingDoesNotHang)
-{
-    manyModels(folders.models, "a");
-    const std::filesystem::path last = folders.models / "m2499.ogf";
-    form.onPosition = [&](int position) {
-        if (position != 1)
-            return;
-        std::filesystem::remove(last);
-        ASSERT_EQ(::mkfifo(last.c_str(), 0600), 0);
-    };
-    const JobResult result = ListTextures(form, job);
-    ASSERT_TRUE(result.ok()) << describe(result.error);
-    ASSERT_EQ(result.problems.size(), 1u);
-    EXPECT_EQ(result.problems[0].file, last);
-    EXPECT_EQ(result.problems[0].kind, FileProblem::Kind::UnreadableModel);
-    EXPECT_NE(readFile(job.ListFileName).find(listBlock("m2499.ogf", {})), std::string::npos);
-}
-
 TEST_F(Faults, TextureVanishingBeforeItsCopyIsAFailedCopy)
 {
     manyModels(folders.models, "a");
@@ -169,33 +85,6 @@ TEST_F(Faults, TextureVanishingBeforeItsCopyIsAFailedCopy)
     EXPECT_EQ(result.failedFiles, 1);
     EXPECT_EQ(result.missingNames, 0);
     EXPECT_EQ(filesBelow(folders.target), (Files{{"b.dds", "b"}}));
-}
-
-TEST_F(Faults, FailedWritesKeepOldFilesAndLeaveNoPieces)
-{
-    writeFile(
-        folders.models / "m.ogf", modelNaming({"small", "big", "missing\\first_of_two", "missing\\second_of_two"}));
-    writeFile(folders.source / "small.dds", "s");
-    writeFile(folders.source / "big.dds", std::string(64 * 1024, 'b'));
-    writeFile(folders.work / "Spisok_Textur.txt", "old list");
-    writeFile(folders.work / "No_Textur.txt", "old report");
-    const std::vector<std::string> list{"list", "../models"};
-    const std::vector<std::string> copy{"copy", "../models", "../source"};
-
-    CliRun run = runCli(list, folders.work, {.fileSizeLimit = 100});
-    EXPECT_EQ(run.status, cli::Failed);
-    EXPECT_NE(run.err.find("Spisok_Textur.txt"), std::string::npos) << run.err;
-    run = runCli(copy, folders.work, {.fileSizeLimit = 100});
-    EXPECT_EQ(run.status, cli::Failed); // the report does not fit
-    EXPECT_NE(run.err.find("No_Textur.txt"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("big.dds"), std::string::npos) << run.err;
-    EXPECT_EQ(workFolderFiles(folders.work),
-        (Files{{"OrigTextur.txt", ""}, {"Spisok_Textur.txt", "old list"}, {"No_Textur.txt", "old report"},
-            {"textures/small.dds", "s"}}));
-
-    run = runCli(copy, folders.work);
-    EXPECT_EQ(run.status, cli::Done) << run.err;
-    EXPECT_EQ(readFile(folders.target / "big.dds"), std::string(64 * 1024, 'b'));
 }
 
 TEST_F(Faults, KilledCopyIsFinishedByTheNextRun)

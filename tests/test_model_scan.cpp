@@ -1,65 +1,27 @@
-// Finding model files below a folder and reading their texture names.
+// Finding model files below a folder and reading their texture names. What
+// needs POSIX (special files, links, names differing only in case) is in
+// test_model_scan_posix.cpp.
 #include "Messages.h"
-#include "ModelScan.h"
 #include "TextureNameScan.h"
 #include "support/ModelBytes.h"
+#include "support/ModelSearch.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 using namespace std::string_literals;
-using Paths = std::vector<std::string>;
-
-const CodePage &cp1251()
-{
-    static const CodePage codePage = *CodePage::named("windows-1251");
-    return codePage;
-}
-
-struct Found {
-    Paths models;
-    std::vector<FileProblem> problems;
-};
-
-Found findBelow(const std::filesystem::path &root)
-{
-    Found found;
-    const bool finished = findModelFiles(
-        root, cp1251(), {}, [&](std::filesystem::path relative) { found.models.push_back(relative.generic_string()); },
-        [&](FileProblem problem) { found.problems.push_back(std::move(problem)); });
-    EXPECT_TRUE(finished);
-    return found;
-}
 
 TEST(FindModelFiles, OwnFilesFirstThenSubfoldersInNtfsOrder)
 {
     TempFolder dir;
-    for (const char *name : {"b.ogf", "_x.ogf", "a.ogf", "A.OGF", "c.txt", ".hidden.ogf", "Sub/z.ogf", "Sub/deep/y.ogf",
-             "_sub2/w.Ogf", ".hid/v.ogf", "\xc3\x84x.ogf", "ogf", "\xd1\x8f.ogf", "\xd0\xaf.ogf"})
+    for (const char *name : {"b.ogf", "_x.ogf", "a.ogf", "C.OGF", "c.txt", ".hidden.ogf", "Sub/z.ogf", "Sub/deep/y.ogf",
+             "_sub2/w.Ogf", ".hid/v.ogf", "\xc3\x84x.ogf", "ogf", "\xd1\x8f.ogf", "\xd0\xaf\xd0\xb0.ogf"})
         writeFile(dir.path(), name, "m");
-    // Upper case first: "_" sorts after the letters; ties go to the exact name.
+    // Upper case first: "_" sorts after the letters, "я" and "Я" together.
     EXPECT_EQ(findBelow(dir.path()).models,
-        (Paths{"A.OGF", "a.ogf", "b.ogf", "_x.ogf", "\xc3\x84x.ogf", "\xd0\xaf.ogf", "\xd1\x8f.ogf", "Sub/z.ogf",
-            "Sub/deep/y.ogf", "_sub2/w.Ogf"}));
-}
-
-TEST(FindModelFiles, PassesOverSpecialFilesAndEndsLinkCycles)
-{
-    TempFolder dir;
-    const std::filesystem::path root = dir.path();
-    writeFile(root / "real.ogf", "m");
-    writeFile(root / "x.ogf/inside.ogf", "m");
-    ASSERT_EQ(::mkfifo((root / "fifo.ogf").c_str(), 0600), 0);
-    std::filesystem::create_symlink(root / "nowhere", root / "dangling.ogf");
-    std::filesystem::create_symlink(root / "real.ogf", root / "link.ogf");
-    std::filesystem::create_symlink("/dev/null", root / "device.ogf");
-    std::filesystem::create_directory_symlink(root, root / "x.ogf/loop");
-    const Found found = findBelow(root);
-    EXPECT_EQ(found.models, (Paths{"link.ogf", "real.ogf", "x.ogf/inside.ogf"}));
-    EXPECT_TRUE(found.problems.empty());
+        (Paths{"a.ogf", "b.ogf", "C.OGF", "_x.ogf", "\xc3\x84x.ogf", "\xd1\x8f.ogf", "\xd0\xaf\xd0\xb0.ogf",
+            "Sub/z.ogf", "Sub/deep/y.ogf", "_sub2/w.Ogf"}));
 }
 
 TEST(FindModelFiles, RecordGetsFullPathsInOrder)

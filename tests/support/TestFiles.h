@@ -34,9 +34,10 @@ inline void writeFile(const std::filesystem::path &path, std::string_view bytes)
     ASSERT_TRUE(file) << "cannot write " << path;
 }
 
+// relative is "/" separated UTF-8 text (or, on POSIX, any bytes).
 inline void writeFile(const std::filesystem::path &root, const std::string &relative, std::string_view bytes)
 {
-    writeFile(root / relative, bytes);
+    writeFile(root / utf8Name(relative), bytes);
 }
 
 // The bytes of a file, or "<missing>" when it cannot be read.

@@ -16,6 +16,8 @@
 # - The absolute folders a run names (models, textures, work folder) are the
 #   same folders in each platform's form (Z:\... under Wine): each is replaced
 #   by a placeholder, together with the separator after it.
+# The dry run and unused are compared in their JSON form only: their plain
+# output names texture files with the platform's separator.
 #
 # Usage: compare-cli.pl WINE_RUN WINE_PREFIX WINDOWS_CLI LINUX_CLI WORK_DIR INPUT...
 # An INPUT is a tree (models/ or meshes/, textures/, OrigTextur.txt when it has
@@ -42,6 +44,7 @@ my @RUNS = (
     { name => 'copy-bump',        args => ['copy', '{models}', '{textures}', '--bump'] },
     { name => 'copy-bump-json',   args => ['copy', '{models}', '{textures}', '--bump', '--json'] },
     { name => 'dry-run-json',     args => ['copy', '{models}', '{textures}', '--bump', '--dry-run', '--json'] },
+    { name => 'unused-json',      args => ['unused', '{models}', '{textures}', '--bump', '--json'], no_workdir => 1 },
 );
 
 my @trees = map { trees_in($_) } @inputs;
@@ -81,11 +84,11 @@ sub compare_run {
     my $label = "$tree->{name} $run->{name}";
     my %side;
     for my $platform ('linux', 'windows') {
-        my $work = "$work_root/$tree->{name}/$run->{name}/$platform";
-        remove_tree($work);
-        make_path($work);
-        install_orig_list($tree, $work);
-        $side{$platform} = run_side($platform, $tree, $run, $work);
+        $side{$platform} = fresh_run($platform, $tree, $run);
+        # A Wine client that lost its wineserver (as another test's server
+        # went away) did not run the program: that run is made once more.
+        $side{$platform} = fresh_run($platform, $tree, $run)
+            if $side{$platform}{'standard err'} =~ /^wine client error:/m;
     }
     my $count = 0;
     for my $part (sort keys %{ $side{linux} }) {
@@ -101,6 +104,16 @@ sub compare_run {
     }
     print "$label: ", ($count ? "$count differences" : 'same'), "\n";
     return $count;
+}
+
+# A run in a new work folder holding only OrigTextur.txt.
+sub fresh_run {
+    my ($platform, $tree, $run) = @_;
+    my $work = "$work_root/$tree->{name}/$run->{name}/$platform";
+    remove_tree($work);
+    make_path($work);
+    install_orig_list($tree, $work);
+    return run_side($platform, $tree, $run, $work);
 }
 
 sub install_orig_list {
@@ -120,7 +133,7 @@ sub run_side {
     my %folders = (models => $tree->{models}, textures => $tree->{textures}, work => $work);
     my %shown = map { $_ => ($platform eq 'windows' ? wine_path($folders{$_}) : $folders{$_}) } keys %folders;
     my @args = map { my $a = $_; $a =~ s/\{(\w+)\}/$shown{$1}/g; $a } @{ $run->{args} };
-    push @args, '--workdir', $shown{work};
+    push @args, '--workdir', $shown{work} unless $run->{no_workdir};
     my @command = $platform eq 'windows' ? ($wine_run, $prefix, $windows_cli, @args) : ($linux_cli, @args);
     my $status = run_captured(\@command, "$work.out", "$work.err");
     my $separator = $platform eq 'windows' ? '\\' : '/';

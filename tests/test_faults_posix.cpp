@@ -1,0 +1,86 @@
+// Hostile inputs where only POSIX has the means: FIFOs and links to devices,
+// trees deeper than a path may be, and a file size limit on a run of the
+// program. The rest is in test_faults.cpp.
+#include "ListTextures.h"
+#include "Messages.h"
+#include "ModelScan.h"
+#include "support/CliExpectations.h"
+#include "support/CliRun.h"
+#include "support/DeepFolders.h"
+#include "support/ExpectedText.h"
+#include "support/FaultsTest.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using Files = std::map<std::string, std::string>;
+
+const SpecialFile kDevicesAndFifos[] = {
+    {"Fifo", [](const std::filesystem::path &path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+    {"LinkToDevZero", [](const std::filesystem::path &path) { std::filesystem::create_symlink("/dev/zero", path); }},
+    {"LinkToDevNull", [](const std::filesystem::path &path) { std::filesystem::create_symlink("/dev/null", path); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(FaultsOnPosix, SpecialFiles, testing::ValuesIn(kDevicesAndFifos),
+    [](const testing::TestParamInfo<SpecialFile> &info) { return std::string(info.param.name); });
+
+TEST_F(Faults, DeepAndWideTrees)
+{
+    std::filesystem::create_directory(folders.root / "deep");
+    const DeepFolders chain(folders.root / "deep", "d", 2000, "bottom.ogf", "x");
+    const std::filesystem::path deep = folders.root / "deep" / chain.relativeFolder();
+    for (int i = 0; i < 50000; ++i)
+        writeFile(folders.root / "wide" / ("m" + std::to_string(i) + ".ogf"), "");
+    clltr record;
+    EXPECT_TRUE(FindModelFiles(folders.root / "deep", record).empty());
+    EXPECT_EQ(record.Models, std::vector<std::filesystem::path>{deep / "bottom.ogf"});
+    record.Models.clear();
+    EXPECT_TRUE(FindModelFiles(folders.root / "wide", record).empty());
+    EXPECT_EQ(record.Models.size(), 50000u);
+}
+
+TEST_F(Faults, ModelTurningIntoAFifoAfterTheListingDoesNotHang)
+{
+    manyModels(folders.models, "a");
+    const std::filesystem::path last = folders.models / "m2499.ogf";
+    form.onPosition = [&](int position) {
+        if (position != 1)
+            return;
+        std::filesystem::remove(last);
+        ASSERT_EQ(::mkfifo(last.c_str(), 0600), 0);
+    };
+    const JobResult result = ListTextures(form, job);
+    ASSERT_TRUE(result.ok()) << describe(result.error);
+    ASSERT_EQ(result.problems.size(), 1u);
+    EXPECT_EQ(result.problems[0].file, last);
+    EXPECT_EQ(result.problems[0].kind, FileProblem::Kind::UnreadableModel);
+    EXPECT_NE(readFile(job.ListFileName).find(listBlock("m2499.ogf", {})), std::string::npos);
+}
+
+TEST_F(Faults, FailedWritesKeepOldFilesAndLeaveNoPieces)
+{
+    writeFile(
+        folders.models / "m.ogf", modelNaming({"small", "big", "missing\\first_of_two", "missing\\second_of_two"}));
+    writeFile(folders.source / "small.dds", "s");
+    writeFile(folders.source / "big.dds", std::string(64 * 1024, 'b'));
+    writeFile(folders.work / "Spisok_Textur.txt", "old list");
+    writeFile(folders.work / "No_Textur.txt", "old report");
+    const std::vector<std::string> list{"list", "../models"};
+    const std::vector<std::string> copy{"copy", "../models", "../source"};
+
+    CliRun run = runCli(list, folders.work, {.fileSizeLimit = 100});
+    EXPECT_EQ(run.status, cli::Failed);
+    EXPECT_NE(run.err.find("Spisok_Textur.txt"), std::string::npos) << run.err;
+    run = runCli(copy, folders.work, {.fileSizeLimit = 100});
+    EXPECT_EQ(run.status, cli::Failed); // the report does not fit
+    EXPECT_NE(run.err.find("No_Textur.txt"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("big.dds"), std::string::npos) << run.err;
+    EXPECT_EQ(workFolderFiles(folders.work),
+        (Files{{"OrigTextur.txt", ""}, {"Spisok_Textur.txt", "old list"}, {"No_Textur.txt", "old report"},
+            {"textures/small.dds", "s"}}));
+
+    run = runCli(copy, folders.work);
+    EXPECT_EQ(run.status, cli::Done) << run.err;
+    EXPECT_EQ(readFile(folders.target / "big.dds"), std::string(64 * 1024, 'b'));
+}
