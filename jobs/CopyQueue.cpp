@@ -1,5 +1,6 @@
 #include "CopyQueue.h"
 
+#include "StopWait.h"
 #include "Workers.h"
 #include "platform/FileCopy.h"
 
@@ -30,7 +31,7 @@ CopyQueue::~CopyQueue()
 void CopyQueue::add(const std::filesystem::path &relative)
 {
     std::unique_lock lock(m_mutex);
-    if (!m_changed.wait(lock, m_stop, [this] { return m_pending.size() < kMaxPending; }))
+    if (!waitUnlessStopped(m_changed, lock, m_stop, [this] { return m_pending.size() < kMaxPending; }))
         return;
     m_pending.push_back(relative);
     m_changed.notify_all();
@@ -71,7 +72,7 @@ void CopyQueue::work()
 CopyTally CopyQueue::finish()
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, m_stop, [this] { return m_pending.empty() && m_busy == 0; });
+    (void)waitUnlessStopped(m_changed, lock, m_stop, [this] { return m_pending.empty() && m_busy == 0; });
     // The same order whichever worker got there first.
     std::sort(m_tally.failures.begin(), m_tally.failures.end(),
         [](const FileProblem &a, const FileProblem &b) { return a.file < b.file; });

@@ -42,7 +42,7 @@ private:
     const std::filesystem::path m_targetDir;
     std::stop_token m_stop;
     std::mutex m_mutex;
-    std::condition_variable_any m_changed;
+    std::condition_variable m_changed;
     std::deque<std::filesystem::path> m_pending; // relative paths
     int m_busy = 0;
     // Set when the queue goes away: the workers end. A flag, not the workers'

@@ -1,5 +1,6 @@
 #include "ModelFeed.h"
 
+#include "StopWait.h"
 #include "Workers.h"
 
 #include <condition_variable>
@@ -39,7 +40,7 @@ private:
     const std::filesystem::path m_modelsDir;
     const CodePage &m_codePage;
     std::mutex m_mutex;
-    std::condition_variable_any m_changed;
+    std::condition_variable m_changed;
     std::vector<std::filesystem::path> m_found; // below the models folder, in search order
     std::vector<FileProblem> m_folderProblems;
     bool m_searchEnded = false;
@@ -62,8 +63,11 @@ ModelFeed::ModelFeed(const std::filesystem::path &modelsDir, const CodePage &cod
 
 ModelFeed::~ModelFeed()
 {
-    for (std::jthread &thread : m_threads)
-        thread.request_stop();
+    {
+        const std::lock_guard lock(m_mutex); // so that no thread misses the wake-up between its look and its wait
+        for (std::jthread &thread : m_threads)
+            thread.request_stop();
+    }
     m_changed.notify_all();
 }
 
@@ -110,7 +114,7 @@ void ModelFeed::read(std::stop_token stop)
         std::unique_lock lock(m_mutex);
         while (true) {
             const auto noMore = [this] { return m_searchEnded && m_nextToRead >= m_found.size(); };
-            const bool ready = m_changed.wait(lock, stop, [&] {
+            const bool ready = waitUnlessStopped(m_changed, lock, stop, [&] {
                 return (m_nextToRead < m_found.size() && m_nextToRead < m_nextToTake + kModelsAhead) || noMore()
                     || m_failure;
             });
@@ -132,7 +136,8 @@ void ModelFeed::read(std::stop_token stop)
 void ModelFeed::waitForModel(std::size_t index, std::stop_token stop)
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, stop, [&] { return index < m_found.size() || m_searchEnded || m_failure; });
+    (void)waitUnlessStopped(
+        m_changed, lock, stop, [&] { return index < m_found.size() || m_searchEnded || m_failure; });
     rethrowFailure();
 }
 
@@ -146,7 +151,7 @@ std::optional<Model> ModelFeed::take(std::size_t index, std::stop_token stop)
 {
     std::unique_lock lock(m_mutex);
     std::optional<Model> &slot = m_ready[index % kModelsAhead];
-    if (!m_changed.wait(lock, stop, [&] { return slot.has_value() || m_failure; }))
+    if (!waitUnlessStopped(m_changed, lock, stop, [&] { return slot.has_value() || m_failure; }))
         return std::nullopt;
     rethrowFailure();
     std::optional<Model> model = std::move(slot);
