@@ -8,6 +8,8 @@
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
 
+#include "platform/WorkFolderLock.h"
+
 #include <gtest/gtest.h>
 
 using Args = std::vector<std::string>;
@@ -87,6 +89,22 @@ TEST_F(Cli, ListWritesTheFileAndSumsUp)
     EXPECT_EQ(run.out, cli::listSummary(2, 3, work / "Spisok_Textur.txt"));
     EXPECT_EQ(readFile(work / "Spisok_Textur.txt"),
         listBlock("a.ogf", {"act\\a", "act\\b"}) + listBlock("sub/b.ogf", {"fx\\c"}));
+}
+
+// The lock a job holds on its work folder keeps out the jobs of other processes.
+TEST_F(Cli, AJobInAnotherProcessKeepsTheWorkFolder)
+{
+    TempFolder work;
+    const Args list{"list", models().string(), "--workdir", work.path().string()};
+    std::optional<WorkFolderLock> held;
+    SystemError error;
+    ASSERT_EQ(WorkFolderLock::take(work.path(), held, error), LockOutcome::Taken) << error.reason;
+    const CliRun refused = runCli(list, s_dir->path());
+    EXPECT_EQ(refused.status, cli::Failed);
+    EXPECT_TRUE(contains(refused.err, cli::kWorkFolderBusy)) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(work / "Spisok_Textur.txt"));
+    held.reset();
+    EXPECT_EQ(runCli(list, s_dir->path()).status, cli::Done);
 }
 
 // Without --workdir the files go to the current folder, named by its own path.

@@ -41,5 +41,6 @@ inline const char *const kNotAFolder = "is not a folder";
 inline const char *const kOrigListName = "OrigTextur.txt";
 inline const char *const kAcceptedCodePageExample = "windows-1251"; // one of the accepted names listed
 inline const char *const kUnknownCommand = "list or copy";
+inline const char *const kWorkFolderBusy = "Another Kelvarn job is working in";
 
 } // namespace cli
