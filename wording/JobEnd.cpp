@@ -1,14 +1,8 @@
 #include "JobEnd.h"
 
-namespace {
+#include <fmt/ranges.h>
 
-std::string joinedLines(const std::vector<std::string> &lines)
-{
-    std::string joined;
-    for (const std::string &line : lines)
-        joined += (joined.empty() ? "" : "\n") + line;
-    return joined;
-}
+namespace {
 
 std::string statusText(const JobResult &result, Action action, const Wording &wording)
 {
@@ -26,13 +20,12 @@ std::optional<JobMessage> endMessage(const JobResult &result, const Wording &wor
     if (result.stopped)
         return std::nullopt;
     std::vector<std::string> lines = wording.problems(result.problems);
-    if (result.error) {
+    if (result.error)
         lines.insert(lines.begin(), wording.error(result.error));
-        return JobMessage{MessageKind::Error, joinedLines(lines)};
-    }
-    if (!lines.empty())
-        return JobMessage{MessageKind::Warning, joinedLines(lines)};
-    return std::nullopt;
+    if (lines.empty())
+        return std::nullopt;
+    return JobMessage{
+        result.error ? MessageKind::Error : MessageKind::Warning, fmt::format("{}", fmt::join(lines, "\n"))};
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "Messages.h"
 
+#include <fmt/ranges.h>
+
 #include <utility>
 
 namespace {
@@ -133,9 +135,9 @@ std::string Wording::copyDone(const JobResult &result) const
 {
     return text("%1 models read, %2 texture names; %3 files copied, %4 files already present, %5 texture names "
                 "missing, %6 files failed; the textures:",
-        {std::to_string(result.modelCount), std::to_string(result.textureNameCount),
-            std::to_string(result.copiedFiles), std::to_string(result.presentFiles),
-            std::to_string(result.missingNames), std::to_string(result.failedFiles)});
+        {std::to_string(result.modelCount), std::to_string(result.textureNameCount), std::to_string(result.copiedFiles),
+            std::to_string(result.presentFiles), std::to_string(result.missingNames),
+            std::to_string(result.failedFiles)});
 }
 
 std::string Wording::stopped() const
@@ -150,11 +152,8 @@ std::string Wording::failed() const
 
 std::string Wording::cannotOpen(const std::vector<std::filesystem::path> &results) const
 {
-    std::string sentences;
-    for (const std::filesystem::path &result : results) {
-        if (!sentences.empty())
-            sentences += ' ';
-        sentences += text("Could not open %1; open it yourself.", {pathText(result.filename())});
-    }
-    return sentences;
+    std::vector<std::string> sentences;
+    for (const std::filesystem::path &result : results)
+        sentences.push_back(text("Could not open %1; open it yourself.", {pathText(result.filename())}));
+    return fmt::format("{}", fmt::join(sentences, " "));
 }
