@@ -64,7 +64,7 @@ private:
     void resetProgress();
     void showProgress(int position);
     void openResults();
-    void startJob(clltr job, Action action, JobResult (*run)(JobForm &, clltr &));
+    void startJob(clltr job, Action action);
     void finishJob();
     void showError(const JobError &error);
 

@@ -67,13 +67,13 @@ void MainWindow::Button1Click()
     if (job.ModelsDir.empty())
         return;
     if (chosen == Action::ListTextures)
-        return startJob(std::move(job), chosen, ListTextures);
+        return startJob(std::move(job), chosen);
     job.SourceTexturesDir = m_services.chooseFolder(m_window, kChooseTextures);
     if (job.SourceTexturesDir.empty())
         return;
     if (const JobError error = copyJobError(job))
         return showError(error);
-    startJob(std::move(job), chosen, CopyTextures);
+    startJob(std::move(job), chosen);
 }
 
 void MainWindow::showError(const JobError &error)
@@ -81,7 +81,7 @@ void MainWindow::showError(const JobError &error)
     m_services.showMessage(m_window, MessageKind::Error, kErrorCaption, wideText(m_wording.error(error)));
 }
 
-void MainWindow::startJob(clltr job, Action action, JobResult (*run)(JobForm &, clltr &))
+void MainWindow::startJob(clltr job, Action action)
 {
     // Locked here at once, so that no second click slips in before the job's own lock arrives.
     setControlsEnabled(false);
@@ -91,7 +91,11 @@ void MainWindow::startJob(clltr job, Action action, JobResult (*run)(JobForm &, 
     m_channel = std::make_shared<JobChannel>();
     const BumpMaps bumpMaps = isChecked(m_controls.CheckBox1) ? BumpMaps::Include : BumpMaps::Skip;
     m_runner.start(
-        m_window, [job = std::move(job), run](JobForm &form) mutable { return run(form, job); }, bumpMaps, m_channel);
+        m_window,
+        [job = std::move(job), action](JobForm &form) mutable {
+            return action == Action::ListTextures ? ListTextures(form, job) : CopyTextures(form, job);
+        },
+        bumpMaps, m_channel);
 }
 
 void MainWindow::finishJob()

@@ -175,7 +175,7 @@ void TForm1::Button1Click()
         return;
     job.ModelsDir = toPath(models);
     if (action == kListAction) {
-        startJob(std::move(job), action, ListTextures);
+        startJob(std::move(job), action);
         return;
     }
     const QString source = m_services.chooseFolder(this, QStringLiteral("Выберите папку textures"));
@@ -184,10 +184,10 @@ void TForm1::Button1Click()
     job.SourceTexturesDir = toPath(source);
     if (refused(copyJobError(job)))
         return;
-    startJob(std::move(job), action, CopyTextures);
+    startJob(std::move(job), action);
 }
 
-void TForm1::startJob(clltr job, int action, JobResult (*run)(JobForm &, clltr &))
+void TForm1::startJob(clltr job, int action)
 {
     m_unopened.clear();
     // Locked here at once, so that no second click slips in before the job's own lock arrives.
@@ -202,8 +202,9 @@ void TForm1::startJob(clltr job, int action, JobResult (*run)(JobForm &, clltr &
         m_jobForm.reset();
         reportJobEnd(result, action);
     });
-    m_job->setFuture(
-        QtConcurrent::run([form = m_jobForm, job = std::move(job), run]() mutable { return run(*form, job); }));
+    m_job->setFuture(QtConcurrent::run([form = m_jobForm, job = std::move(job), action]() mutable {
+        return action == kListAction ? ListTextures(*form, job) : CopyTextures(*form, job);
+    }));
 }
 
 void TForm1::reportJobEnd(const JobResult &result, int action)

@@ -60,7 +60,7 @@ protected:
 private:
     void createControls();
     void placeControls();
-    void startJob(clltr job, int action, JobResult (*run)(JobForm &, clltr &));
+    void startJob(clltr job, int action);
     void reportJobEnd(const JobResult &result, int action);
     void stopJob();
 
