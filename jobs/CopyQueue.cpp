@@ -16,14 +16,15 @@ CopyQueue::CopyQueue(std::filesystem::path sourceDir, std::filesystem::path targ
     , m_stop(std::move(stop))
 {
     for (unsigned i = 0; i < workerCount(); ++i)
-        m_workers.emplace_back([this] { work(); });
+        m_workers.emplace_back([this](std::stop_token workerStop) { work(workerStop); });
 }
 
 CopyQueue::~CopyQueue()
 {
     {
-        std::lock_guard lock(m_mutex);
-        m_closing = true;
+        const std::lock_guard lock(m_mutex); // so that no worker misses the wake-up between its look and its wait
+        for (std::jthread &worker : m_workers)
+            worker.request_stop();
     }
     m_changed.notify_all();
 }
@@ -37,12 +38,13 @@ void CopyQueue::add(const std::filesystem::path &relative)
     m_changed.notify_all();
 }
 
-void CopyQueue::work()
+void CopyQueue::work(std::stop_token workerStop)
 {
     std::unique_lock lock(m_mutex);
     while (true) {
-        m_changed.wait(lock, [this] { return m_closing || !m_pending.empty(); });
-        if (m_closing || m_stop.stop_requested())
+        // A queue going away leaves what is pending, as a stopped job does.
+        if (!waitUnlessStopped(m_changed, lock, workerStop, [this] { return !m_pending.empty(); })
+            || workerStop.stop_requested() || m_stop.stop_requested())
             return;
         const std::filesystem::path source = m_sourceDir / m_pending.front();
         const std::filesystem::path target = m_targetDir / m_pending.front();

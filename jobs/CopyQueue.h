@@ -36,7 +36,7 @@ public:
     CopyTally finish();
 
 private:
-    void work();
+    void work(std::stop_token workerStop);
 
     const std::filesystem::path m_sourceDir;
     const std::filesystem::path m_targetDir;
@@ -45,11 +45,6 @@ private:
     std::condition_variable m_changed;
     std::deque<std::filesystem::path> m_pending; // relative paths
     int m_busy = 0;
-    // Set when the queue goes away: the workers end. A flag, not the workers'
-    // stop tokens: a stop callback ending on one thread while another runs it
-    // can wait forever in the MinGW runtime's semaphore (seen as a hang at the
-    // end of a copy job).
-    bool m_closing = false;
     CopyTally m_tally;
     std::vector<std::jthread> m_workers;
 };
