@@ -85,10 +85,6 @@ sub compare_run {
     my %side;
     for my $platform ('linux', 'windows') {
         $side{$platform} = fresh_run($platform, $tree, $run);
-        # A Wine client that lost its wineserver (as another test's server
-        # went away) did not run the program: that run is made once more.
-        $side{$platform} = fresh_run($platform, $tree, $run)
-            if $side{$platform}{'standard err'} =~ /^wine client error:/m;
     }
     my $count = 0;
     for my $part (sort keys %{ $side{linux} }) {
