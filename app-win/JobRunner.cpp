@@ -9,34 +9,32 @@
 namespace {
 
 // No exception leaves the job's thread: one becomes the job's error.
-JobResult runCaught(const JobRunner::Job &job, JobForm &form)
+JobReport runCaught(const JobRunner::Job &job, JobForm &form)
 {
+    JobReport failed;
+    failed.ending = JobEnding::Failed;
     try {
         return job(form);
     } catch (const std::exception &error) {
-        JobResult result;
-        result.error = {JobError::Kind::Unexpected, {}, {}, error.what()};
-        return result;
+        failed.error = jobfault::Unexpected{error.what()};
     } catch (...) {
-        JobResult result;
-        result.error = {JobError::Kind::Unexpected, {}, {}, "unknown error"};
-        return result;
+        failed.error = jobfault::Unexpected{"unknown error"};
     }
+    return failed;
 }
 
 } // namespace
 
-void JobRunner::start(HWND window, Job job, BumpMaps bumpMaps, std::shared_ptr<JobChannel> channel)
+void JobRunner::start(HWND window, Job job, std::shared_ptr<JobChannel> channel)
 {
-    m_thread = std::jthread(
-        [this, window, job = std::move(job), bumpMaps, channel = std::move(channel)](std::stop_token stop) {
-            WindowJobForm form(window, bumpMaps, channel, std::move(stop));
-            m_result = runCaught(job, form);
-            ::PostMessageW(window, kJobFinished, 0, 0);
-        });
+    m_thread = std::jthread([this, window, job = std::move(job), channel = std::move(channel)](std::stop_token stop) {
+        WindowJobForm form(window, channel, std::move(stop));
+        m_result = runCaught(job, form);
+        ::PostMessageW(window, kJobFinished, 0, 0);
+    });
 }
 
-JobResult JobRunner::finish()
+JobReport JobRunner::finish()
 {
     if (m_thread.joinable())
         m_thread.join();

@@ -2,7 +2,7 @@
 
 #include "JobChannel.h"
 #include "JobForm.h"
-#include "JobResult.h"
+#include "report/JobReport.h"
 
 #include <windows.h>
 
@@ -14,7 +14,7 @@
 // gets kJobFinished once the job has ended.
 class JobRunner {
 public:
-    using Job = std::function<JobResult(JobForm &)>;
+    using Job = std::function<JobReport(JobForm &)>;
 
     JobRunner() = default;
     ~JobRunner() { stop(); }
@@ -22,13 +22,13 @@ public:
     JobRunner &operator=(const JobRunner &) = delete;
 
     bool running() const { return m_thread.joinable(); }
-    void start(HWND window, Job job, BumpMaps bumpMaps, std::shared_ptr<JobChannel> channel);
+    void start(HWND window, Job job, std::shared_ptr<JobChannel> channel);
     // Once kJobFinished has come: waits for the thread's very end and gives the result.
-    JobResult finish();
+    JobReport finish();
     // Asks the job to stop and waits for it; its result is dropped.
     void stop();
 
 private:
-    JobResult m_result; // written by the job's thread, read once it is joined
+    JobReport m_result; // written by the job's thread, read once it is joined
     std::jthread m_thread;
 };

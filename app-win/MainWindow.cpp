@@ -130,7 +130,7 @@ void MainWindow::createControls(HINSTANCE instance)
         m_window, instance, WC_BUTTONW, L"Учитывать бампы", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kBumpMapsId);
     m_controls.Label1 = createChild(m_window, instance, WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, 0);
     resetProgress();
-    setAction(Action::ListTextures);
+    setAction(JobKind::List);
     ::EnableWindow(m_controls.CheckBox1, FALSE);
 }
 

@@ -40,8 +40,9 @@ public:
     HWND handle() const { return m_window; }
     const FormControls &controls() const { return m_controls; }
 
-    Action action() const;
-    void setAction(Action action);
+    // The action chosen: JobKind::List or JobKind::Copy.
+    JobKind action() const;
+    void setAction(JobKind action);
     bool jobRunning() const { return m_runner.running(); }
 
     // The OK command: checks, asks for the folders and starts the chosen job.
@@ -64,7 +65,7 @@ private:
     void resetProgress();
     void showProgress(int position);
     void openResults();
-    void startJob(clltr job, Action action);
+    void startJob(const clltr &job);
     void finishJob();
     void showError(const JobError &error);
 
@@ -76,7 +77,7 @@ private:
     HFONT m_font = nullptr;
     std::shared_ptr<JobChannel> m_channel;
     JobRunner m_runner;
-    Action m_runningAction = Action::ListTextures;
+    clltr m_runningJob;
     int m_barMaximum = 0; // the running job's model count, once known
     std::vector<std::filesystem::path> m_unopened; // results of the running job the desktop could not open
 };

@@ -2,10 +2,9 @@
 // and RadioGroup1Click do, on the core's checks and jobs.
 #include "MainWindow.h"
 
-#include "CodePage.h"
-#include "CopyTextures.h"
+#include "text/CodePage.h"
 #include "JobChecks.h"
-#include "ListTextures.h"
+#include "JobGuard.h"
 #include "WideText.h"
 
 namespace {
@@ -27,30 +26,30 @@ void setChecked(HWND button, bool checked)
 
 } // namespace
 
-Action MainWindow::action() const
+JobKind MainWindow::action() const
 {
-    return isChecked(m_controls.CopyAction) ? Action::CopyTextures : Action::ListTextures;
+    return isChecked(m_controls.CopyAction) ? JobKind::Copy : JobKind::List;
 }
 
-void MainWindow::setAction(Action action)
+void MainWindow::setAction(JobKind action)
 {
-    setChecked(m_controls.ListAction, action == Action::ListTextures);
-    setChecked(m_controls.CopyAction, action == Action::CopyTextures);
+    setChecked(m_controls.ListAction, action == JobKind::List);
+    setChecked(m_controls.CopyAction, action == JobKind::Copy);
     RadioGroup1Click();
 }
 
 void MainWindow::RadioGroup1Click()
 {
-    if (action() == Action::ListTextures)
+    if (action() == JobKind::List)
         setChecked(m_controls.CheckBox1, false);
-    ::EnableWindow(m_controls.CheckBox1, action() == Action::CopyTextures);
+    ::EnableWindow(m_controls.CheckBox1, action() == JobKind::Copy);
 }
 
 void MainWindow::setControlsEnabled(bool enabled)
 {
     for (HWND control : {m_controls.Button1, m_controls.RadioGroup1, m_controls.ListAction, m_controls.CopyAction})
         ::EnableWindow(control, enabled);
-    ::EnableWindow(m_controls.CheckBox1, enabled && action() == Action::CopyTextures);
+    ::EnableWindow(m_controls.CheckBox1, enabled && action() == JobKind::Copy);
 }
 
 void MainWindow::Button1Click()
@@ -59,21 +58,21 @@ void MainWindow::Button1Click()
         return;
     clltr job = newJobRecord(m_workFolder, CodePage::defaultName());
     const Action chosen = action();
-    if (chosen == Action::CopyTextures) {
+    if (chosen == JobKind::Copy) {
         if (const JobError error = copyJobError(job))
             return showError(error);
     }
     job.ModelsDir = m_services.chooseFolder(m_window, kChooseModels);
     if (job.ModelsDir.empty())
         return;
-    if (chosen == Action::ListTextures)
-        return startJob(std::move(job), chosen);
+    if (chosen == JobKind::List)
+        return startJob(job);
     job.SourceTexturesDir = m_services.chooseFolder(m_window, kChooseTextures);
     if (job.SourceTexturesDir.empty())
         return;
     if (const JobError error = copyJobError(job))
         return showError(error);
-    startJob(std::move(job), chosen);
+    startJob(job);
 }
 
 void MainWindow::showError(const JobError &error)
@@ -89,20 +88,15 @@ void MainWindow::startJob(clltr job, Action action)
     m_barMaximum = 0;
     m_unopened.clear();
     m_channel = std::make_shared<JobChannel>();
-    const BumpMaps bumpMaps = isChecked(m_controls.CheckBox1) ? BumpMaps::Include : BumpMaps::Skip;
     m_runner.start(
-        m_window,
-        [job = std::move(job), action](JobForm &form) mutable {
-            return action == Action::ListTextures ? ListTextures(form, job) : CopyTextures(form, job);
-        },
-        bumpMaps, m_channel);
+        m_window, [job](JobForm &form) { return RunJob(form, job); }, m_channel);
 }
 
 void MainWindow::finishJob()
 {
-    const JobResult result = m_runner.finish();
+    const JobReport report = m_runner.finish();
     m_channel.reset();
-    const JobEnd end = jobEnd(result, m_runningAction, m_workFolder, m_wording);
+    const JobEnd end = jobEnd(m_runningJob, report, m_wording);
     showStatus(end.status, end.written, m_wording.cannotOpen(m_unopened));
     if (end.message)
         m_services.showMessage(m_window, end.message->kind, kReportCaption, wideText(end.message->text));

@@ -6,9 +6,8 @@ namespace {
 constexpr auto kProgressInterval = std::chrono::milliseconds(30); // a few dozen updates a second at most
 }
 
-WindowJobForm::WindowJobForm(HWND window, BumpMaps bumpMaps, std::shared_ptr<JobChannel> channel, std::stop_token stop)
+WindowJobForm::WindowJobForm(HWND window, std::shared_ptr<JobChannel> channel, std::stop_token stop)
     : m_window(window)
-    , m_bumpMaps(bumpMaps)
     , m_channel(std::move(channel))
     , m_stop(std::move(stop))
 {

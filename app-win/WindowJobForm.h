@@ -13,14 +13,13 @@
 // the first and the last), at most one waiting in the window's queue.
 class WindowJobForm : public JobForm {
 public:
-    WindowJobForm(HWND window, BumpMaps bumpMaps, std::shared_ptr<JobChannel> channel, std::stop_token stop);
+    WindowJobForm(HWND window, std::shared_ptr<JobChannel> channel, std::stop_token stop);
 
     void lockControls() override;
     void unlockControls() override;
     void showSearching() override;
     void setProgressRange(int minimum, int maximum) override;
     void setProgressPosition(int position) override;
-    BumpMaps bumpMaps() const override { return m_bumpMaps; }
     void openInShell(const std::filesystem::path &path) override;
     std::stop_token stopToken() const override { return m_stop; }
 
@@ -28,7 +27,6 @@ private:
     void post(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 
     HWND m_window;
-    BumpMaps m_bumpMaps;
     std::shared_ptr<JobChannel> m_channel;
     std::stop_token m_stop;
     int m_maximum = 0;

@@ -1,12 +1,11 @@
 #include "Unit1.h"
 
-#include "CodePage.h"
-#include "CopyTextures.h"
+#include "text/CodePage.h"
 #include "FormGeometry.h"
 #include "JobChecks.h"
 #include "JobEnd.h"
 #include "Language.h"
-#include "ListTextures.h"
+#include "JobGuard.h"
 #include "QtPaths.h"
 #include "WindowJobForm.h"
 
@@ -160,8 +159,9 @@ void TForm1::Button1Click()
 {
     if (jobRunning())
         return;
-    clltr job = newJobRecord(toPath(m_workDir), CodePage::defaultName());
     const int action = itemIndex();
+    clltr job = newJobRecord(action == kListAction ? JobKind::List : JobKind::Copy, WorkFolder(toPath(m_workDir)));
+    job.Bump = CheckBox1->isChecked() ? BumpMaps::Include : BumpMaps::Skip;
     const auto refused = [this](const JobError &error) {
         if (error)
             m_services.showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Ошибка"),
@@ -175,7 +175,7 @@ void TForm1::Button1Click()
         return;
     job.ModelsDir = toPath(models);
     if (action == kListAction) {
-        startJob(std::move(job), action);
+        startJob(job);
         return;
     }
     const QString source = m_services.chooseFolder(this, QStringLiteral("Выберите папку textures"));
@@ -184,33 +184,29 @@ void TForm1::Button1Click()
     job.SourceTexturesDir = toPath(source);
     if (refused(copyJobError(job)))
         return;
-    startJob(std::move(job), action);
+    startJob(job);
 }
 
-void TForm1::startJob(clltr job, int action)
+void TForm1::startJob(const clltr &job)
 {
     m_unopened.clear();
     // Locked here at once, so that no second click slips in before the job's own lock arrives.
     setControlsEnabled(false);
-    const BumpMaps bump = CheckBox1->isChecked() ? BumpMaps::Include : BumpMaps::Skip;
-    m_jobForm = std::make_shared<WindowJobForm>(this, bump);
-    m_job = new QFutureWatcher<JobResult>(this);
-    connect(m_job, &QFutureWatcher<JobResult>::finished, this, [this, action] {
-        const JobResult result = m_job->result();
+    m_jobForm = std::make_shared<WindowJobForm>(this);
+    m_job = new QFutureWatcher<JobReport>(this);
+    connect(m_job, &QFutureWatcher<JobReport>::finished, this, [this, job] {
+        const JobReport report = m_job->result();
         m_job->deleteLater();
         m_job = nullptr;
         m_jobForm.reset();
-        reportJobEnd(result, action);
+        reportJobEnd(job, report);
     });
-    m_job->setFuture(QtConcurrent::run([form = m_jobForm, job = std::move(job), action]() mutable {
-        return action == kListAction ? ListTextures(*form, job) : CopyTextures(*form, job);
-    }));
+    m_job->setFuture(QtConcurrent::run([form = m_jobForm, job] { return RunJob(*form, job); }));
 }
 
-void TForm1::reportJobEnd(const JobResult &result, int action)
+void TForm1::reportJobEnd(const clltr &job, const JobReport &report)
 {
-    const JobEnd end = jobEnd(
-        result, action == kListAction ? Action::ListTextures : Action::CopyTextures, toPath(m_workDir), m_wording);
+    const JobEnd end = jobEnd(job, report, m_wording);
     showStatus(QString::fromStdString(end.status), toQString(end.written),
         QString::fromStdString(m_wording.cannotOpen(m_unopened)));
     if (end.message)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FormServices.h"
-#include "JobResult.h"
+#include "report/JobReport.h"
 #include "Wording.h"
 #include "clltr.h"
 
@@ -60,8 +60,8 @@ protected:
 private:
     void createControls();
     void placeControls();
-    void startJob(clltr job, int action);
-    void reportJobEnd(const JobResult &result, int action);
+    void startJob(const clltr &job);
+    void reportJobEnd(const clltr &job, const JobReport &report);
     void stopJob();
 
     FormServices m_services;
@@ -70,7 +70,7 @@ private:
     QButtonGroup *m_actions = nullptr;
     // The running job's result arrives through this child of the window: a
     // window that is gone gets no result.
-    QFutureWatcher<JobResult> *m_job = nullptr;
+    QFutureWatcher<JobReport> *m_job = nullptr;
     std::shared_ptr<WindowJobForm> m_jobForm;
     std::vector<std::filesystem::path> m_unopened; // results of the running job the desktop could not open
 };

@@ -10,9 +10,8 @@ namespace {
 constexpr auto kProgressInterval = std::chrono::milliseconds(30); // a few dozen updates a second at most
 }
 
-WindowJobForm::WindowJobForm(TForm1 *form, BumpMaps bump)
+WindowJobForm::WindowJobForm(TForm1 *form)
     : m_form(form)
-    , m_bump(bump)
 {
 }
 
@@ -69,8 +68,7 @@ void WindowJobForm::setProgressPosition(int position)
         const int position = progress->position.load();
         form->ProgressBar1->setValue(position);
         if (form->ProgressBar1->maximum() > 0)
-            form->showStatus(
-                QString::fromStdString(form->wording().reading(position, progress->maximum.load())));
+            form->showStatus(QString::fromStdString(form->wording().reading(position, progress->maximum.load())));
     });
 }
 

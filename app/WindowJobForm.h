@@ -18,14 +18,13 @@ class TForm1;
 // runs; so tiny models cost the window nothing.
 class WindowJobForm : public JobForm {
 public:
-    WindowJobForm(TForm1 *form, BumpMaps bump);
+    explicit WindowJobForm(TForm1 *form);
 
     void lockControls() override;
     void unlockControls() override;
     void showSearching() override;
     void setProgressRange(int minimum, int maximum) override;
     void setProgressPosition(int position) override;
-    BumpMaps bumpMaps() const override { return m_bump; }
     void openInShell(const std::filesystem::path &path) override;
     std::stop_token stopToken() const override { return m_stop.get_token(); }
 
@@ -35,7 +34,6 @@ private:
     void onWindow(std::function<void(TForm1 *)> call);
 
     QPointer<TForm1> m_form;
-    const BumpMaps m_bump;
     // The latest position, shared with the update waiting in the window's
     // queue, which may outlive this object when the window stops a job.
     struct Progress {

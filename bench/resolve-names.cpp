@@ -1,10 +1,10 @@
 // Shows that resolving names costs the same per name however long the list
 // of original textures is: N names against an N-line OrigTextur list, for
 // N = 50,000, 100,000 and 200,000 (half of the names listed, half missing).
-#include "Ascii.h"
-#include "CopyQueue.h"
-#include "SourceIndex.h"
-#include "TextureResolver.h"
+#include "text/NameText.h"
+#include "copy/CopyQueue.h"
+#include "copy/SourceIndex.h"
+#include "copy/TextureResolver.h"
 
 #include <chrono>
 #include <cstdio>
@@ -15,15 +15,15 @@ int main()
     const std::filesystem::path source = std::filesystem::temp_directory_path() / "kelvarn-resolve-names";
     std::filesystem::create_directories(source);
     const CodePage codePage = *CodePage::named(CodePage::defaultName());
-    const SourceIndex index(source, codePage, {}, [](FileProblem) {});
+    const SourceIndex index(source, codePage, {}, [](Problem) {});
     for (const int count : {50000, 100000, 200000}) {
-        clltr job = newJobRecord(source, codePage.name());
-        job.SourceTexturesDir = source;
+        std::vector<std::u16string> originals;
         for (int i = 0; i < count; ++i)
-            job.OrigTextures.push_back(ascii("act\\orig_" + std::to_string(i)));
+            originals.push_back(ascii("act\\orig_" + std::to_string(i)));
         const auto start = std::chrono::steady_clock::now();
         CopyQueue copies(source, source / "target", {});
-        TextureResolver resolver(job, index, codePage, copies);
+        TextureResolver resolver(
+            index, source, originals, codePage, [&copies](const std::filesystem::path &file) { copies.add(file); });
         int found = 0;
         for (int i = 0; i < count; ++i)
             found += resolver.resolve(ascii((i % 2 ? "act\\orig_" : "act\\gone_") + std::to_string(i))) ? 1 : 0;

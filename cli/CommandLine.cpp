@@ -1,15 +1,13 @@
 #include "CommandLine.h"
 
-#include "CodePage.h"
-#include "CopyTextures.h"
+#include "text/CodePage.h"
 #include "JobChecks.h"
-#include "JsonReport.h"
+#include "JobGuard.h"
+#include "report/JsonReport.h"
 #include "KelvarnVersion.h"
-#include "ListTextures.h"
-#include "Messages.h"
+#include "report/Messages.h"
 #include "Summaries.h"
 #include "TerminalJobForm.h"
-#include "UnusedTextures.h"
 #include "clltr.h"
 
 #include <CLI/CLI.hpp>
@@ -58,24 +56,24 @@ int startError(const JobError &error)
     if (!error)
         return Done;
     printError(describe(error));
-    return error.kind == JobError::Kind::UnknownCodePage ? WrongUsage : Failed;
+    return error.is<jobfault::UnknownCodePage>() ? WrongUsage : Failed;
 }
 
-int finish(const JobResult &result, const Options &options, ReportedCommand command, const clltr &job)
+int finish(const JobReport &report, const Options &options, const clltr &job)
 {
-    for (const FileProblem &problem : result.problems)
+    for (const Problem &problem : report.problems)
         printError(describe(problem));
-    if (result.error) {
-        printError(describe(result.error));
+    if (report.error) {
+        printError(describe(report.error));
         return Failed;
     }
-    if (result.modelCount == 0)
+    if (report.modelCount == 0)
         printError(fmt::format("warning: no model files (*.ogf) were found below {}", pathText(job.ModelsDir)));
     if (options.json)
-        fmt::print("{}", jsonText(jsonReport(command, kKelvarnVersion, job, result)));
+        fmt::print("{}", jsonText(jsonReport(job, report, kKelvarnVersion)));
     else
-        printSummary(command, result);
-    return result.complete() ? Done : DoneWithProblems;
+        printSummary(job, report);
+    return report.complete() ? Done : DoneWithProblems;
 }
 
 // The record of the job, checked; nullopt (with the exit status) when it cannot start.
@@ -88,7 +86,14 @@ std::optional<clltr> jobRecord(const Options &options, Command command, int &sta
         status = Failed;
         return std::nullopt;
     }
-    clltr job = newJobRecord(absolutePath(workDir), options.codePage);
+    const JobKind kind = command == Command::List ? JobKind::List
+        : command == Command::Unused              ? JobKind::Unused
+        : options.dryRun                          ? JobKind::DryRun
+                                                  : JobKind::Copy;
+    clltr job = newJobRecord(kind, WorkFolder(absolutePath(workDir)));
+    job.CodePage = options.codePage;
+    job.Bump = options.bump ? BumpMaps::Include : BumpMaps::Skip;
+    job.Details = options.json ? Detail::PerName : Detail::Summary;
     if (!options.origList.empty())
         job.OrigListFileName = absolutePath(pathFromArgument(options.origList));
     job.ModelsDir = pathFromArgument(options.positional[1]);
@@ -111,20 +116,8 @@ int runJob(const Options &options, Command command)
     if (!job)
         return status;
     const ProgressDrawing drawing = ::isatty(STDERR_FILENO) ? ProgressDrawing::OnStandardError : ProgressDrawing::Off;
-    TerminalJobForm form(drawing, options.bump ? BumpMaps::Include : BumpMaps::Skip);
-    const Detail detail = options.json ? Detail::PerName : Detail::Summary;
-    switch (command) {
-    case Command::List:
-        return finish(ListTextures(form, *job, detail), options, ReportedCommand::List, *job);
-    case Command::Copy: {
-        const CopyMode mode = options.dryRun ? CopyMode::DryRun : CopyMode::Copy;
-        return finish(CopyTextures(form, *job, {mode, detail}), options,
-            options.dryRun ? ReportedCommand::DryRun : ReportedCommand::Copy, *job);
-    }
-    case Command::Unused:
-        break;
-    }
-    return finish(FindUnusedTextures(form, *job), options, ReportedCommand::Unused, *job);
+    TerminalJobForm form(drawing);
+    return finish(RunJob(form, *job), options, *job);
 }
 
 // Why the options do not fit the command; empty when they do.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "JobResult.h"
-#include "JsonReport.h"
+#include "clltr.h"
+#include "report/JobReport.h"
 
 // The human summary of a job on standard output: the dry run's plan and the
 // unused files one a line, then one line of counts with their units.
-void printSummary(ReportedCommand command, const JobResult &result);
+void printSummary(const clltr &job, const JobReport &report);

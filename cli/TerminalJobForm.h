@@ -11,9 +11,8 @@ enum class ProgressDrawing { Off, OnStandardError };
 // open; progress is drawn on standard error when that is a terminal.
 class TerminalJobForm : public JobForm {
 public:
-    TerminalJobForm(ProgressDrawing drawing, BumpMaps bump)
+    explicit TerminalJobForm(ProgressDrawing drawing)
         : m_drawing(drawing)
-        , m_bump(bump)
     {
     }
 
@@ -22,7 +21,6 @@ public:
     void showSearching() override;
     void setProgressRange(int minimum, int maximum) override;
     void setProgressPosition(int position) override;
-    BumpMaps bumpMaps() const override { return m_bump; }
     void openInShell(const std::filesystem::path &) override { }
 
 private:
@@ -30,7 +28,6 @@ private:
     void draw(int position);
 
     const ProgressDrawing m_drawing;
-    const BumpMaps m_bump;
     int m_minimum = 0;
     std::optional<int> m_maximum; // unknown while models are searched for
     int m_spinnerStep = 0;

@@ -1,10 +1,10 @@
 // Feeds sequence files to the normaliser and the frame-name rules; checks
 // that what comes out is sorted, distinct, trimmed, and never names a path
 // outside the textures folder.
-#include "CodePage.h"
-#include "SequenceFile.h"
-#include "TextFile.h"
-#include "TextureNames.h"
+#include "text/CodePage.h"
+#include "copy/SequenceFile.h"
+#include "text/TextFile.h"
+#include "text/TextureNames.h"
 #include "platform/Collation.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Reads any bytes as a text file (byte-order marks, odd UTF-16 lengths,
 // malformed UTF-8, zero characters); lines never hold a line break or a zero.
-#include "CodePage.h"
-#include "TextFile.h"
+#include "text/CodePage.h"
+#include "text/TextFile.h"
 
 #include <cstdint>
 #include <cstdlib>

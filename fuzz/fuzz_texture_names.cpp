@@ -1,8 +1,8 @@
 // Checks the texture-name scan of a model file against a plain byte-by-byte
 // walk of the same rules, and the scan of the file in pieces (their size
 // taken from the input's first two bytes) against the scan of the whole.
-#include "CodePage.h"
-#include "TextureNameScan.h"
+#include "text/CodePage.h"
+#include "scan/TextureNameScan.h"
 #include "support/ReferenceScan.h"
 
 #include <cstdint>

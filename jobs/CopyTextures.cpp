@@ -1,16 +1,15 @@
 #include "CopyTextures.h"
 
-#include "CopyPlan.h"
-#include "CopyQueue.h"
 #include "JobChecks.h"
 #include "JobGuard.h"
-#include "MissingReport.h"
-#include "ModelFeed.h"
-#include "NameText.h"
-#include "SourceIndex.h"
-#include "TextFile.h"
-#include "TextureResolver.h"
-#include "UnfinishedCopies.h"
+#include "copy/CopyPlan.h"
+#include "copy/CopyQueue.h"
+#include "copy/MissingReport.h"
+#include "copy/SourceIndex.h"
+#include "copy/TextureResolver.h"
+#include "scan/ModelFeed.h"
+#include "text/NameText.h"
+#include "text/TextFile.h"
 
 #include <map>
 #include <optional>
@@ -19,30 +18,45 @@
 
 namespace {
 
-// Resolves the current model's textures; returns the names found nowhere.
-std::vector<std::u16string> resolveModelTextures(clltr &job, TextureResolver &resolver, BumpMaps bump)
+// Resolves one model's names; returns those found nowhere.
+std::vector<std::u16string> resolveModelTextures(const Model &model, TextureResolver &resolver, BumpMaps bump)
 {
     std::vector<std::u16string> missing;
-    for (const std::u16string &texture : job.Textures) {
-        job.CurrentTexture = texture;
-        if (!ResolveTexture(job, resolver, bump))
+    for (const std::u16string &texture : model.names)
+        if (!ResolveTexture(resolver, texture, bump))
             missing.push_back(texture);
-    }
     return missing;
 }
 
-// Failed copies and unreadable sequences, one per file.
-std::vector<FileProblem> failuresByFile(std::vector<FileProblem> failedCopies, std::vector<FileProblem> unreadable)
+// Failed copies and unreadable sequences, one per file (a failed copy first).
+std::vector<Problem> failuresByFile(std::vector<Problem> failedCopies, std::vector<Problem> unreadable)
 {
-    std::map<std::filesystem::path, FileProblem> byFile;
-    for (FileProblem &problem : failedCopies)
-        byFile.emplace(problem.file, std::move(problem));
-    for (FileProblem &problem : unreadable)
-        byFile.emplace(problem.file, std::move(problem));
-    std::vector<FileProblem> failures;
+    std::map<std::filesystem::path, Problem> byFile;
+    for (Problem &problem : failedCopies)
+        byFile.emplace(problem.path, std::move(problem));
+    for (Problem &problem : unreadable)
+        byFile.emplace(problem.path, std::move(problem));
+    std::vector<Problem> failures;
     for (auto &entry : byFile)
         failures.push_back(std::move(entry.second));
     return failures;
+}
+
+TextureEntry::Fate fateOf(const Resolution &resolution, bool failed)
+{
+    if (failed)
+        return TextureEntry::Fate::Failed;
+    switch (resolution.kind) {
+    case Resolution::Kind::Image:
+        return TextureEntry::Fate::Image;
+    case Resolution::Kind::Sequence:
+        return TextureEntry::Fate::Sequence;
+    case Resolution::Kind::Original:
+        return TextureEntry::Fate::Original;
+    case Resolution::Kind::Missing:
+        break;
+    }
+    return TextureEntry::Fate::Missing;
 }
 
 // The per-model and per-name details, when asked for.
@@ -63,14 +77,17 @@ public:
                 m_names.push_back(name);
     }
 
-    // Fills details once the resolver has done its work; failed holds the source files that failed.
-    void fill(JobDetails &details, const TextureResolver &resolver, const std::set<std::filesystem::path> &failed)
+    // Fills the report once the resolver has done its work; failed holds the source files that failed.
+    void fill(JobReport &report, const TextureResolver &resolver, const std::set<std::filesystem::path> &failed)
     {
-        details.models = std::move(m_models);
+        report.models = std::move(m_models);
         for (const std::u16string &name : m_names) {
             const Resolution &resolution = resolver.resolution(name);
-            details.textures.push_back({name, resolution, resolver.frames(resolution.file),
-                !resolution.file.empty() && failed.contains(resolution.file)});
+            const bool fileFailed = !resolution.file.empty() && failed.contains(resolution.file);
+            TextureEntry texture{name, fateOf(resolution, fileFailed), resolution.file, std::nullopt};
+            if (resolution.kind == Resolution::Kind::Sequence)
+                texture.frames = resolver.frames(resolution.file);
+            report.textures.push_back(std::move(texture));
         }
     }
 
@@ -82,103 +99,95 @@ private:
 };
 
 // A dry run's counts, the same as the copy's would be.
-void tellPlan(JobResult &result, std::vector<PlannedFile> plan)
+void tellPlan(JobReport &report, std::vector<PlannedFile> plan)
 {
     for (const PlannedFile &file : plan) {
-        result.copiedFiles += file.state == PlannedFile::State::ToCopy ? 1 : 0;
-        result.presentFiles += file.state == PlannedFile::State::Present ? 1 : 0;
-        result.bytesToCopy += file.state == PlannedFile::State::ToCopy ? file.file.size : 0;
+        report.copiedFiles += file.state == PlannedFile::State::ToCopy ? 1 : 0;
+        report.presentFiles += file.state == PlannedFile::State::Present ? 1 : 0;
+        report.bytesToCopy += file.state == PlannedFile::State::ToCopy ? file.file.size : 0;
     }
-    result.details.plan = std::move(plan);
+    report.plan = std::move(plan);
 }
 
 // The relative source paths of failures (they name the full source path).
 std::set<std::filesystem::path> failedFiles(
-    const std::vector<FileProblem> &failures, const std::filesystem::path &sourceDir)
+    const std::vector<Problem> &failures, const std::filesystem::path &sourceDir)
 {
     std::set<std::filesystem::path> files;
-    for (const FileProblem &failure : failures)
-        files.insert(failure.file.lexically_relative(sourceDir));
+    for (const Problem &failure : failures)
+        files.insert(failure.path.lexically_relative(sourceDir));
     return files;
 }
 
-void showResults(JobForm &form, const clltr &job, const MissingReport &report)
+void showResults(JobForm &form, const WorkFolder &work, const MissingReport &missing)
 {
     std::error_code error;
-    if (std::filesystem::is_directory(job.TargetTexturesDir, error))
-        form.openInShell(job.TargetTexturesDir);
-    if (report.hasModels())
-        form.openInShell(job.MissingFileName);
+    if (std::filesystem::is_directory(work.textures(), error))
+        form.openInShell(work.textures());
+    if (missing.hasModels())
+        form.openInShell(work.missingReport());
 }
 
-void copyAll(JobForm &form, clltr &job, const CodePage &codePage, CopyOptions options, JobResult &result)
+void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobReport &report)
 {
-    if ((result.error = copyJobError(job)))
+    if ((report.error = copyJobError(job)))
         return;
-    const BumpMaps bump = form.bumpMaps();
-    TextFile origList = readTextFile(job.OrigListFileName, codePage);
-    if ((result.error = origList.error))
+    const TextFile origList = readTextFile(job.OrigListFileName, codePage);
+    if ((report.error = origList.error))
         return;
-    job.OrigTextures = std::move(origList.lines);
     const std::stop_token stop = form.stopToken();
-    const bool dryRun = options.mode == CopyMode::DryRun;
+    const bool dryRun = job.Kind == JobKind::DryRun;
+    const std::filesystem::path target = job.Work.textures();
     if (!dryRun)
-        removeUnfinishedCopies(job.TargetTexturesDir, stop);
-    std::vector<FileProblem> sourceProblems;
+        removeUnfinishedCopies(target, stop);
+    std::vector<Problem> sourceProblems;
     const SourceIndex source(job.SourceTexturesDir, codePage, stop,
-        [&sourceProblems](FileProblem problem) { sourceProblems.push_back(std::move(problem)); });
+        [&sourceProblems](Problem problem) { sourceProblems.push_back(std::move(problem)); });
     // A dry run only plans: no copying threads are started for it.
-    CopyPlan plan(job.SourceTexturesDir, job.TargetTexturesDir);
+    CopyPlan plan(job.SourceTexturesDir, target);
     std::optional<CopyQueue> copies;
     if (!dryRun)
-        copies.emplace(job.SourceTexturesDir, job.TargetTexturesDir, stop);
-    TextureResolver resolver(job, source, codePage, copies ? static_cast<CopySink &>(*copies) : plan);
-    MissingReport report(job.MissingFileName, codePage, dryRun ? ReportWriting::CountOnly : ReportWriting::Write);
-    DetailRecorder details(options.detail);
-    job.Numbered = NameNumbering::Bare;
+        copies.emplace(job.SourceTexturesDir, target, stop);
+    TextureResolver resolver(source, job.SourceTexturesDir, origList.lines, codePage,
+        [&](const std::filesystem::path &relative) { copies ? copies->add(relative) : plan.add(relative); });
+    MissingReport missing(job.Work.missingReport(), codePage, dryRun ? ReportWriting::CountOnly : ReportWriting::Write);
+    DetailRecorder details(job.Details);
     const bool finished
-        = !source.stopped() && readEachModel(form, job.ModelsDir, codePage, result, [&](const Model &model) {
-              job.CurrentModel = model.path;
-              ReadModelTextures(job, model);
+        = !source.stopped() && readEachModel(form, job.ModelsDir, codePage, report, [&](const Model &model) {
               details.model(model);
-              const std::vector<std::u16string> missing = resolveModelTextures(job, resolver, bump);
-              if (!missing.empty() && !result.error)
-                  result.error = report.add(job, relativePathText(model.relative, codePage), missing);
+              const std::vector<std::u16string> missingNames = resolveModelTextures(model, resolver, job.Bump);
+              if (!missingNames.empty() && !report.error)
+                  report.error = missing.add(relativePathText(model.relative, codePage), missingNames);
           });
     const CopyTally tally = copies ? copies->finish() : CopyTally{};
-    if (!finished || stop.stop_requested() || result.error) {
-        result.stopped = result.stopped || !result.error;
+    if (report.error)
+        return;
+    if (!finished || stop.stop_requested()) {
+        report.ending = JobEnding::Stopped;
         return;
     }
-    result.problems.insert(result.problems.end(), sourceProblems.begin(), sourceProblems.end());
-    const std::vector<FileProblem> failures
+    report.problems.insert(report.problems.end(), sourceProblems.begin(), sourceProblems.end());
+    const std::vector<Problem> failures
         = failuresByFile(dryRun ? plan.failures() : tally.failures, resolver.unreadableSequences());
-    result.problems.insert(result.problems.end(), failures.begin(), failures.end());
-    result.failedFiles = int(failures.size());
-    result.copiedFiles = tally.copied;
-    result.presentFiles = tally.alreadyPresent;
+    report.problems.insert(report.problems.end(), failures.begin(), failures.end());
+    report.failedFiles = int(failures.size());
+    report.copiedFiles = tally.copied;
+    report.presentFiles = tally.alreadyPresent;
     if (dryRun)
-        tellPlan(result, plan.files());
-    result.missingNames = int(report.distinctNames().size());
-    result.details.missing = report.distinctNames();
-    details.fill(result.details, resolver, failedFiles(failures, job.SourceTexturesDir));
-    if ((result.error = report.commit()) || dryRun)
+        tellPlan(report, plan.files());
+    report.missingNames = int(missing.distinctNames().size());
+    report.missing = missing.distinctNames();
+    details.fill(report, resolver, failedFiles(failures, job.SourceTexturesDir));
+    if ((report.error = missing.commit()) || dryRun)
         return;
-    showResults(form, job, report);
-    job.OrigTextures.clear();
-    job.Missing.clear();
+    showResults(form, job.Work, missing);
 }
 
 } // namespace
 
-JobResult CopyTextures(JobForm &form, clltr &job, CopyOptions options)
+JobReport CopyTextures(JobForm &form, const clltr &job)
 {
-    const WorkFolderUse use = options.mode == CopyMode::DryRun ? WorkFolderUse::None : WorkFolderUse::Writes;
-    return runJob(form, job, job.MissingFileName, use,
-        [&](const CodePage &codePage, JobResult &result) { copyAll(form, job, codePage, options, result); });
-}
-
-JobResult CopyTextures(JobForm &form, clltr &job)
-{
-    return CopyTextures(form, job, {});
+    const WorkFolderUse use = job.Kind == JobKind::DryRun ? WorkFolderUse::None : WorkFolderUse::Writes;
+    return guardJob(
+        form, job, use, [&](const CodePage &codePage, JobReport &report) { copyAll(form, job, codePage, report); });
 }

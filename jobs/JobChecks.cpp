@@ -1,26 +1,23 @@
 #include "JobChecks.h"
 
-#include "CodePage.h"
-#include "platform/CodePageTable.h"
-
-#include <fmt/format.h>
-#include <fmt/ranges.h>
+#include "text/CodePage.h"
 
 namespace {
 
 // Why path cannot serve as the folder named role.
-JobError folderError(const std::filesystem::path &path, const char *role)
+JobError folderError(const std::filesystem::path &path, FolderRole role)
 {
+    using Why = jobfault::BadFolder::Why;
     if (path.empty())
-        return {JobError::Kind::EmptyFolderName, {}, role, {}};
+        return jobfault::BadFolder{role, path, Why::EmptyName};
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found)
-        return {JobError::Kind::MissingFolder, path, role, {}};
+        return jobfault::BadFolder{role, path, Why::Missing};
     if (error)
-        return {JobError::Kind::CannotRead, path, role, error.message()};
+        return jobfault::CannotRead{path, error.message()};
     if (status.type() != std::filesystem::file_type::directory)
-        return {JobError::Kind::NotAFolder, path, role, {}};
+        return jobfault::BadFolder{role, path, Why::NotAFolder};
     return {};
 }
 
@@ -35,26 +32,25 @@ bool sameFolder(const std::filesystem::path &a, const std::filesystem::path &b)
 JobError modelsFolderError(const clltr &job)
 {
     if (!CodePage::named(job.CodePage))
-        return {JobError::Kind::UnknownCodePage, {}, job.CodePage,
-            fmt::format("{}", fmt::join(eightBitCodePageNames(), ", "))};
-    return folderError(job.ModelsDir, "models");
+        return jobfault::UnknownCodePage{job.CodePage};
+    return folderError(job.ModelsDir, FolderRole::Models);
 }
 
 JobError texturesFolderError(const clltr &job)
 {
-    return folderError(job.SourceTexturesDir, "textures");
+    return folderError(job.SourceTexturesDir, FolderRole::Textures);
 }
 
 JobError copyJobError(const clltr &job)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(job.OrigListFileName, error))
-        return {JobError::Kind::MissingOrigList, job.OrigListFileName, {}, {}};
+        return jobfault::MissingOrigList{job.OrigListFileName};
     if (job.SourceTexturesDir.empty() && job.ModelsDir.empty())
         return {}; // the textures folder is not chosen yet
     if (JobError sourceError = texturesFolderError(job))
         return sourceError;
-    if (sameFolder(job.SourceTexturesDir, job.TargetTexturesDir))
-        return {JobError::Kind::SourceIsTarget, job.SourceTexturesDir, {}, {}};
+    if (sameFolder(job.SourceTexturesDir, job.Work.textures()))
+        return jobfault::SourceIsTarget{job.SourceTexturesDir};
     return {};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JobResult.h"
 #include "clltr.h"
+#include "report/Problems.h"
 
 // Why a job cannot start on this record: an unknown or multi-byte code page,
 // a models folder that is empty, missing or not a folder.
@@ -11,7 +11,7 @@ JobError modelsFolderError(const clltr &job);
 // missing, or not a folder.
 JobError texturesFolderError(const clltr &job);
 
-// Why the copy action cannot start: no list of original textures in the
-// work folder; and, once the textures folder is chosen, one that is empty,
-// missing, not a folder, or the very folder the textures are copied into.
+// Why the copy cannot start: no list of original textures; and, once the
+// textures folder is chosen, one that is empty, missing, not a folder, or the
+// very folder the textures are copied into.
 JobError copyJobError(const clltr &job);

@@ -3,9 +3,7 @@
 #include <filesystem>
 #include <stop_token>
 
-enum class BumpMaps { Skip, Include };
-
-// The controls a job drives. The window, the command line and the tests each
+// The controls a job drives, and its stop. The window, the command line and the tests each
 // provide one. A job calls these from its own thread.
 class JobForm {
 public:
@@ -20,7 +18,6 @@ public:
     // The bar runs from minimum to maximum (the count of models) from now on.
     virtual void setProgressRange(int minimum, int maximum) = 0;
     virtual void setProgressPosition(int position) = 0;
-    virtual BumpMaps bumpMaps() const = 0;
     // Shows a finished result (a list, a report, a folder) to the user.
     virtual void openInShell(const std::filesystem::path &path) = 0;
     // Asked to stop once the user wants the running job to end.

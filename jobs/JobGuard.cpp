@@ -1,6 +1,9 @@
 #include "JobGuard.h"
 
+#include "CopyTextures.h"
 #include "JobChecks.h"
+#include "ListTextures.h"
+#include "UnusedTextures.h"
 #include "platform/WorkFolderLock.h"
 
 #include <exception>
@@ -14,30 +17,54 @@ JobError lockWorkFolder(const std::filesystem::path &folder, std::optional<WorkF
     case LockOutcome::Taken:
         return {};
     case LockOutcome::HeldByAnotherJob:
-        return {JobError::Kind::WorkFolderBusy, folder, {}, {}};
+        return jobfault::WorkFolderBusy{folder};
     case LockOutcome::Failed:
         break;
     }
-    return {JobError::Kind::CannotWrite, folder, {}, error.reason};
+    return jobfault::CannotWrite{folder, error.reason};
+}
+
+JobReport failed(JobError error)
+{
+    JobReport report;
+    report.ending = JobEnding::Failed;
+    report.error = std::move(error);
+    return report;
 }
 
 } // namespace
 
-JobResult runJob(JobForm &form, const clltr &job, const std::filesystem::path &outputFile, WorkFolderUse use,
-    const std::function<void(const CodePage &, JobResult &)> &body)
+JobReport guardJob(
+    JobForm &form, const clltr &job, WorkFolderUse use, const std::function<void(const CodePage &, JobReport &)> &body)
 {
     const JobControlsLock controls(form);
-    JobResult result;
-    result.outputFile = outputFile;
     try {
-        if ((result.error = modelsFolderError(job)))
-            return result;
+        if (JobError error = modelsFolderError(job))
+            return failed(std::move(error));
         std::optional<WorkFolderLock> lock;
-        if (use == WorkFolderUse::Writes && (result.error = lockWorkFolder(outputFile.parent_path(), lock)))
-            return result;
-        body(*CodePage::named(job.CodePage), result);
+        if (use == WorkFolderUse::Writes)
+            if (JobError error = lockWorkFolder(job.Work.path(), lock))
+                return failed(std::move(error));
+        JobReport report;
+        body(*CodePage::named(job.CodePage), report);
+        if (report.error)
+            report.ending = JobEnding::Failed;
+        return report;
     } catch (const std::exception &exception) { // out of memory, mostly: the job ends, the program goes on
-        result.error = {JobError::Kind::Unexpected, {}, {}, exception.what()};
+        return failed(jobfault::Unexpected{exception.what()});
     }
-    return result;
+}
+
+JobReport RunJob(JobForm &form, const clltr &job)
+{
+    switch (job.Kind) {
+    case JobKind::List:
+        return ListTextures(form, job);
+    case JobKind::Copy:
+    case JobKind::DryRun:
+        return CopyTextures(form, job);
+    case JobKind::Unused:
+        break;
+    }
+    return FindUnusedTextures(form, job);
 }

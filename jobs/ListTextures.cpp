@@ -1,11 +1,9 @@
 #include "ListTextures.h"
 
-#include "Ascii.h"
-#include "JobChecks.h"
 #include "JobGuard.h"
-#include "ModelFeed.h"
-#include "NameText.h"
-#include "TextFileWriter.h"
+#include "scan/ModelFeed.h"
+#include "text/NameText.h"
+#include "text/TextFileWriter.h"
 
 namespace {
 
@@ -13,38 +11,36 @@ const std::u16string kHashes(21, u'#');
 const std::u16string kTexturesHeader = u"Textures-------------";
 const std::u16string kDashes(21, u'-');
 
-// Writes the list, model by model, as the models are read.
-void writeList(JobForm &form, clltr &job, const CodePage &codePage, Detail detail, JobResult &result)
+// One model's block of the list: its path, then its names numbered from 1.
+void writeModel(TextFileWriter &list, const Model &model, const CodePage &codePage)
 {
-    TextFileWriter list(job.ListFileName, codePage);
-    if ((result.error = list.open()))
+    list.writeLines({kHashes, relativePathText(model.relative, codePage), kTexturesHeader});
+    for (std::size_t n = 0; n < model.names.size(); ++n)
+        list.writeLine(numbered(n + 1, model.names[n]));
+    list.writeLines({kDashes, kHashes, {}, {}, {}});
+}
+
+// Writes the list, model by model, as the models are read.
+void writeList(JobForm &form, const clltr &job, const CodePage &codePage, JobReport &report)
+{
+    TextFileWriter list(job.Work.listFile(), codePage);
+    if ((report.error = list.open()))
         return;
-    job.Numbered = NameNumbering::Numbered;
     // Each model's block goes out as soon as it is read: memory stays flat on big trees.
-    const bool finished = readEachModel(form, job.ModelsDir, codePage, result, [&](const Model &model) {
-        job.CurrentModel = model.path;
-        ReadModelTextures(job, model);
-        if (detail == Detail::PerName)
-            result.details.models.push_back({model.relative, model.names});
-        list.writeLines({kHashes, relativePathText(model.relative, codePage), kTexturesHeader});
-        list.writeLines(job.Textures);
-        list.writeLines({kDashes, kHashes, {}, {}, {}});
+    const bool finished = readEachModel(form, job.ModelsDir, codePage, report, [&](const Model &model) {
+        if (job.Details == Detail::PerName)
+            report.models.push_back({model.relative, model.names});
+        writeModel(list, model, codePage);
     });
-    job.Textures.clear();
-    if (!finished || (result.error = list.commit()))
+    if (!finished || (report.error = list.commit()))
         return;
-    form.openInShell(job.ListFileName);
+    form.openInShell(job.Work.listFile());
 }
 
 } // namespace
 
-JobResult ListTextures(JobForm &form, clltr &job, Detail detail)
+JobReport ListTextures(JobForm &form, const clltr &job)
 {
-    return runJob(form, job, job.ListFileName, WorkFolderUse::Writes,
-        [&](const CodePage &codePage, JobResult &result) { writeList(form, job, codePage, detail, result); });
-}
-
-JobResult ListTextures(JobForm &form, clltr &job)
-{
-    return ListTextures(form, job, Detail::Summary);
+    return guardJob(form, job, WorkFolderUse::Writes,
+        [&](const CodePage &codePage, JobReport &report) { writeList(form, job, codePage, report); });
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "JobDetails.h"
 #include "JobForm.h"
-#include "JobResult.h"
 #include "clltr.h"
+#include "report/JobReport.h"
 
-// The list action: writes the texture names of every model file below
-// job.ModelsDir, model by model, to job.ListFileName and opens that file.
-JobResult ListTextures(JobForm &form, clltr &job);
-// The same, with each model's names in result.details when asked for.
-JobResult ListTextures(JobForm &form, clltr &job, Detail detail);
+// The list: writes the texture names of every model file below
+// job.ModelsDir, model by model, to the work folder's list file and opens
+// that file. Each model's names are in the report when job.Details asks.
+JobReport ListTextures(JobForm &form, const clltr &job);

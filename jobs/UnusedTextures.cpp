@@ -2,19 +2,13 @@
 
 #include "JobChecks.h"
 #include "JobGuard.h"
-#include "ModelFeed.h"
-#include "SourceIndex.h"
-#include "TextureResolver.h"
+#include "scan/ModelFeed.h"
+#include "copy/SourceIndex.h"
+#include "copy/TextureResolver.h"
 
 #include <algorithm>
 
 namespace {
-
-// Files are only noted as reached, never copied.
-class NoCopies : public CopySink {
-public:
-    void add(const std::filesystem::path &) override { }
-};
 
 bool isTextureFile(const std::filesystem::path &path)
 {
@@ -39,37 +33,35 @@ std::vector<SizedFile> unusedFiles(
     return unused;
 }
 
-void findUnused(JobForm &form, clltr &job, const CodePage &codePage, JobResult &result)
+void findUnused(JobForm &form, const clltr &job, const CodePage &codePage, JobReport &report)
 {
-    if ((result.error = texturesFolderError(job)))
+    if ((report.error = texturesFolderError(job)))
         return;
     const std::stop_token stop = form.stopToken();
-    std::vector<FileProblem> sourceProblems;
+    std::vector<Problem> sourceProblems;
     const SourceIndex source(job.SourceTexturesDir, codePage, stop,
-        [&sourceProblems](FileProblem problem) { sourceProblems.push_back(std::move(problem)); });
-    NoCopies noCopies;
-    job.OrigTextures.clear();
-    TextureResolver resolver(job, source, codePage, noCopies);
-    const BumpMaps bump = form.bumpMaps();
+        [&sourceProblems](Problem problem) { sourceProblems.push_back(std::move(problem)); });
+    // Files are only noted as reached, never copied; every name counts, none is original.
+    TextureResolver resolver(source, job.SourceTexturesDir, {}, codePage, [](const std::filesystem::path &) {});
     const bool finished
-        = !source.stopped() && readEachModel(form, job.ModelsDir, codePage, result, [&](const Model &model) {
+        = !source.stopped() && readEachModel(form, job.ModelsDir, codePage, report, [&](const Model &model) {
               for (const std::u16string &name : model.names)
-                  resolver.resolveWithBumpMaps(name, bump);
+                  (void)ResolveTexture(resolver, name, job.Bump);
           });
     if (!finished) {
-        result.stopped = true;
+        report.ending = JobEnding::Stopped;
         return;
     }
-    result.problems.insert(result.problems.end(), sourceProblems.begin(), sourceProblems.end());
-    const std::vector<FileProblem> unreadable = resolver.unreadableSequences();
-    result.problems.insert(result.problems.end(), unreadable.begin(), unreadable.end());
-    result.details.unused = unusedFiles(source, resolver, job.SourceTexturesDir);
+    report.problems.insert(report.problems.end(), sourceProblems.begin(), sourceProblems.end());
+    const std::vector<Problem> unreadable = resolver.unreadableSequences();
+    report.problems.insert(report.problems.end(), unreadable.begin(), unreadable.end());
+    report.unused = unusedFiles(source, resolver, job.SourceTexturesDir);
 }
 
 } // namespace
 
-JobResult FindUnusedTextures(JobForm &form, clltr &job)
+JobReport FindUnusedTextures(JobForm &form, const clltr &job)
 {
-    return runJob(form, job, {}, WorkFolderUse::None,
-        [&](const CodePage &codePage, JobResult &result) { findUnused(form, job, codePage, result); });
+    return guardJob(form, job, WorkFolderUse::None,
+        [&](const CodePage &codePage, JobReport &report) { findUnused(form, job, codePage, report); });
 }

@@ -1,12 +1,25 @@
 #include "clltr.h"
 
-clltr newJobRecord(const std::filesystem::path &workDir, const std::string &codePage)
+clltr newJobRecord(JobKind kind, const WorkFolder &work)
 {
     clltr job;
-    job.TargetTexturesDir = workDir / "textures";
-    job.ListFileName = workDir / "Spisok_Textur.txt";
-    job.OrigListFileName = workDir / "OrigTextur.txt";
-    job.MissingFileName = workDir / "No_Textur.txt";
-    job.CodePage = codePage;
+    job.Kind = kind;
+    job.Work = work;
+    job.OrigListFileName = work.origList();
     return job;
+}
+
+const char *jobKindName(JobKind kind)
+{
+    switch (kind) {
+    case JobKind::List:
+        return "list";
+    case JobKind::Copy:
+        return "copy";
+    case JobKind::DryRun:
+        return "dry-run";
+    case JobKind::Unused:
+        break;
+    }
+    return "unused";
 }

@@ -1,31 +1,36 @@
 #pragma once
 
+#include "WorkFolder.h"
+
 #include <filesystem>
 #include <string>
-#include <vector>
 
-enum class NameNumbering { Bare, Numbered };
+// What a job does: list the models' texture names, copy the textures, find
+// out what a copy would do, or find the textures no model uses.
+enum class JobKind { List, Copy, DryRun, Unused };
 
-// Everything one run of the OK command works on. A fresh record is made for
-// every run; folder choices are not remembered from one run to the next.
-// Texts are UTF-16, as the names decode from the job's code page.
+enum class BumpMaps { Skip, Include };
+
+// How much a job's report tells beyond its counts and problems.
+enum class Detail { Summary, PerName };
+
+// One job: what to do, on which folders, with which options, and where its
+// results go. A fresh record is made for every run; nothing in it changes
+// while the job runs.
 struct clltr {
+    JobKind Kind = JobKind::List;
     std::filesystem::path ModelsDir; // root of the model search
     std::filesystem::path SourceTexturesDir; // folder the textures are copied from
-    std::filesystem::path TargetTexturesDir; // folder the textures are copied into
-    std::filesystem::path CurrentModel; // the model being handed to the job
-    std::u16string CurrentTexture; // the texture name being resolved
-    std::filesystem::path ListFileName; // output of the list job
-    std::filesystem::path OrigListFileName; // list of original textures read by the copy job
-    std::filesystem::path MissingFileName; // missing-textures report of the copy job
-    NameNumbering Numbered = NameNumbering::Bare;
-    std::vector<std::filesystem::path> Models; // the model files found, in order
-    std::vector<std::u16string> Textures; // the current model's names, as ReadModelTextures gives them
-    std::vector<std::u16string> OrigTextures; // lines of the list of original textures
-    std::vector<std::u16string> Missing; // lines of the missing-textures report
-
+    WorkFolder Work; // the list, the missing-textures report and the textures copied
+    std::filesystem::path OrigListFileName; // list of original textures read by the copy
+    BumpMaps Bump = BumpMaps::Skip; // the bump-map variants of every name too
+    Detail Details = Detail::Summary;
     std::string CodePage = "windows-1251"; // 8-bit code page of names and text files
 };
 
-// A record whose output files and textures folder live in workDir.
-clltr newJobRecord(const std::filesystem::path &workDir, const std::string &codePage);
+// A record of kind whose results go to work, the list of original textures
+// being the work folder's.
+clltr newJobRecord(JobKind kind, const WorkFolder &work);
+
+// The job's name as the command line and its report give it.
+const char *jobKindName(JobKind kind);

@@ -3,7 +3,7 @@
 // language of its own, so the neutral Unicode order holds ("_" before digits,
 // digits before letters, Latin before Cyrillic, "е" before "ё", numbers
 // compared digit by digit), and letter case never decides.
-#include "SequenceFile.h"
+#include "copy/SequenceFile.h"
 #include "platform/Collation.h"
 
 #include <gtest/gtest.h>

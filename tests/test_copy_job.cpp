@@ -2,12 +2,14 @@
 // counts, and its refusals.
 #include "CopyTextures.h"
 #include "JobChecks.h"
-#include "Messages.h"
+#include "report/Messages.h"
 #include "support/ExpectedText.h"
 #include "support/JobFolders.h"
 #include "support/ModelBytes.h"
 #include "support/RecordingForm.h"
 #include "support/TestFiles.h"
+
+#include "support/Faults.h"
 
 #include <gtest/gtest.h>
 
@@ -44,11 +46,11 @@ protected:
         writeFile(folders.models / "m3.ogf", modelNaming({"act\\act_a"}));
     }
 
-    JobResult run(BumpMaps bump = BumpMaps::Skip)
+    JobReport run(BumpMaps bump = BumpMaps::Skip)
     {
         form = RecordingForm();
-        form.bump = bump;
         clltr job = folders.job();
+        job.Bump = bump;
         return CopyTextures(form, job);
     }
 
@@ -57,7 +59,7 @@ protected:
 
 TEST_F(CopyJob, CopiesFoundTexturesAndReportsTheRest)
 {
-    const JobResult result = run(BumpMaps::Include);
+    const JobReport result = run(BumpMaps::Include);
     ASSERT_TRUE(result.complete()) << describe(result.error);
     const Files expected{{"act/act_a.dds", "image a"}, {"act/Act_Mixed.dds", "mixed case"},
         {"act/act_b.dds", "image b"}, {"act/act_b_bump.dds", "bump b"}, {"fx/fire.seq", kFireSequence},
@@ -75,7 +77,6 @@ TEST_F(CopyJob, CopiesFoundTexturesAndReportsTheRest)
     EXPECT_EQ(result.failedFiles, 0);
     EXPECT_EQ(result.modelCount, 3);
     EXPECT_EQ(result.textureNameCount, 12);
-    EXPECT_EQ(result.outputFile, folders.work / "No_Textur.txt");
 }
 
 TEST_F(CopyJob, BumpVariantsOnlyWhenAsked)
@@ -87,11 +88,11 @@ TEST_F(CopyJob, BumpVariantsOnlyWhenAsked)
 
 TEST_F(CopyJob, SecondRunLeavesExistingFilesAloneAndCountsThemOnce)
 {
-    const JobResult first = run();
+    const JobReport first = run();
     ASSERT_TRUE(first.complete());
     writeFile(folders.target / "act/act_a.dds", "edited by hand");
     std::filesystem::remove(folders.target / "fx/fire02.dds");
-    const JobResult again = run();
+    const JobReport again = run();
     ASSERT_TRUE(again.complete());
     EXPECT_EQ(again.copiedFiles, 1);
     EXPECT_EQ(again.presentFiles, first.copiedFiles - 1);
@@ -128,9 +129,9 @@ TEST_P(CopyOntoItself, IsRefusedAndTouchesNothing)
     const Files before = workFolderFiles(folders.work);
     clltr job = folders.job();
     job.SourceTexturesDir = source;
-    EXPECT_EQ(copyJobError(job).kind, JobError::Kind::SourceIsTarget);
-    const JobResult result = CopyTextures(form, job);
-    EXPECT_EQ(result.error.kind, JobError::Kind::SourceIsTarget);
+    EXPECT_EQ(faultName(copyJobError(job)), "SourceIsTarget");
+    const JobReport result = CopyTextures(form, job);
+    EXPECT_EQ(faultName(result.error), "SourceIsTarget");
     EXPECT_NE(describe(result.error).find(pathText(source)), std::string::npos) << describe(result.error);
     EXPECT_EQ(workFolderFiles(folders.work), before);
 }
@@ -143,13 +144,13 @@ INSTANTIATE_TEST_SUITE_P(CopyJob, CopyOntoItself, testing::Values(SourcePath::Sa
 TEST_F(CopyJob, FailedCopyIsReportedAndTheJobGoesOn)
 {
     writeFile(folders.target / "act", "a file where a folder must go");
-    const JobResult result = run();
-    ASSERT_TRUE(result.ok()) << describe(result.error);
+    const JobReport result = run();
+    ASSERT_TRUE(result.finished()) << describe(result.error);
     ASSERT_EQ(result.problems.size(), 3u); // act_a, Act_Mixed, act_b
     EXPECT_EQ(result.failedFiles, 3);
-    for (const FileProblem &problem : result.problems)
-        EXPECT_EQ(problem.kind, FileProblem::Kind::FailedCopy);
-    EXPECT_EQ(result.problems[1].file, folders.source / "act" / "act_a.dds"); // sorted: "Act_Mixed" first
+    for (const Problem &problem : result.problems)
+        EXPECT_EQ(problem.kind, Problem::Kind::FailedCopy);
+    EXPECT_EQ(result.problems[1].path, folders.source / "act" / "act_a.dds"); // sorted: "Act_Mixed" first
     EXPECT_NE(describe(result.problems[1]).find(pathText(folders.source / "act" / "act_a.dds")), std::string::npos);
     EXPECT_EQ(readFile(folders.target / "fx/fire03.dds"), "frame 3");
     EXPECT_EQ(readFile(folders.work / "No_Textur.txt").find("act_a"), std::string::npos);
@@ -158,19 +159,18 @@ TEST_F(CopyJob, FailedCopyIsReportedAndTheJobGoesOn)
 struct RefusedCopy {
     const char *name;
     std::function<void(clltr &, const JobFolders &)> spoil;
-    JobError::Kind kind;
+    const char *kind;
 };
 
 const RefusedCopy kRefusedCopies[] = {
     {"MissingOrigList", [](clltr &, const JobFolders &f) { std::filesystem::remove(f.work / "OrigTextur.txt"); },
-        JobError::Kind::MissingOrigList},
+        "MissingOrigList"},
     {"MissingTexturesFolder", [](clltr &job, const JobFolders &f) { job.SourceTexturesDir = f.root / "nowhere"; },
-        JobError::Kind::MissingFolder},
+        "MissingFolder"},
     {"TexturesFolderIsAFile",
-        [](clltr &job, const JobFolders &f) { job.SourceTexturesDir = f.work / "OrigTextur.txt"; },
-        JobError::Kind::NotAFolder},
+        [](clltr &job, const JobFolders &f) { job.SourceTexturesDir = f.work / "OrigTextur.txt"; }, "NotAFolder"},
     {"EmptyTexturesFolderName", [](clltr &job, const JobFolders &) { job.SourceTexturesDir.clear(); },
-        JobError::Kind::EmptyFolderName},
+        "EmptyFolderName"},
 };
 
 class RefusedCopyJob : public CopyJob, public testing::WithParamInterface<RefusedCopy> { };
@@ -180,9 +180,9 @@ TEST_P(RefusedCopyJob, WritesNothing)
     clltr job = folders.job();
     GetParam().spoil(job, folders);
     const Files before = workFolderFiles(folders.work);
-    EXPECT_EQ(copyJobError(job).kind, GetParam().kind);
-    const JobResult result = CopyTextures(form, job);
-    EXPECT_EQ(result.error.kind, GetParam().kind);
+    EXPECT_EQ(faultName(copyJobError(job)), GetParam().kind);
+    const JobReport result = CopyTextures(form, job);
+    EXPECT_EQ(faultName(result.error), GetParam().kind);
     EXPECT_FALSE(describe(result.error).empty());
     EXPECT_EQ(workFolderFiles(folders.work), before);
     EXPECT_FALSE(std::filesystem::exists(folders.target));
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(CopyJob, RefusedCopyJob, testing::ValuesIn(kRefusedCopi
 TEST_F(CopyJob, MissingOrigListIsNamedInTheMessage)
 {
     std::filesystem::remove(folders.work / "OrigTextur.txt");
-    const JobResult result = run();
-    EXPECT_EQ(result.error.kind, JobError::Kind::MissingOrigList);
+    const JobReport result = run();
+    EXPECT_EQ(faultName(result.error), "MissingOrigList");
     EXPECT_NE(describe(result.error).find("OrigTextur.txt"), std::string::npos) << describe(result.error);
 }

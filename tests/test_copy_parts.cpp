@@ -2,15 +2,17 @@
 // textures folder's index, sequence files and text files. What needs POSIX
 // (FIFOs, names differing only in case side by side) is in
 // test_copy_parts_posix.cpp.
-#include "Messages.h"
-#include "NtfsOrder.h"
-#include "SequenceFile.h"
-#include "SourceIndex.h"
-#include "TextFile.h"
-#include "TextureNames.h"
+#include "report/Messages.h"
+#include "scan/NtfsOrder.h"
+#include "copy/SequenceFile.h"
+#include "copy/SourceIndex.h"
+#include "text/TextFile.h"
+#include "text/TextureNames.h"
 #include "support/CopyPartsTest.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
+
+#include "support/Faults.h"
 
 #include <gtest/gtest.h>
 
@@ -85,8 +87,8 @@ TEST(SourceIndex, MatchesAnyCase)
     for (const char *name : {"act/a.dds", "Fx/Fire.dds", ".hidden/x.dds", "act/.y.dds",
              "\xd0\xa2\xd0\x95\xd0\x9a/\xd0\xaf.dds"}) // "ТЕК/Я.dds"
         writeFile(dir.path(), name, "x");
-    std::vector<FileProblem> problems;
-    const SourceIndex index(dir.path(), cp1251(), {}, [&](FileProblem p) { problems.push_back(std::move(p)); });
+    std::vector<Problem> problems;
+    const SourceIndex index(dir.path(), cp1251(), {}, [&](Problem p) { problems.push_back(std::move(p)); });
     EXPECT_FALSE(index.stopped());
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(index.find(u"act/a.dds"), std::filesystem::path("act/a.dds"));
@@ -166,13 +168,12 @@ TEST_P(TextLines, MarksBreaksAndCodePage)
 INSTANTIATE_TEST_SUITE_P(TextFile, TextLines, testing::ValuesIn(kTexts), rowName<TextCase>);
 
 const TextFileFault kTextFileFaults[] = {
-    {"Missing", [](const std::filesystem::path &) {}, JobError::Kind::CannotRead},
-    {"Folder", [](const std::filesystem::path &p) { std::filesystem::create_directory(p); },
-        JobError::Kind::CannotRead},
+    {"Missing", [](const std::filesystem::path &) {}, "CannotRead"},
+    {"Folder", [](const std::filesystem::path &p) { std::filesystem::create_directory(p); }, "CannotRead"},
     {"OneByteOverTheLimit", [](const std::filesystem::path &p) { writeSparseFile(p, kMaxTextFileBytes + 1); },
-        JobError::Kind::FileTooLarge},
+        "FileTooLarge"},
     {"FourGigabytes", [](const std::filesystem::path &p) { writeSparseFile(p, std::uint64_t(4) << 30); },
-        JobError::Kind::FileTooLarge},
+        "FileTooLarge"},
 };
 
 // Never waits on a special file and never reads past the limit: an error names the file.
@@ -182,8 +183,8 @@ TEST_P(TextFileFaults, RefusedWithAnErrorNamingTheFile)
     const std::filesystem::path path = dir / "OrigTextur.txt";
     GetParam().make(path);
     const TextFile text = readTextFile(path, cp1251());
-    EXPECT_EQ(text.error.kind, GetParam().kind);
-    EXPECT_EQ(text.error.file, path);
+    EXPECT_EQ(faultName(text.error), GetParam().kind);
+    EXPECT_EQ(faultPath(text.error), path);
     EXPECT_TRUE(text.lines.empty());
     EXPECT_NE(describe(text.error).find(pathText(path)), std::string::npos) << describe(text.error);
 }

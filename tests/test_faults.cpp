@@ -4,7 +4,7 @@
 // deeper than a path may be, a file size limit) is in test_faults_posix.cpp.
 #include "CopyTextures.h"
 #include "ListTextures.h"
-#include "Messages.h"
+#include "report/Messages.h"
 #include "platform/Unicode.h"
 #include "support/CliExpectations.h"
 #include "support/CliRun.h"
@@ -32,7 +32,7 @@ TEST_P(SpecialFiles, AreSkippedOrNotFound)
     for (const std::filesystem::path &path :
         {folders.models / "x.ogf", folders.source / "t.dds", folders.source / "s.seq"})
         GetParam().make(path);
-    const JobResult result = CopyTextures(form, job);
+    const JobReport result = CopyTextures(form, job);
     ASSERT_TRUE(result.complete()) << describe(result.error);
     EXPECT_EQ(result.modelCount, 1);
     EXPECT_EQ(result.missingNames, 2);
@@ -62,7 +62,7 @@ TEST_P(OddModels, AreListedByTheRule)
 {
     writeFile(folders.models / "m.ogf", GetParam().bytes);
     ASSERT_TRUE(ListTextures(form, job).complete());
-    EXPECT_EQ(readFile(job.ListFileName), listBlock("m.ogf", GetParam().listed));
+    EXPECT_EQ(readFile(job.Work.listFile()), listBlock("m.ogf", GetParam().listed));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, OddModels, testing::ValuesIn(kOddModels),
@@ -77,11 +77,11 @@ TEST_F(Faults, TextureVanishingBeforeItsCopyIsAFailedCopy)
         if (position == 1)
             std::filesystem::remove(folders.source / "a.dds");
     };
-    const JobResult result = CopyTextures(form, job);
-    ASSERT_TRUE(result.ok()) << describe(result.error);
+    const JobReport result = CopyTextures(form, job);
+    ASSERT_TRUE(result.finished()) << describe(result.error);
     ASSERT_EQ(result.problems.size(), 1u);
-    EXPECT_EQ(result.problems[0].kind, FileProblem::Kind::FailedCopy);
-    EXPECT_EQ(result.problems[0].file, folders.source / "a.dds");
+    EXPECT_EQ(result.problems[0].kind, Problem::Kind::FailedCopy);
+    EXPECT_EQ(result.problems[0].path, folders.source / "a.dds");
     EXPECT_EQ(result.failedFiles, 1);
     EXPECT_EQ(result.missingNames, 0);
     EXPECT_EQ(filesBelow(folders.target), (Files{{"b.dds", "b"}}));
@@ -119,8 +119,8 @@ TEST_F(Faults, NamesNeverReachOutsideTheFolders)
         modelNaming({"..\\secret", "fx\\..\\..\\secret", root + "/secret", "C:\\secret", "\\\\server\\share\\secret",
             "fx\\fire"}));
     const Files before = filesBelow(folders.root.path());
-    const JobResult result = CopyTextures(form, job);
-    ASSERT_TRUE(result.ok()) << describe(result.error);
+    const JobReport result = CopyTextures(form, job);
+    ASSERT_TRUE(result.finished()) << describe(result.error);
     EXPECT_EQ(result.missingNames, 5);
     Files after = filesBelow(folders.root.path());
     EXPECT_EQ(after["work/textures/fx/fire.seq"], before.at("source/fx/fire.seq"));
@@ -185,8 +185,8 @@ TEST_P(LargeOrigLists, AreReadInEveryEncoding)
         text += u"\r\n";
     writeFile(folders.work / "OrigTextur.txt", encodeText(text, encoding));
     writeFile(folders.models / "m.ogf", modelNaming({"act\\\xf2\xe5\xea\xf1\xf2\xf3\xf0\xe0_199999", "act\\gone"}));
-    const JobResult result = CopyTextures(form, job);
-    ASSERT_TRUE(result.ok()) << describe(result.error);
+    const JobReport result = CopyTextures(form, job);
+    ASSERT_TRUE(result.finished()) << describe(result.error);
     EXPECT_EQ(result.missingNames, 1);
 }
 

@@ -2,11 +2,12 @@
 // trees deeper than a path may be, and a file size limit on a run of the
 // program. The rest is in test_faults.cpp.
 #include "ListTextures.h"
-#include "Messages.h"
-#include "ModelScan.h"
+#include "report/Messages.h"
+#include "scan/ModelScan.h"
 #include "support/CliExpectations.h"
 #include "support/CliRun.h"
 #include "support/DeepFolders.h"
+#include "support/ModelSearch.h"
 #include "support/ExpectedText.h"
 #include "support/FaultsTest.h"
 
@@ -32,12 +33,12 @@ TEST_F(Faults, DeepAndWideTrees)
     const std::filesystem::path deep = folders.root / "deep" / chain.relativeFolder();
     for (int i = 0; i < 50000; ++i)
         writeFile(folders.root / "wide" / ("m" + std::to_string(i) + ".ogf"), "");
-    clltr record;
-    EXPECT_TRUE(FindModelFiles(folders.root / "deep", record).empty());
-    EXPECT_EQ(record.Models, std::vector<std::filesystem::path>{deep / "bottom.ogf"});
-    record.Models.clear();
-    EXPECT_TRUE(FindModelFiles(folders.root / "wide", record).empty());
-    EXPECT_EQ(record.Models.size(), 50000u);
+    const Found deepFound = findBelow(folders.root / "deep");
+    EXPECT_TRUE(deepFound.problems.empty());
+    EXPECT_EQ(deepFound.models, Paths{(std::filesystem::path(chain.relativeFolder()) / "bottom.ogf").generic_string()});
+    const Found wideFound = findBelow(folders.root / "wide");
+    EXPECT_TRUE(wideFound.problems.empty());
+    EXPECT_EQ(wideFound.models.size(), 50000u);
 }
 
 TEST_F(Faults, ModelTurningIntoAFifoAfterTheListingDoesNotHang)
@@ -50,12 +51,12 @@ TEST_F(Faults, ModelTurningIntoAFifoAfterTheListingDoesNotHang)
         std::filesystem::remove(last);
         ASSERT_EQ(::mkfifo(last.c_str(), 0600), 0);
     };
-    const JobResult result = ListTextures(form, job);
-    ASSERT_TRUE(result.ok()) << describe(result.error);
+    const JobReport result = ListTextures(form, job);
+    ASSERT_TRUE(result.finished()) << describe(result.error);
     ASSERT_EQ(result.problems.size(), 1u);
-    EXPECT_EQ(result.problems[0].file, last);
-    EXPECT_EQ(result.problems[0].kind, FileProblem::Kind::UnreadableModel);
-    EXPECT_NE(readFile(job.ListFileName).find(listBlock("m2499.ogf", {})), std::string::npos);
+    EXPECT_EQ(result.problems[0].path, last);
+    EXPECT_EQ(result.problems[0].kind, Problem::Kind::UnreadableModel);
+    EXPECT_NE(readFile(job.Work.listFile()).find(listBlock("m2499.ogf", {})), std::string::npos);
 }
 
 TEST_F(Faults, FailedWritesKeepOldFilesAndLeaveNoPieces)

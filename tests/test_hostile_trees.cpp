@@ -4,8 +4,8 @@
 // POSIX (raw-byte names, folder descriptors): test_hostile_trees_posix.cpp.
 #include "CopyTextures.h"
 #include "ListTextures.h"
-#include "Messages.h"
-#include "TextFile.h"
+#include "report/Messages.h"
+#include "text/TextFile.h"
 #include "platform/WorkFolderLock.h"
 #include "support/CopyJobTest.h"
 #include "support/CliExpectations.h"
@@ -15,6 +15,8 @@
 #include "support/ModelBytes.h"
 #include "support/RecordingForm.h"
 #include "support/TestFiles.h"
+
+#include "support/Faults.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +65,7 @@ TEST_F(HostileTrees, SequenceChainOfAHundredThousandLevelsIsCopiedWhole)
             "1\r\nc" + std::to_string(level + 1) + "\r\n");
     writeFile(folders.source / "chain" / ("c" + std::to_string(levels) + ".dds"), "end");
     writeFile(folders.models / "m.ogf", modelNaming({"chain\\c0"}));
-    const JobResult result = CopyTextures(form, job);
+    const JobReport result = CopyTextures(form, job);
     ASSERT_TRUE(result.complete()) << describe(result.error);
     EXPECT_EQ(result.copiedFiles, levels + 1);
     EXPECT_EQ(result.missingNames, 0);
@@ -74,7 +76,7 @@ enum class Action { List, Copy };
 
 class TwoJobsInOneWorkFolder : public HostileTrees, public testing::WithParamInterface<Action> {
 protected:
-    JobResult runJob() { return GetParam() == Action::List ? ListTextures(form, job) : CopyTextures(form, job); }
+    JobReport runJob() { return GetParam() == Action::List ? ListTextures(form, job) : CopyTextures(form, job); }
 };
 
 TEST_P(TwoJobsInOneWorkFolder, TheSecondRefusesWhileTheFirstHoldsTheFolder)
@@ -88,9 +90,9 @@ TEST_P(TwoJobsInOneWorkFolder, TheSecondRefusesWhileTheFirstHoldsTheFolder)
     EXPECT_EQ(WorkFolderLock::take(folders.work, second, error), LockOutcome::HeldByAnotherJob);
     const Files before = workFolderFiles(folders.work);
 
-    const JobResult refused = runJob();
-    EXPECT_EQ(refused.error.kind, JobError::Kind::WorkFolderBusy);
-    EXPECT_EQ(refused.error.file, folders.work);
+    const JobReport refused = runJob();
+    EXPECT_EQ(faultName(refused.error), "WorkFolderBusy");
+    EXPECT_EQ(faultPath(refused.error), folders.work);
     EXPECT_NE(describe(refused.error).find(pathText(folders.work)), std::string::npos) << describe(refused.error);
     EXPECT_EQ(workFolderFiles(folders.work), before);
 
@@ -116,7 +118,7 @@ TEST_F(HostileTrees, NamesDifferingInCaseCountTheirFileOnce)
     writeFile(folders.source / "fx/frame.dds", "frame");
     writeFile(folders.models / "m1.ogf", modelNaming({"act\\a", "FX\\FIRE"}));
     writeFile(folders.models / "m2.ogf", modelNaming({"ACT\\A", "Act\\a", "fx\\fire", "fx\\FRAME"}));
-    const JobResult first = CopyTextures(form, job);
+    const JobReport first = CopyTextures(form, job);
     ASSERT_TRUE(first.complete()) << describe(first.error);
     EXPECT_EQ(first.copiedFiles, 3);
     EXPECT_EQ(first.presentFiles, 0);
@@ -124,7 +126,7 @@ TEST_F(HostileTrees, NamesDifferingInCaseCountTheirFileOnce)
     EXPECT_EQ(filesBelow(folders.target),
         (Files{{"act/a.dds", "a"}, {"fx/fire.seq", "1\r\nfx\\frame\r\n"}, {"fx/frame.dds", "frame"}}));
 
-    const JobResult second = CopyTextures(form, job);
+    const JobReport second = CopyTextures(form, job);
     ASSERT_TRUE(second.complete());
     EXPECT_EQ(second.copiedFiles, 0);
     EXPECT_EQ(second.presentFiles, 3);
@@ -150,7 +152,7 @@ TEST_P(BareFrames, ResolveBesideTheirSequenceFirst)
     writeFile(folders.source / "fx/fire.seq", "1\r\nflame\r\n");
     writeFile(folders.source / "flame.dds", "top");
     writeFile(folders.models / "m.ogf", modelNaming({"fx\\fire"}));
-    const JobResult result = CopyTextures(form, job);
+    const JobReport result = CopyTextures(form, job);
     ASSERT_TRUE(result.complete()) << describe(result.error);
     EXPECT_EQ(result.missingNames, 0);
     EXPECT_EQ(filesBelow(folders.target), GetParam().copied);
@@ -163,9 +165,9 @@ TEST_F(HostileTrees, OrigListLargerThanTheLimitIsRefusedByName)
 {
     writeSparseFile(folders.work / "OrigTextur.txt", kMaxTextFileBytes + 1);
     writeFile(folders.models / "m.ogf", modelNaming({"a"}));
-    const JobResult result = CopyTextures(form, job);
-    EXPECT_EQ(result.error.kind, JobError::Kind::FileTooLarge);
-    EXPECT_EQ(result.error.file, folders.work / "OrigTextur.txt");
+    const JobReport result = CopyTextures(form, job);
+    EXPECT_EQ(faultName(result.error), "FileTooLarge");
+    EXPECT_EQ(faultPath(result.error), folders.work / "OrigTextur.txt");
     EXPECT_NE(describe(result.error).find("OrigTextur.txt"), std::string::npos) << describe(result.error);
     EXPECT_FALSE(std::filesystem::exists(folders.target));
     EXPECT_FALSE(std::filesystem::exists(folders.work / "No_Textur.txt"));
@@ -175,9 +177,9 @@ TEST_F(HostileTrees, SequenceLargerThanTheLimitIsOneFailedFile)
 {
     writeSparseFile(folders.source / "fx/fire.seq", kMaxTextFileBytes + 1);
     writeFile(folders.models / "m.ogf", modelNaming({"fx\\fire"}));
-    const JobResult result = CopyTextures(form, job);
-    ASSERT_TRUE(result.ok()) << describe(result.error);
+    const JobReport result = CopyTextures(form, job);
+    ASSERT_TRUE(result.finished()) << describe(result.error);
     EXPECT_EQ(result.failedFiles, 1);
     ASSERT_EQ(result.problems.size(), 1u);
-    EXPECT_EQ(result.problems[0].file, folders.source / "fx/fire.seq");
+    EXPECT_EQ(result.problems[0].path, folders.source / "fx/fire.seq");
 }

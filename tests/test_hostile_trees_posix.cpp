@@ -3,7 +3,7 @@
 // limit, made through folder descriptors. The rest is in test_hostile_trees.cpp.
 #include "CopyTextures.h"
 #include "ListTextures.h"
-#include "Messages.h"
+#include "report/Messages.h"
 #include "support/CopyJobTest.h"
 #include "support/DeepFolders.h"
 #include "support/ExpectedText.h"
@@ -35,13 +35,13 @@ TEST_F(HostileTreesOnPosix, LegacyCodePageNamesAreWalkedListedAndCopied)
     writeFile(folders.source / nameFromBytes(kTextureFolder1251) / nameFromBytes(kTexture1251 + ".dds"), "legacy");
     writeFile(folders.source / "act/plain.dds", "plain");
 
-    const JobResult listed = ListTextures(form, job);
+    const JobReport listed = ListTextures(form, job);
     ASSERT_TRUE(listed.complete()) << describe(listed.error);
-    EXPECT_EQ(readFile(job.ListFileName),
+    EXPECT_EQ(readFile(job.Work.listFile()),
         listBlock("plain.ogf", {"act\\plain"})
             + listBlock(kSubfolder1251 + "/" + kModel1251, {"\xc0\xca\xd2\\" + kTexture1251, "act\\plain"}));
 
-    const JobResult copied = CopyTextures(form, job);
+    const JobReport copied = CopyTextures(form, job);
     ASSERT_TRUE(copied.complete()) << describe(copied.error);
     EXPECT_EQ(copied.missingNames, 0);
     EXPECT_EQ(filesBelow(folders.target),
@@ -59,21 +59,21 @@ TEST_F(HostileTreesOnPosix, FoldersDeeperThanThePathLimitAreWalked)
     writeFile(folders.models / "top.ogf", modelNaming({deepName}));
     ASSERT_GT(deepModels.relativeFolder().size(), 4096u);
 
-    const JobResult listed = ListTextures(form, job);
+    const JobReport listed = ListTextures(form, job);
     ASSERT_TRUE(listed.complete()) << describe(listed.error)
                                    << (listed.problems.empty() ? "" : describe(listed.problems[0]));
-    EXPECT_EQ(readFile(job.ListFileName),
+    EXPECT_EQ(readFile(job.Work.listFile()),
         listBlock("top.ogf", {deepName}) + listBlock(deepModels.relativeFolder() + "/m.ogf", {"deep\\t"}));
 
-    const JobResult copied = CopyTextures(form, job);
+    const JobReport copied = CopyTextures(form, job);
     DeepFolders::removeBelow(folders.target, part, levels, "t.dds");
-    ASSERT_TRUE(copied.ok()) << describe(copied.error);
+    ASSERT_TRUE(copied.finished()) << describe(copied.error);
     EXPECT_EQ(copied.missingNames, 1) << "deep\\t is missing; the deep texture is found";
     // Copying into a target path that long may fail; then it is reported, never passed over.
     EXPECT_EQ(copied.copiedFiles + copied.failedFiles, 1);
     if (copied.failedFiles == 1) {
         ASSERT_EQ(copied.problems.size(), 1u);
-        EXPECT_EQ(copied.problems[0].kind, FileProblem::Kind::FailedCopy);
+        EXPECT_EQ(copied.problems[0].kind, Problem::Kind::FailedCopy);
         std::cout << "note: the deep texture could not be copied: " << describe(copied.problems[0]).substr(0, 200)
                   << "...\n";
     }

@@ -1,12 +1,14 @@
 // The list action: Spisok_Textur.txt byte for byte, the form, and the errors.
 #include "JobChecks.h"
 #include "ListTextures.h"
-#include "Messages.h"
+#include "report/Messages.h"
 #include "support/ExpectedText.h"
 #include "support/JobFolders.h"
 #include "support/ModelBytes.h"
 #include "support/RecordingForm.h"
 #include "support/TestFiles.h"
+
+#include "support/Faults.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +18,9 @@ class ListJob : public testing::Test {
 protected:
     JobFolders folders;
     RecordingForm form;
-    clltr job = folders.job();
+    clltr job = folders.job(JobKind::List);
 
-    JobResult list() { return ListTextures(form, job); }
+    JobReport list() { return ListTextures(form, job); }
 };
 
 TEST_F(ListJob, WritesEveryModelByteForByte)
@@ -27,17 +29,16 @@ TEST_F(ListJob, WritesEveryModelByteForByte)
     writeFile(folders.models / "a.ogf", std::string(300, 'x'));
     writeFile(folders.models / "sub/c.ogf", modelNaming({"fx\\fx_c"}));
     writeFile(folders.work / "Spisok_Textur.txt", "old contents that must go");
-    const JobResult result = list();
+    const JobReport result = list();
 
     ASSERT_TRUE(result.complete()) << describe(result.error);
     EXPECT_EQ(result.modelCount, 3);
     EXPECT_EQ(result.textureNameCount, 4);
-    EXPECT_EQ(result.outputFile, job.ListFileName);
-    EXPECT_EQ(job.ListFileName, folders.work / "Spisok_Textur.txt");
-    EXPECT_EQ(readFile(job.ListFileName),
+    EXPECT_EQ(job.Work.listFile(), folders.work / "Spisok_Textur.txt");
+    EXPECT_EQ(readFile(job.Work.listFile()),
         listBlock("a.ogf", {}) + listBlock("b.ogf", {"act\\act_b", "\xf5\xe0r", "act\\act_b"})
             + listBlock("sub/c.ogf", {"fx\\fx_c"}));
-    EXPECT_EQ(form.opened, std::vector<std::filesystem::path>{job.ListFileName});
+    EXPECT_EQ(form.opened, std::vector<std::filesystem::path>{job.Work.listFile()});
     EXPECT_EQ(form.rangeMax, 3);
     EXPECT_EQ(form.positions, (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(form.locked);
@@ -48,7 +49,7 @@ TEST_F(ListJob, WritesEveryModelByteForByte)
 TEST_F(ListJob, NoModelsGivesAnEmptyFileStillOpened)
 {
     ASSERT_TRUE(list().complete());
-    EXPECT_EQ(readFile(job.ListFileName), "");
+    EXPECT_EQ(readFile(job.Work.listFile()), "");
     EXPECT_EQ(form.opened.size(), 1u);
     EXPECT_EQ(form.rangeMax, 0);
 }
@@ -68,23 +69,23 @@ TEST_F(ListJob, VanishedModelIsReportedAndTheRestListed)
         if (position == 1)
             std::filesystem::remove(last);
     };
-    const JobResult result = list();
-    ASSERT_TRUE(result.ok()) << describe(result.error);
+    const JobReport result = list();
+    ASSERT_TRUE(result.finished()) << describe(result.error);
     ASSERT_EQ(result.problems.size(), 1u);
-    EXPECT_EQ(result.problems[0].kind, FileProblem::Kind::UnreadableModel);
-    EXPECT_EQ(result.problems[0].file, last);
+    EXPECT_EQ(result.problems[0].kind, Problem::Kind::UnreadableModel);
+    EXPECT_EQ(result.problems[0].path, last);
     EXPECT_EQ(result.modelCount, 1500);
-    EXPECT_EQ(readFile(job.ListFileName), expected);
+    EXPECT_EQ(readFile(job.Work.listFile()), expected);
 }
 
 TEST_F(ListJob, UnwritableListIsAnErrorAndOpensNothing)
 {
     writeFile(folders.models / "a.ogf", modelNaming({"a"}));
     std::filesystem::create_directory(folders.work / "Spisok_Textur.txt");
-    const JobResult result = list();
-    EXPECT_EQ(result.error.kind, JobError::Kind::CannotWrite);
-    EXPECT_EQ(result.error.file, job.ListFileName);
-    EXPECT_NE(describe(result.error).find(pathText(job.ListFileName)), std::string::npos) << describe(result.error);
+    const JobReport result = list();
+    EXPECT_EQ(faultName(result.error), "CannotWrite");
+    EXPECT_EQ(faultPath(result.error), job.Work.listFile());
+    EXPECT_NE(describe(result.error).find(pathText(job.Work.listFile())), std::string::npos) << describe(result.error);
     EXPECT_TRUE(form.opened.empty());
     EXPECT_FALSE(form.locked);
     EXPECT_EQ(workFolderFiles(folders.work), (std::map<std::string, std::string>{})) << "no temporary file is left";
@@ -93,24 +94,21 @@ TEST_F(ListJob, UnwritableListIsAnErrorAndOpensNothing)
 struct RefusedStart {
     const char *name;
     std::function<void(clltr &, const JobFolders &)> spoil;
-    JobError::Kind kind;
+    const char *kind;
 };
 
 const RefusedStart kRefusedStarts[] = {
     {"MissingModelsFolder", [](clltr &job, const JobFolders &f) { job.ModelsDir = f.root / "nowhere"; },
-        JobError::Kind::MissingFolder},
+        "MissingFolder"},
     {"ModelsFolderIsAFile",
         [](clltr &job, const JobFolders &f) {
             writeFile(f.root / "a-file", "");
             job.ModelsDir = f.root / "a-file";
         },
-        JobError::Kind::NotAFolder},
-    {"EmptyModelsFolderName", [](clltr &job, const JobFolders &) { job.ModelsDir.clear(); },
-        JobError::Kind::EmptyFolderName},
-    {"MultiByteCodePage", [](clltr &job, const JobFolders &) { job.CodePage = "utf-8"; },
-        JobError::Kind::UnknownCodePage},
-    {"UnknownCodePage", [](clltr &job, const JobFolders &) { job.CodePage = "klingon"; },
-        JobError::Kind::UnknownCodePage},
+        "NotAFolder"},
+    {"EmptyModelsFolderName", [](clltr &job, const JobFolders &) { job.ModelsDir.clear(); }, "EmptyFolderName"},
+    {"MultiByteCodePage", [](clltr &job, const JobFolders &) { job.CodePage = "utf-8"; }, "UnknownCodePage"},
+    {"UnknownCodePage", [](clltr &job, const JobFolders &) { job.CodePage = "klingon"; }, "UnknownCodePage"},
 };
 
 class RefusedListJob : public testing::TestWithParam<RefusedStart> { };
@@ -120,12 +118,12 @@ TEST_P(RefusedListJob, WritesNothing)
 {
     JobFolders folders;
     writeFile(folders.models / "a.ogf", modelNaming({"a"}));
-    clltr job = folders.job();
+    clltr job = folders.job(JobKind::List);
     GetParam().spoil(job, folders);
-    EXPECT_EQ(modelsFolderError(job).kind, GetParam().kind);
+    EXPECT_EQ(faultName(modelsFolderError(job)), GetParam().kind);
     RecordingForm form;
-    const JobResult result = ListTextures(form, job);
-    EXPECT_EQ(result.error.kind, GetParam().kind);
+    const JobReport result = ListTextures(form, job);
+    EXPECT_EQ(faultName(result.error), GetParam().kind);
     EXPECT_FALSE(describe(result.error).empty());
     EXPECT_EQ(workFolderFiles(folders.work), (std::map<std::string, std::string>{}));
     EXPECT_TRUE(form.opened.empty());
@@ -138,9 +136,9 @@ INSTANTIATE_TEST_SUITE_P(ListJob, RefusedListJob, testing::ValuesIn(kRefusedStar
 TEST(JobChecks, UnknownCodePageNamesTheAcceptedOnes)
 {
     JobFolders folders;
-    clltr job = folders.job("shift_jis");
+    clltr job = folders.job(JobKind::List, "shift_jis");
     const JobError error = modelsFolderError(job);
-    ASSERT_EQ(error.kind, JobError::Kind::UnknownCodePage);
+    ASSERT_EQ(faultName(error), "UnknownCodePage");
     const std::string message = describe(error);
     EXPECT_NE(message.find("shift_jis"), std::string::npos) << message;
     EXPECT_NE(message.find("windows-1251"), std::string::npos) << message;

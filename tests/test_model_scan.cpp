@@ -1,8 +1,8 @@
 // Finding model files below a folder and reading their texture names. What
 // needs POSIX (special files, links, names differing only in case) is in
 // test_model_scan_posix.cpp.
-#include "Messages.h"
-#include "TextureNameScan.h"
+#include "report/Messages.h"
+#include "scan/TextureNameScan.h"
 #include "support/ModelBytes.h"
 #include "support/ModelSearch.h"
 #include "support/TempFolder.h"
@@ -24,54 +24,38 @@ TEST(FindModelFiles, OwnFilesFirstThenSubfoldersInNtfsOrder)
             "Sub/z.ogf", "Sub/deep/y.ogf", "_sub2/w.Ogf"}));
 }
 
-TEST(FindModelFiles, RecordGetsFullPathsInOrder)
-{
-    TempFolder dir;
-    writeFile(dir / "b.ogf", "m");
-    writeFile(dir / "sub/a.ogf", "m");
-    clltr job;
-    EXPECT_TRUE(FindModelFiles(dir.path(), job).empty());
-    EXPECT_EQ(job.Models, (std::vector<std::filesystem::path>{dir / "b.ogf", dir / "sub/a.ogf"}));
-}
-
-TEST(ModelReader, ReadsNamesNumberedOrBare)
+TEST(ReadModelTextures, ReadsNamesInFileOrder)
 {
     TempFolder dir;
     writeFile(dir / "m.ogf", modelNaming({"act\\a", "\xf5z", "act\\a"}));
-    ModelReader reader(cp1251());
-    const Model model = reader.read(dir / "m.ogf", "m.ogf");
+    ModelBuffer buffer;
+    const Model model = ReadModelTextures(dir / "m.ogf", "m.ogf", cp1251(), buffer);
     ASSERT_FALSE(model.problem) << describe(*model.problem);
     EXPECT_EQ(model.path, dir / "m.ogf");
     EXPECT_EQ(model.relative, "m.ogf");
-    clltr job;
-    job.Textures = {u"left from the model before"};
-    ReadModelTextures(job, model);
-    EXPECT_EQ(job.Textures, (std::vector<std::u16string>{u"act\\a", u"\u0445z", u"act\\a"}));
-    job.Numbered = NameNumbering::Numbered;
-    ReadModelTextures(job, model);
-    EXPECT_EQ(job.Textures, (std::vector<std::u16string>{u"1: act\\a", u"2: \u0445z", u"3: act\\a"}));
+    EXPECT_EQ(model.names, (std::vector<std::u16string>{u"act\\a", u"\u0445z", u"act\\a"}));
 }
 
-TEST(ModelReader, UnreadableModelGivesNoNamesAndSaysWhy)
+TEST(ReadModelTextures, UnreadableModelGivesNoNamesAndSaysWhy)
 {
     TempFolder dir;
-    ModelReader reader(cp1251());
+    ModelBuffer buffer;
     writeFile(dir / "m.ogf", modelNaming({"a"}));
-    EXPECT_EQ(reader.read(dir / "m.ogf", "m.ogf").names.size(), 1u);
-    const Model gone = reader.read(dir / "gone.ogf", "gone.ogf");
+    EXPECT_EQ(ReadModelTextures(dir / "m.ogf", "m.ogf", cp1251(), buffer).names.size(), 1u);
+    const Model gone = ReadModelTextures(dir / "gone.ogf", "gone.ogf", cp1251(), buffer);
     ASSERT_TRUE(gone.problem);
-    EXPECT_EQ(gone.problem->kind, FileProblem::Kind::UnreadableModel);
-    EXPECT_EQ(gone.problem->file, dir / "gone.ogf");
+    EXPECT_EQ(gone.problem->kind, Problem::Kind::UnreadableModel);
+    EXPECT_EQ(gone.problem->path, dir / "gone.ogf");
     EXPECT_FALSE(gone.problem->reason.empty());
     EXPECT_NE(describe(*gone.problem).find(pathText(dir / "gone.ogf")), std::string::npos) << describe(*gone.problem);
     EXPECT_TRUE(gone.names.empty());
     // The reader goes on reading after a failure.
-    EXPECT_EQ(reader.read(dir / "m.ogf", "m.ogf").names, std::vector<std::u16string>{u"a"});
+    EXPECT_EQ(ReadModelTextures(dir / "m.ogf", "m.ogf", cp1251(), buffer).names, std::vector<std::u16string>{u"a"});
 }
 
 // The reader takes a file in pieces of a size of its own: names straddling
 // every power-of-two offset up to 16 MiB come out as a whole-file scan gives them.
-TEST(ModelReader, NamesAcrossPieceBoundariesAsInTheWholeFile)
+TEST(ReadModelTextures, NamesAcrossPieceBoundariesAsInTheWholeFile)
 {
     std::string bytes = modelNaming({"first"});
     std::size_t offset = 0;
@@ -86,8 +70,8 @@ TEST(ModelReader, NamesAcrossPieceBoundariesAsInTheWholeFile)
     }
     TempFolder dir;
     writeFile(dir / "big.ogf", bytes);
-    ModelReader reader(cp1251());
-    const Model model = reader.read(dir / "big.ogf", "big.ogf");
+    ModelBuffer buffer;
+    const Model model = ReadModelTextures(dir / "big.ogf", "big.ogf", cp1251(), buffer);
     ASSERT_FALSE(model.problem) << describe(*model.problem);
     std::vector<std::u16string> expected;
     for (std::string_view name : findTextureNames(bytes))

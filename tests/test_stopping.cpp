@@ -5,7 +5,7 @@
 // no test.
 #include "CopyTextures.h"
 #include "ListTextures.h"
-#include "Messages.h"
+#include "report/Messages.h"
 #include "support/JobFolders.h"
 #include "support/ModelBytes.h"
 #include "support/RecordingForm.h"
@@ -108,12 +108,12 @@ TEST_P(Stopping, EndsTheJobAndLeavesNothingHalfDone)
     const JobFolders &folders = *s_folders;
     stopIn(GetParam().phase);
     clltr job = folders.job();
-    const JobResult result = GetParam().action == Action::List ? ListTextures(form, job) : CopyTextures(form, job);
+    const JobReport result = GetParam().action == Action::List ? ListTextures(form, job) : CopyTextures(form, job);
     const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - stopAsked);
     std::cout << "stop " << GetParam().name << " took " << took.count() / 1000.0 << " ms\n";
     RecordProperty("stop_ms", std::to_string(took.count() / 1000.0));
 
-    EXPECT_TRUE(result.stopped);
+    EXPECT_TRUE((result.ending == JobEnding::Stopped));
     EXPECT_FALSE(result.error) << describe(result.error);
     EXPECT_TRUE(form.opened.empty());
     EXPECT_FALSE(form.locked);

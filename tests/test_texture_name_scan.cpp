@@ -1,7 +1,7 @@
 // The texture-name scan of a model's bytes, whole and in pieces, and the code
 // pages the names are decoded through.
-#include "CodePage.h"
-#include "TextureNameScan.h"
+#include "text/CodePage.h"
+#include "scan/TextureNameScan.h"
 #include "platform/CodePageTable.h"
 #include "support/ReferenceScan.h"
 

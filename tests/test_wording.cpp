@@ -48,14 +48,21 @@ protected:
 TEST_F(EveryText, HasItsRussianTranslation)
 {
     const Wording wording = recordingWording();
-    for (int kind = int(JobError::Kind::UnknownCodePage); kind <= int(JobError::Kind::Unexpected); ++kind)
-        EXPECT_FALSE(wording.error(JobError{JobError::Kind(kind), "f", "s", "r"}).empty());
-    std::vector<FileProblem> problems;
-    for (auto kind : {FileProblem::Kind::UnreadableModel, FileProblem::Kind::UnlistableFolder,
-             FileProblem::Kind::FailedCopy})
-        problems.insert(problems.end(), 21, FileProblem{kind, "f", "r"});
-    EXPECT_EQ(wording.problems(problems).size(), 3u * (1 + 20 + 1));
-    JobResult result;
+    using Why = jobfault::BadFolder::Why;
+    const JobError errors[]
+        = {jobfault::UnknownCodePage{"s"}, jobfault::BadFolder{FolderRole::Models, "f", Why::EmptyName},
+            jobfault::BadFolder{FolderRole::Models, "f", Why::Missing},
+            jobfault::BadFolder{FolderRole::Textures, "f", Why::NotAFolder}, jobfault::MissingOrigList{"f"},
+            jobfault::SourceIsTarget{"f"}, jobfault::WorkFolderBusy{"f"}, jobfault::CannotRead{"f", "r"},
+            jobfault::CannotWrite{"f", "r"}, jobfault::FileTooLarge{"f", 1 << 20}, jobfault::Unexpected{"r"}};
+    for (const JobError &error : errors)
+        EXPECT_FALSE(wording.error(error).empty());
+    std::vector<Problem> problems;
+    for (auto kind : {Problem::Kind::UnreadableModel, Problem::Kind::UnlistableFolder, Problem::Kind::FailedCopy,
+             Problem::Kind::UnreadableSequence})
+        problems.insert(problems.end(), 21, Problem{kind, "f", "r"});
+    EXPECT_EQ(wording.problems(problems).size(), 4u * (1 + 20 + 1));
+    JobReport result;
     for (const std::string &text : {wording.reading(1, 2), wording.listDone(result), wording.copyDone(result),
              wording.stopped(), wording.failed(), wording.cannotOpen({"a"})})
         EXPECT_FALSE(text.empty());
@@ -66,8 +73,9 @@ TEST(RussianWording, FillsInPathsAndNumbers)
 {
     const Wording wording(russianText);
     EXPECT_EQ(wording.reading(3, 10), "Чтение моделей: 3 из 10");
-    EXPECT_EQ(wording.error(JobError{JobError::Kind::MissingFolder, "x%1", "", ""}), "Папка x%1 не существует");
-    const std::string missing = wording.error(JobError{JobError::Kind::MissingOrigList, fs::path("w") / "OrigTextur.txt", "", ""});
+    EXPECT_EQ(wording.error(jobfault::BadFolder{FolderRole::Models, "x%1", jobfault::BadFolder::Why::Missing}),
+        "Папка x%1 не существует");
+    const std::string missing = wording.error(jobfault::MissingOrigList{fs::path("w") / "OrigTextur.txt"});
     EXPECT_EQ(missing.substr(0, missing.find('\n')), "Не найден OrigTextur.txt, работа прекращена.");
     EXPECT_NE(missing.find(" w;"), std::string::npos) << missing;
     EXPECT_EQ(wording.cannotOpen({fs::path("w") / "Spisok_Textur.txt", fs::path("w") / "textures"}),
@@ -76,8 +84,8 @@ TEST(RussianWording, FillsInPathsAndNumbers)
 
 struct JobEndCase {
     const char *name;
-    JobResult result;
-    Action action;
+    JobReport result;
+    JobKind kind;
     const char *status;
     fs::path written;
     std::optional<MessageKind> message;
@@ -85,27 +93,26 @@ struct JobEndCase {
 };
 
 // A job over two models; it ended as error and stopped say, passing over problems.
-JobResult withModels(JobError error = {}, bool stopped = false, std::vector<FileProblem> problems = {})
+JobReport withModels(JobEnding ending = JobEnding::Finished, JobError error = {}, std::vector<Problem> problems = {})
 {
-    JobResult result;
+    JobReport result;
+    result.ending = ending;
     result.error = std::move(error);
-    result.stopped = stopped;
     result.problems = std::move(problems);
     result.modelCount = 2;
     result.textureNameCount = 5;
-    result.outputFile = fs::path("w") / "Spisok_Textur.txt";
     return result;
 }
 
-const FileProblem kUnreadable{FileProblem::Kind::UnreadableModel, "a.ogf", "denied"};
-const JobError kBusy{JobError::Kind::WorkFolderBusy, "w", "", ""};
+const Problem kUnreadable{Problem::Kind::UnreadableModel, "a.ogf", "denied"};
+const JobError kBusy = jobfault::WorkFolderBusy{"w"};
 
-class JobEnds : public testing::TestWithParam<JobEndCase> {};
+class JobEnds : public testing::TestWithParam<JobEndCase> { };
 
 TEST_P(JobEnds, ShowStatusWrittenPathAndMessage)
 {
     const JobEndCase &c = GetParam();
-    const JobEnd end = jobEnd(c.result, c.action, "w", Wording(russianText));
+    const JobEnd end = jobEnd(newJobRecord(c.kind, WorkFolder("w")), c.result, Wording(russianText));
     EXPECT_EQ(end.status, c.status);
     EXPECT_EQ(end.written, c.written);
     ASSERT_EQ(end.message.has_value(), c.message.has_value());
@@ -116,19 +123,18 @@ TEST_P(JobEnds, ShowStatusWrittenPathAndMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Wording, JobEnds,
-    testing::Values(
-        JobEndCase{"ListDone", withModels(), Action::ListTextures, "Моделей: 2, имён текстур: 5; список:",
-            fs::path("w") / "Spisok_Textur.txt", std::nullopt, ""},
-        JobEndCase{"CopyDone", withModels(), Action::CopyTextures,
+    testing::Values(JobEndCase{"ListDone", withModels(), JobKind::List,
+                        "Моделей: 2, имён текстур: 5; список:", fs::path("w") / "Spisok_Textur.txt", std::nullopt, ""},
+        JobEndCase{"CopyDone", withModels(), JobKind::Copy,
             "Моделей: 2, имён текстур: 5; скопировано файлов: 0, уже было: 0, не найдено имён: 0, не скопировано: "
             "0; текстуры:",
             fs::path("w") / "textures", std::nullopt, ""},
-        JobEndCase{"FilesPassedOver", withModels({}, false, {kUnreadable}), Action::ListTextures,
+        JobEndCase{"FilesPassedOver", withModels(JobEnding::Finished, {}, {kUnreadable}), JobKind::List,
             "Моделей: 2, имён текстур: 5; список:", fs::path("w") / "Spisok_Textur.txt", MessageKind::Warning,
             "Эти модели не удалось прочитать, они пропущены:\nНе удаётся прочитать a.ogf: denied"},
-        JobEndCase{"Failed", withModels(kBusy, false, {kUnreadable}), Action::CopyTextures,
+        JobEndCase{"Failed", withModels(JobEnding::Failed, kBusy, {kUnreadable}), JobKind::Copy,
             "Работа не выполнена; подробности в сообщении.", fs::path(), MessageKind::Error,
             "В папке w уже идёт другая работа Kelvarn; повторите, когда она закончится\nЭти модели"},
-        JobEndCase{"Stopped", withModels({}, true, {kUnreadable}), Action::CopyTextures,
+        JobEndCase{"Stopped", withModels(JobEnding::Stopped, {}, {kUnreadable}), JobKind::Copy,
             "Работа остановлена; ничего не записано.", fs::path(), std::nullopt, ""}),
     [](const auto &info) { return std::string(info.param.name); });

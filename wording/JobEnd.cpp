@@ -4,20 +4,24 @@
 
 namespace {
 
-std::string statusText(const JobResult &result, Action action, const Wording &wording)
+std::string statusText(const clltr &job, const JobReport &report, const Wording &wording)
 {
-    if (result.stopped)
+    switch (report.ending) {
+    case JobEnding::Stopped:
         return wording.stopped();
-    if (result.error)
+    case JobEnding::Failed:
         return wording.failed();
-    return action == Action::ListTextures ? wording.listDone(result) : wording.copyDone(result);
+    case JobEnding::Finished:
+        break;
+    }
+    return job.Kind == JobKind::List ? wording.listDone(report) : wording.copyDone(report);
 }
 
 // A stopped job says nothing more; a failed one says why, with the files it
 // passed over before it failed.
-std::optional<JobMessage> endMessage(const JobResult &result, const Wording &wording)
+std::optional<JobMessage> endMessage(const JobReport &result, const Wording &wording)
 {
-    if (result.stopped)
+    if (result.ending == JobEnding::Stopped)
         return std::nullopt;
     std::vector<std::string> lines = wording.problems(result.problems);
     if (result.error)
@@ -30,10 +34,10 @@ std::optional<JobMessage> endMessage(const JobResult &result, const Wording &wor
 
 } // namespace
 
-JobEnd jobEnd(const JobResult &result, Action action, const std::filesystem::path &workFolder, const Wording &wording)
+JobEnd jobEnd(const clltr &job, const JobReport &report, const Wording &wording)
 {
-    JobEnd end{statusText(result, action, wording), {}, endMessage(result, wording)};
-    if (result.ok())
-        end.written = action == Action::ListTextures ? result.outputFile : workFolder / "textures";
+    JobEnd end{statusText(job, report, wording), {}, endMessage(report, wording)};
+    if (report.finished())
+        end.written = job.Kind == JobKind::List ? job.Work.listFile() : job.Work.textures();
     return end;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "JobResult.h"
+#include "clltr.h"
+#include "report/JobReport.h"
 #include "Wording.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
-
-enum class Action { ListTextures, CopyTextures };
 
 enum class MessageKind { Error, Warning };
 
@@ -24,5 +23,4 @@ struct JobEnd {
     std::optional<JobMessage> message;
 };
 
-// workFolder: where the job wrote its results.
-JobEnd jobEnd(const JobResult &result, Action action, const std::filesystem::path &workFolder, const Wording &wording);
+JobEnd jobEnd(const clltr &job, const JobReport &report, const Wording &wording);

@@ -2,7 +2,7 @@
 // a test checks that none is missing.
 #include "Wording.h"
 
-#include "Messages.h"
+#include "report/Messages.h"
 
 #include <fmt/ranges.h>
 
@@ -11,6 +11,10 @@
 namespace {
 
 constexpr std::size_t kMaxListedProblems = 20;
+
+template <typename... Kinds> struct Overloaded : Kinds... {
+    using Kinds::operator()...;
+};
 
 } // namespace
 
@@ -46,61 +50,72 @@ std::string Wording::text(const char *english, std::initializer_list<std::string
 
 std::string Wording::error(const JobError &error) const
 {
-    const std::string file = pathText(error.file);
-    switch (error.kind) {
-    case JobError::Kind::None:
-        return {};
-    case JobError::Kind::UnknownCodePage:
-        return text("Unknown or multi-byte code page: %1", {error.subject});
-    case JobError::Kind::MissingFolder:
-        return text("The folder %1 does not exist", {file});
-    case JobError::Kind::NotAFolder:
-    case JobError::Kind::EmptyFolderName:
-        return text("%1 is not a folder", {file});
-    case JobError::Kind::MissingOrigList:
-        return "Не найден OrigTextur.txt, работа прекращена.\n"
-            + text("It is looked for in %1; an empty file is enough to start.", {pathText(error.file.parent_path())});
-    case JobError::Kind::SourceIsTarget:
-        return text("The textures folder %1 is the folder the textures are copied into; choose another one", {file});
-    case JobError::Kind::WorkFolderBusy:
-        return text("Another Kelvarn job is working in %1; try again when it has finished", {file});
-    case JobError::Kind::CannotRead:
-        return text("Cannot read %1: %2", {file, error.reason});
-    case JobError::Kind::CannotWrite:
-        return text("Cannot write %1: %2", {file, error.reason});
-    case JobError::Kind::FileTooLarge:
-        return text("Cannot read %1: it is larger than %2", {file, error.reason});
-    case JobError::Kind::Unexpected:
-        return text("The job failed: %1", {error.reason});
-    }
-    return {};
+    using namespace jobfault;
+    return std::visit(
+        Overloaded{
+            [](std::monostate) { return std::string(); },
+            [this](const UnknownCodePage &fault) { return text("Unknown or multi-byte code page: %1", {fault.name}); },
+            [this](const BadFolder &fault) {
+                return fault.why == BadFolder::Why::Missing
+                    ? text("The folder %1 does not exist", {pathText(fault.folder)})
+                    : text("%1 is not a folder", {pathText(fault.folder)});
+            },
+            [this](const MissingOrigList &fault) {
+                return "Не найден OrigTextur.txt, работа прекращена.\n"
+                    + text("It is looked for in %1; an empty file is enough to start.",
+                        {pathText(fault.file.parent_path())});
+            },
+            [this](const SourceIsTarget &fault) {
+                return text("The textures folder %1 is the folder the textures are copied into; choose another one",
+                    {pathText(fault.folder)});
+            },
+            [this](const WorkFolderBusy &fault) {
+                return text(
+                    "Another Kelvarn job is working in %1; try again when it has finished", {pathText(fault.folder)});
+            },
+            [this](const CannotRead &fault) {
+                return text("Cannot read %1: %2", {pathText(fault.file), fault.reason});
+            },
+            [this](const CannotWrite &fault) {
+                return text("Cannot write %1: %2", {pathText(fault.file), fault.reason});
+            },
+            [this](const FileTooLarge &fault) {
+                return text("Cannot read %1: it is larger than %2",
+                    {pathText(fault.file), std::to_string(fault.limitBytes >> 20) + " MiB"});
+            },
+            [this](const Unexpected &fault) { return text("The job failed: %1", {fault.what}); },
+        },
+        error.fault());
 }
 
-std::string Wording::problem(const FileProblem &problem) const
+std::string Wording::problem(const Problem &problem) const
 {
-    const std::string file = pathText(problem.file);
+    const std::string path = pathText(problem.path);
     switch (problem.kind) {
-    case FileProblem::Kind::UnreadableModel:
-        return text("Cannot read %1: %2", {file, problem.reason});
-    case FileProblem::Kind::UnlistableFolder:
-        return text("Cannot open the folder %1: %2", {file, problem.reason});
-    case FileProblem::Kind::FailedCopy:
-        return text("Cannot copy %1: %2", {file, problem.reason});
+    case Problem::Kind::UnreadableModel:
+        return text("Cannot read %1: %2", {path, problem.reason});
+    case Problem::Kind::UnlistableFolder:
+        return text("Cannot open the folder %1: %2", {path, problem.reason});
+    case Problem::Kind::FailedCopy:
+        return text("Cannot copy %1: %2", {path, problem.reason});
+    case Problem::Kind::UnreadableSequence:
+        break;
     }
-    return {};
+    return text("Cannot read the frames of %1: %2", {path, problem.reason});
 }
 
-std::vector<std::string> Wording::problems(const std::vector<FileProblem> &problems) const
+std::vector<std::string> Wording::problems(const std::vector<Problem> &problems) const
 {
-    const std::pair<FileProblem::Kind, const char *> headings[]
-        = {{FileProblem::Kind::UnreadableModel, "These model files could not be read and were skipped:"},
-            {FileProblem::Kind::UnlistableFolder, "These folders could not be opened and were skipped:"},
-            {FileProblem::Kind::FailedCopy, "These textures could not be copied:"}};
+    const std::pair<Problem::Kind, const char *> headings[]
+        = {{Problem::Kind::UnreadableModel, "These model files could not be read and were skipped:"},
+            {Problem::Kind::UnlistableFolder, "These folders could not be opened and were skipped:"},
+            {Problem::Kind::FailedCopy, "These textures could not be copied:"},
+            {Problem::Kind::UnreadableSequence, "The frames of these sequences could not be read:"}};
     std::vector<std::string> lines;
     for (const auto &[kind, heading] : headings) {
         std::vector<std::string> listed;
         std::size_t more = 0;
-        for (const FileProblem &each : problems)
+        for (const Problem &each : problems)
             if (each.kind == kind && listed.size() < kMaxListedProblems)
                 listed.push_back(problem(each));
             else if (each.kind == kind)
@@ -125,13 +140,13 @@ std::string Wording::reading(int position, int count) const
     return text("Reading models: %1 of %2", {std::to_string(position), std::to_string(count)});
 }
 
-std::string Wording::listDone(const JobResult &result) const
+std::string Wording::listDone(const JobReport &result) const
 {
     return text("%1 models read, %2 texture names; the list:",
         {std::to_string(result.modelCount), std::to_string(result.textureNameCount)});
 }
 
-std::string Wording::copyDone(const JobResult &result) const
+std::string Wording::copyDone(const JobReport &result) const
 {
     return text("%1 models read, %2 texture names; %3 files copied, %4 files already present, %5 texture names "
                 "missing, %6 files failed; the textures:",

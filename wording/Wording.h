@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JobResult.h"
+#include "report/JobReport.h"
 
 #include <filesystem>
 #include <functional>
@@ -19,16 +19,16 @@ public:
     explicit Wording(Translation translation);
 
     std::string error(const JobError &error) const;
-    std::string problem(const FileProblem &problem) const;
+    std::string problem(const Problem &problem) const;
     // The problems of a finished job, grouped by kind under a heading each; at
     // most a screenful listed of each kind.
-    std::vector<std::string> problems(const std::vector<FileProblem> &problems) const;
+    std::vector<std::string> problems(const std::vector<Problem> &problems) const;
 
     std::string searching() const;
     std::string reading(int position, int count) const;
     // What the job did, in the command line's units.
-    std::string listDone(const JobResult &result) const;
-    std::string copyDone(const JobResult &result) const;
+    std::string listDone(const JobReport &report) const;
+    std::string copyDone(const JobReport &report) const;
     std::string stopped() const;
     std::string failed() const;
     // That the desktop could not open these results: one sentence each.

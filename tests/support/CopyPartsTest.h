@@ -2,7 +2,7 @@
 
 // What the tests of the copy action's parts share with their POSIX part: the
 // code page, row names, and the table of text files that cannot be read.
-#include "JobResult.h"
+#include "report/JobReport.h"
 #include "support/Windows1251.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ template <typename Case> std::string rowName(const testing::TestParamInfo<Case> 
 struct TextFileFault {
     const char *name;
     std::function<void(const std::filesystem::path &)> make; // makes the file that is read
-    JobError::Kind kind;
+    const char *kind;
 };
 
 class TextFileFaults : public testing::TestWithParam<TextFileFault> { };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CodePage.h"
+#include "text/CodePage.h"
 #include "clltr.h"
 #include "support/TempFolder.h"
 
@@ -23,11 +23,12 @@ struct JobFolders {
         std::filesystem::create_directories(work);
     }
 
-    clltr job(const std::string &codePage = CodePage::defaultName()) const
+    clltr job(JobKind kind = JobKind::Copy, const std::string &codePage = CodePage::defaultName()) const
     {
-        clltr record = newJobRecord(work, codePage);
+        clltr record = newJobRecord(kind, WorkFolder(work));
         record.ModelsDir = models;
         record.SourceTexturesDir = source;
+        record.CodePage = codePage;
         return record;
     }
 };

@@ -2,7 +2,7 @@
 
 // The model files findModelFiles finds below a folder, for the model search's
 // tests on every platform and on POSIX.
-#include "ModelScan.h"
+#include "scan/ModelScan.h"
 #include "support/Windows1251.h"
 
 #include <gtest/gtest.h>
@@ -15,15 +15,15 @@ using Paths = std::vector<std::string>;
 
 struct Found {
     Paths models; // "/" separated, in the order found
-    std::vector<FileProblem> problems;
+    std::vector<Problem> problems;
 };
 
 inline Found findBelow(const std::filesystem::path &root)
 {
     Found found;
-    const bool finished = findModelFiles(
+    const bool finished = FindModelFiles(
         root, cp1251(), {}, [&](std::filesystem::path relative) { found.models.push_back(relative.generic_string()); },
-        [&](FileProblem problem) { found.problems.push_back(std::move(problem)); });
+        [&](Problem problem) { found.problems.push_back(std::move(problem)); });
     EXPECT_TRUE(finished);
     return found;
 }

@@ -37,14 +37,12 @@ public:
         if (onPosition)
             onPosition(position);
     }
-    BumpMaps bumpMaps() const override { return bump; }
     void openInShell(const std::filesystem::path &path) override { opened.push_back(path); }
     std::stop_token stopToken() const override { return stopper.get_token(); }
 
     int locks = 0;
     bool locked = false;
     int searchingShown = 0;
-    BumpMaps bump = BumpMaps::Skip;
     int rangeMin = -1;
     int rangeMax = -1;
     std::vector<int> positions;

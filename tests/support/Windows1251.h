@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CodePage.h"
+#include "text/CodePage.h"
 
 // The code page of the tests' legacy names and lists.
 inline const CodePage &cp1251()

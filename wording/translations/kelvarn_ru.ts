@@ -52,6 +52,14 @@
         <translation>Не удаётся скопировать %1: %2</translation>
     </message>
     <message>
+        <source>Cannot read the frames of %1: %2</source>
+        <translation>Не удаётся прочитать кадры %1: %2</translation>
+    </message>
+    <message>
+        <source>The frames of these sequences could not be read:</source>
+        <translation>Не удалось прочитать кадры этих последовательностей:</translation>
+    </message>
+    <message>
         <source>These model files could not be read and were skipped:</source>
         <translation>Эти модели не удалось прочитать, они пропущены:</translation>
     </message>

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "report/Problems.h"
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+#include <utility>
+#include <vector>
+
+// What the copying of one job's textures came to.
+struct CopyTally {
+    int copied = 0;
+    int alreadyPresent = 0;
+    std::vector<Problem> failures; // one per file, sorted by file
+};
+
+// Copies files on worker threads while the job goes on finding more (see
+// copyNewFile). The queue is bounded, so memory stays flat however many
+// files there are. A stop drops what is queued and ends the copies in hand.
+class CopyQueue {
+public:
+    // Copies go from below sourceDir to the same place below targetDir.
+    CopyQueue(std::filesystem::path sourceDir, std::filesystem::path targetDir, std::stop_token stop);
+    ~CopyQueue();
+    CopyQueue(const CopyQueue &) = delete;
+    CopyQueue &operator=(const CopyQueue &) = delete;
+
+    // Waits while the queue is full.
+    void add(const std::filesystem::path &relative);
+    // Waits until every file added has been copied (or failed) and tells how it went.
+    CopyTally finish();
+
+private:
+    void work(std::stop_token workerStop);
+
+    const std::filesystem::path m_sourceDir;
+    const std::filesystem::path m_targetDir;
+    std::stop_token m_stop;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::filesystem::path> m_pending; // relative paths
+    int m_busy = 0;
+    CopyTally m_tally;
+    std::vector<std::jthread> m_workers;
+};
+
+// Removes the temporary files that copies killed part way left below folder.
+// Only for a folder whose work-folder lock the caller holds: no live job
+// owns any temporary there then.
+void removeUnfinishedCopies(const std::filesystem::path &folder, std::stop_token stop);

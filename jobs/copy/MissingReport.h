@@ -1,0 +1,32 @@
+#pragma once
+
+#include "text/CodePage.h"
+#include "report/Problems.h"
+#include "text/TextFileWriter.h"
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+enum class ReportWriting { Write, CountOnly };
+
+// The report of missing textures, written as models with missing names come
+// and put in place only when there was any; or, in a dry run, only counted.
+class MissingReport {
+public:
+    MissingReport(const std::filesystem::path &path, const CodePage &codePage, ReportWriting writing);
+
+    // Adds one model's missing names under its number.
+    [[nodiscard]] JobError add(std::u16string_view model, const std::vector<std::u16string> &missing);
+    bool hasModels() const { return m_models > 0; }
+    // The distinct names found nowhere, first seen first.
+    const std::vector<std::u16string> &distinctNames() const { return m_distinct; }
+    [[nodiscard]] JobError commit();
+
+private:
+    TextFileWriter m_file;
+    const ReportWriting m_writing;
+    int m_models = 0;
+    std::unordered_set<std::u16string> m_seen;
+    std::vector<std::u16string> m_distinct;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "clltr.h"
+#include "copy/SourceIndex.h"
+#include "report/JobReport.h"
+#include "text/CodePage.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+// Finds textures in the source folder and hands each file they need to
+// reach (its path below the textures folder, once per file: to be copied,
+// planned or only noted): a ".dds" image as it is; a ".seq" sequence, then
+// every frame it names; a name found neither way counts as present when the
+// list of original textures holds it. Each distinct name is resolved once
+// per job; sequences are followed with a work list, so a chain of any length
+// is fine.
+class TextureResolver {
+public:
+    using Reach = std::function<void(const std::filesystem::path &relative)>;
+
+    TextureResolver(const SourceIndex &source, std::filesystem::path sourceDir,
+        const std::vector<std::u16string> &originals, const CodePage &codePage, Reach reach);
+
+    // True when the texture was found (to be copied, there already, or original).
+    bool resolve(const std::u16string &name);
+    // How a name given to resolve() before came out.
+    const Resolution &resolution(const std::u16string &name) const { return m_resolved.at(name); }
+    // The frames of a sequence reached, each as it resolved (none when it could not be read).
+    std::vector<FrameEntry> frames(const std::filesystem::path &sequence) const;
+    // Every file reached so far, below the textures folder.
+    const std::set<std::filesystem::path> &reached() const { return m_reached; }
+    // Sequence files that could not be read for their frames, one per file, by path.
+    std::vector<Problem> unreadableSequences() const;
+
+private:
+    const Resolution &resolveName(const std::u16string &name);
+    Resolution findName(const std::u16string &name);
+    void reach(const std::filesystem::path &relative);
+    void resolvePendingSequences();
+    // Resolves a frame of a sequence; returns the name it resolved as.
+    std::u16string resolveFrame(const std::u16string &line, const std::u16string &sequenceFolder);
+
+    const SourceIndex &m_source;
+    const std::filesystem::path m_sourceDir;
+    const std::unordered_set<std::u16string> m_originals;
+    const CodePage &m_codePage;
+    const Reach m_reach;
+    std::unordered_map<std::u16string, Resolution> m_resolved;
+    std::map<std::filesystem::path, std::vector<std::u16string>> m_frames; // frame names as resolved
+    std::set<std::filesystem::path> m_reached; // relative paths handed to m_reach
+    std::vector<std::filesystem::path> m_pendingSequences; // reached, frames not yet resolved
+    std::map<std::filesystem::path, Problem> m_unreadableSequences;
+};
+
+// Resolves name and, when bump asks, its bump-map variants ("_bump",
+// "_bump#"), whose absence is nobody's concern. True when name itself was
+// found.
+bool ResolveTexture(TextureResolver &resolver, const std::u16string &name, BumpMaps bump);

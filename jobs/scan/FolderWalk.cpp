@@ -1,0 +1,154 @@
+#include "scan/FolderWalk.h"
+
+#include "text/NameText.h"
+#include "scan/NtfsOrder.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <tuple>
+
+namespace {
+
+// Folders further than this from the one being listed are closed, and
+// opened again on the way back: a deep tree needs no more descriptors.
+constexpr std::size_t kOpenLevels = 64;
+
+// One folder on the way from the root to the folder being walked.
+struct Level {
+    std::filesystem::path name; // below the level before
+    std::filesystem::path relative; // below the root
+    std::optional<FolderHandle> handle; // closed when far from the top
+    std::vector<std::filesystem::path> subfolders;
+    std::size_t next = 0; // the subfolder to enter next
+};
+
+void sortAsNtfs(std::vector<std::filesystem::path> &names, const CodePage &codePage)
+{
+    std::vector<std::tuple<std::u16string, std::u16string, std::filesystem::path>> keyed;
+    keyed.reserve(names.size());
+    for (std::filesystem::path &name : names) {
+        std::u16string text = nameText(name, codePage);
+        keyed.emplace_back(ntfsKey(text), std::move(text), std::move(name));
+    }
+    std::sort(keyed.begin(), keyed.end());
+    names.clear();
+    for (auto &entry : keyed)
+        names.push_back(std::move(std::get<2>(entry)));
+}
+
+FolderListing sortedListing(std::vector<FolderEntry> entries, const CodePage &codePage)
+{
+    FolderListing listing;
+    for (FolderEntry &entry : entries)
+        (entry.kind == EntryKind::File ? listing.files : listing.subfolders).push_back(std::move(entry.name));
+    sortAsNtfs(listing.files, codePage);
+    sortAsNtfs(listing.subfolders, codePage);
+    return listing;
+}
+
+class Walk {
+public:
+    Walk(const std::filesystem::path &root, const CodePage &codePage,
+        const std::function<void(const std::filesystem::path &, const FolderListing &)> &visit,
+        const std::function<void(Problem)> &problem)
+        : m_root(root)
+        , m_codePage(codePage)
+        , m_visit(visit)
+        , m_problem(problem)
+    {
+    }
+
+    bool run(std::stop_token stop);
+
+private:
+    void enter(FolderHandle handle, const std::filesystem::path &name, const std::filesystem::path &relative);
+    const FolderHandle *handleOf(std::size_t level);
+    void report(const std::filesystem::path &relative, const SystemError &error);
+
+    const std::filesystem::path &m_root;
+    const CodePage &m_codePage;
+    const std::function<void(const std::filesystem::path &, const FolderListing &)> &m_visit;
+    const std::function<void(Problem)> &m_problem;
+    std::set<FolderId> m_visited;
+    std::vector<Level> m_levels; // an explicit stack: no recursion however deep the tree
+};
+
+bool Walk::run(std::stop_token stop)
+{
+    SystemError error;
+    std::optional<FolderHandle> root = FolderHandle::open(m_root, error);
+    if (!root) {
+        report({}, error);
+        return true;
+    }
+    enter(std::move(*root), {}, {});
+    while (!m_levels.empty()) {
+        if (stop.stop_requested())
+            return false;
+        Level &top = m_levels.back();
+        if (top.next == top.subfolders.size()) {
+            m_levels.pop_back();
+            continue;
+        }
+        const std::filesystem::path name = top.subfolders[top.next++];
+        const std::filesystem::path relative = top.relative / name;
+        const FolderHandle *parent = handleOf(m_levels.size() - 1);
+        std::optional<FolderHandle> child = parent ? parent->openChild(name, error) : std::nullopt;
+        if (child)
+            enter(std::move(*child), name, relative);
+        else if (parent)
+            report(relative, error);
+    }
+    return true;
+}
+
+void Walk::enter(FolderHandle handle, const std::filesystem::path &name, const std::filesystem::path &relative)
+{
+    if (!m_visited.insert(handle.id()).second)
+        return;
+    SystemError error;
+    std::optional<std::vector<FolderEntry>> entries = handle.entries(error);
+    if (!entries) {
+        report(relative, error);
+        return;
+    }
+    FolderListing listing = sortedListing(std::move(*entries), m_codePage);
+    m_visit(relative, listing);
+    m_levels.push_back({name, relative, std::move(handle), std::move(listing.subfolders)});
+    if (m_levels.size() > kOpenLevels + 1)
+        m_levels[m_levels.size() - kOpenLevels - 1].handle.reset();
+}
+
+// The open handle of a level, opened again from the nearest open one below
+// it when it was closed; nullptr (the problem reported) when that fails.
+const FolderHandle *Walk::handleOf(std::size_t level)
+{
+    std::size_t open = level;
+    while (!m_levels[open].handle)
+        --open; // the root's level is never closed
+    for (std::size_t next = open + 1; next <= level; ++next) {
+        SystemError error;
+        m_levels[next].handle = m_levels[next - 1].handle->openChild(m_levels[next].name, error);
+        if (!m_levels[next].handle) {
+            report(m_levels[next].relative, error);
+            m_levels[level].next = m_levels[level].subfolders.size();
+            return nullptr;
+        }
+    }
+    return &*m_levels[level].handle;
+}
+
+void Walk::report(const std::filesystem::path &relative, const SystemError &error)
+{
+    m_problem({Problem::Kind::UnlistableFolder, relative.empty() ? m_root : m_root / relative, error.reason});
+}
+
+} // namespace
+
+bool walkFolders(const std::filesystem::path &root, const CodePage &codePage, std::stop_token stop,
+    const std::function<void(const std::filesystem::path &, const FolderListing &)> &visit,
+    const std::function<void(Problem)> &problem)
+{
+    return Walk(root, codePage, visit, problem).run(stop);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "text/CodePage.h"
+#include "report/Problems.h"
+#include "platform/Folders.h"
+
+#include <filesystem>
+#include <functional>
+#include <stop_token>
+#include <vector>
+
+// The visible entries of one folder, each list in the order NTFS lists
+// names (names that are not UTF-8 read in the code page).
+struct FolderListing {
+    std::vector<std::filesystem::path> files;
+    std::vector<std::filesystem::path> subfolders;
+};
+
+// Visits root and every folder below it once, each before its subfolders,
+// subfolders depth-first in listing order; relative is the folder's path
+// below root. Links are followed, but a folder already visited is not entered
+// again. A folder that cannot be listed (or opened) goes to problem and the
+// walk goes on. Depth is not limited by the platform's path length. Returns
+// false when stopped.
+[[nodiscard]] bool walkFolders(const std::filesystem::path &root, const CodePage &codePage, std::stop_token stop,
+    const std::function<void(const std::filesystem::path &relative, const FolderListing &)> &visit,
+    const std::function<void(Problem)> &problem);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "text/CodePage.h"
+
+#include <filesystem>
+#include <string>
+
+// The text of a file or folder name from the disk: UTF-8 bytes as UTF-8, any
+// other bytes (a name from a Windows archive) as the code page's characters.
+// On Windows names are UTF-16 already.
+std::u16string nameText(const std::filesystem::path &name, const CodePage &codePage);
+
+// The text of a relative path, each part as nameText gives it, joined with
+// separator.
+std::u16string relativePathText(const std::filesystem::path &relative, const CodePage &codePage,
+    char16_t separator = std::filesystem::path::preferred_separator);
+
+// UTF-16 text of ASCII characters (numbers, our own fixed texts).
+inline std::u16string ascii(std::string_view text)
+{
+    return std::u16string(text.begin(), text.end());
+}
+
+// "1: name": a name numbered from 1.
+inline std::u16string numbered(std::size_t number, std::u16string_view name)
+{
+    return ascii(std::to_string(number)) + u": " + std::u16string(name);
+}

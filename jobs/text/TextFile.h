@@ -1,0 +1,29 @@
+#pragma once
+
+#include "text/CodePage.h"
+#include "report/Problems.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The largest text file read (a list of original textures, a sequence).
+constexpr std::uint64_t kMaxTextFileBytes = std::uint64_t(16) << 20;
+
+// The lines of a text file's bytes. A byte-order mark selects UTF-8 or
+// UTF-16 (little- or big-endian); otherwise the bytes are in the code page.
+// Lines end at CR LF, CR or LF; a break at the very end adds no empty line; a
+// zero character ends the text; malformed UTF-8 after its mark reads as empty.
+std::vector<std::u16string> textLines(std::string_view bytes, const CodePage &codePage);
+
+struct TextFile {
+    std::vector<std::u16string> lines;
+    JobError error; // jobfault::CannotRead or jobfault::FileTooLarge, naming the file
+
+    // Why it could not be read, as a reason beside its name.
+    std::string failure() const;
+};
+
+// Reads a regular file of at most kMaxTextFileBytes; never waits on a special file.
+TextFile readTextFile(const std::filesystem::path &path, const CodePage &codePage);
