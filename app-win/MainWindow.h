@@ -4,7 +4,7 @@
 #include "JobChannel.h"
 #include "JobEnd.h"
 #include "JobRunner.h"
-#include "Wording.h"
+#include "report/Wording.h"
 #include "clltr.h"
 
 #include <windows.h>

@@ -2,7 +2,6 @@
 // and RadioGroup1Click do, on the core's checks and jobs.
 #include "MainWindow.h"
 
-#include "text/CodePage.h"
 #include "JobChecks.h"
 #include "JobGuard.h"
 #include "WideText.h"
@@ -56,8 +55,9 @@ void MainWindow::Button1Click()
 {
     if (jobRunning())
         return;
-    clltr job = newJobRecord(m_workFolder, CodePage::defaultName());
-    const Action chosen = action();
+    const JobKind chosen = action();
+    clltr job = newJobRecord(chosen, WorkFolder(m_workFolder));
+    job.Bump = isChecked(m_controls.CheckBox1) ? BumpMaps::Include : BumpMaps::Skip;
     if (chosen == JobKind::Copy) {
         if (const JobError error = copyJobError(job))
             return showError(error);
@@ -80,11 +80,11 @@ void MainWindow::showError(const JobError &error)
     m_services.showMessage(m_window, MessageKind::Error, kErrorCaption, wideText(m_wording.error(error)));
 }
 
-void MainWindow::startJob(clltr job, Action action)
+void MainWindow::startJob(const clltr &job)
 {
     // Locked here at once, so that no second click slips in before the job's own lock arrives.
     setControlsEnabled(false);
-    m_runningAction = action;
+    m_runningJob = job;
     m_barMaximum = 0;
     m_unopened.clear();
     m_channel = std::make_shared<JobChannel>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Wording.h"
+#include "report/Wording.h"
 
 class QCoreApplication;
 

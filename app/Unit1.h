@@ -2,7 +2,7 @@
 
 #include "FormServices.h"
 #include "report/JobReport.h"
-#include "Wording.h"
+#include "report/Wording.h"
 #include "clltr.h"
 
 #include <QWidget>

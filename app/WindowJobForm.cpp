@@ -65,10 +65,10 @@ void WindowJobForm::setProgressPosition(int position)
     m_lastPosted = now;
     onWindow([progress = m_progress](TForm1 *form) {
         progress->pending.store(false);
-        const int position = progress->position.load();
-        form->ProgressBar1->setValue(position);
+        const int latest = progress->position.load();
+        form->ProgressBar1->setValue(latest);
         if (form->ProgressBar1->maximum() > 0)
-            form->showStatus(QString::fromStdString(form->wording().reading(position, progress->maximum.load())));
+            form->showStatus(QString::fromStdString(form->wording().reading(latest, progress->maximum.load())));
     });
 }
 

@@ -5,7 +5,7 @@
 #include "JobGuard.h"
 #include "report/JsonReport.h"
 #include "KelvarnVersion.h"
-#include "report/Messages.h"
+#include "report/Wording.h"
 #include "Summaries.h"
 #include "TerminalJobForm.h"
 #include "clltr.h"
@@ -55,16 +55,19 @@ int startError(const JobError &error)
 {
     if (!error)
         return Done;
-    printError(describe(error));
+    // The command line has a way out the windows have not.
+    const char *hint = error.is<jobfault::MissingOrigList>() ? ", or give one with --orig FILE" : "";
+    printError(Wording().error(error) + hint);
     return error.is<jobfault::UnknownCodePage>() ? WrongUsage : Failed;
 }
 
 int finish(const JobReport &report, const Options &options, const clltr &job)
 {
+    const Wording wording;
     for (const Problem &problem : report.problems)
-        printError(describe(problem));
+        printError(wording.problem(problem));
     if (report.error) {
-        printError(describe(report.error));
+        printError(wording.error(report.error));
         return Failed;
     }
     if (report.modelCount == 0)

@@ -1,5 +1,6 @@
-# One place for the build settings every Kelvarn target shares: warnings, and
-# the sanitizers of a checked build.
+# One place for the build settings every Kelvarn target shares: an interface
+# target with the warnings, and the sanitizers of a checked build. Every
+# target links it privately.
 option(KELVARN_WERROR "Treat compiler warnings as errors" OFF)
 option(KELVARN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(KELVARN_FUZZ "Build the core and the libFuzzer targets only (clang)" OFF)
@@ -10,13 +11,13 @@ if(KELVARN_FUZZ)
   set(KELVARN_SANITIZE ON)
 endif()
 
-function(kelvarn_settings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
-  if(KELVARN_WERROR)
-    target_compile_options(${target} PRIVATE -Werror)
-  endif()
-  if(KELVARN_SANITIZE)
-    target_compile_options(${target} PRIVATE ${KELVARN_SANITIZER_FLAGS})
-    target_link_options(${target} PRIVATE ${KELVARN_SANITIZER_FLAGS})
-  endif()
-endfunction()
+add_library(kelvarn_build_settings INTERFACE)
+target_compile_options(kelvarn_build_settings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wconversion -Wsign-conversion)
+if(KELVARN_WERROR)
+  target_compile_options(kelvarn_build_settings INTERFACE -Werror)
+endif()
+if(KELVARN_SANITIZE)
+  target_compile_options(kelvarn_build_settings INTERFACE ${KELVARN_SANITIZER_FLAGS})
+  target_link_options(kelvarn_build_settings INTERFACE ${KELVARN_SANITIZER_FLAGS})
+endif()

@@ -71,7 +71,7 @@ public:
     {
         if (m_detail == Detail::Summary)
             return;
-        m_models.push_back({model.relative, model.names});
+        m_models.push_back(model);
         for (const std::u16string &name : model.names)
             if (m_seen.insert(name).second)
                 m_names.push_back(name);
@@ -93,7 +93,7 @@ public:
 
 private:
     const Detail m_detail;
-    std::vector<ModelEntry> m_models;
+    std::vector<Model> m_models;
     std::unordered_set<std::u16string> m_seen;
     std::vector<std::u16string> m_names;
 };

@@ -29,7 +29,7 @@ void writeList(JobForm &form, const clltr &job, const CodePage &codePage, JobRep
     // Each model's block goes out as soon as it is read: memory stays flat on big trees.
     const bool finished = readEachModel(form, job.ModelsDir, codePage, report, [&](const Model &model) {
         if (job.Details == Detail::PerName)
-            report.models.push_back({model.relative, model.names});
+            report.models.push_back(model);
         writeModel(list, model, codePage);
     });
     if (!finished || (report.error = list.commit()))

@@ -78,7 +78,7 @@ TEST_P(RefusedRuns, EndWithTheirStatusAndWriteNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, RefusedRuns, testing::ValuesIn(kRefusedRuns),
-    [](const testing::TestParamInfo<RefusedRun> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RefusedRun> &row) { return std::string(row.param.name); });
 
 TEST_F(Cli, ListWritesTheFileAndSumsUp)
 {

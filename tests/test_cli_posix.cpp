@@ -81,7 +81,7 @@ TEST_P(UnreadableInput, IsReportedOnceWithStatus3)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, UnreadableInput, testing::ValuesIn(kUnreadables),
-    [](const testing::TestParamInfo<Unreadable> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Unreadable> &row) { return std::string(row.param.name); });
 
 // The lock a first run leaves in the work folder keeps no later run out,
 // whoever started either: the folder is free once the first has ended.
@@ -127,6 +127,6 @@ TEST_P(FifoInput, DoesNotHang)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, FifoInput, testing::Values(FifoAt::OrigList, FifoAt::Sequence),
-    [](const testing::TestParamInfo<FifoAt> &info) {
-        return info.param == FifoAt::OrigList ? "OrigList" : "Sequence";
+    [](const testing::TestParamInfo<FifoAt> &row) {
+        return row.param == FifoAt::OrigList ? "OrigList" : "Sequence";
     });

@@ -58,7 +58,7 @@ TEST_P(Collation, ComparisonAgreesWithTheSortedOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(SequenceFile, Collation, testing::ValuesIn(kCases),
-    [](const testing::TestParamInfo<CollationCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CollationCase> &row) { return std::string(row.param.name); });
 
 TEST(CaseInsensitiveCollation, LetterCaseNeverDecides)
 {

@@ -2,7 +2,6 @@
 // counts, and its refusals.
 #include "CopyTextures.h"
 #include "JobChecks.h"
-#include "report/Messages.h"
 #include "support/ExpectedText.h"
 #include "support/JobFolders.h"
 #include "support/ModelBytes.h"
@@ -137,8 +136,8 @@ TEST_P(CopyOntoItself, IsRefusedAndTouchesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(CopyJob, CopyOntoItself, testing::Values(SourcePath::Same, SourcePath::ThroughALink),
-    [](const testing::TestParamInfo<SourcePath> &info) {
-        return info.param == SourcePath::Same ? "SamePath" : "ThroughALink";
+    [](const testing::TestParamInfo<SourcePath> &row) {
+        return row.param == SourcePath::Same ? "SamePath" : "ThroughALink";
     });
 
 TEST_F(CopyJob, FailedCopyIsReportedAndTheJobGoesOn)
@@ -191,7 +190,7 @@ TEST_P(RefusedCopyJob, WritesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(CopyJob, RefusedCopyJob, testing::ValuesIn(kRefusedCopies),
-    [](const testing::TestParamInfo<RefusedCopy> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RefusedCopy> &row) { return std::string(row.param.name); });
 
 TEST_F(CopyJob, MissingOrigListIsNamedInTheMessage)
 {

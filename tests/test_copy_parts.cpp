@@ -2,7 +2,6 @@
 // textures folder's index, sequence files and text files. What needs POSIX
 // (FIFOs, names differing only in case side by side) is in
 // test_copy_parts_posix.cpp.
-#include "report/Messages.h"
 #include "scan/NtfsOrder.h"
 #include "copy/SequenceFile.h"
 #include "copy/SourceIndex.h"

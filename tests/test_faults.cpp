@@ -4,7 +4,7 @@
 // deeper than a path may be, a file size limit) is in test_faults_posix.cpp.
 #include "CopyTextures.h"
 #include "ListTextures.h"
-#include "report/Messages.h"
+#include "support/Faults.h"
 #include "platform/Unicode.h"
 #include "support/CliExpectations.h"
 #include "support/CliRun.h"
@@ -40,7 +40,7 @@ TEST_P(SpecialFiles, AreSkippedOrNotFound)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SpecialFiles, testing::ValuesIn(kSpecialFiles),
-    [](const testing::TestParamInfo<SpecialFile> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SpecialFile> &row) { return std::string(row.param.name); });
 
 struct OddModel {
     const char *name;
@@ -66,7 +66,7 @@ TEST_P(OddModels, AreListedByTheRule)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, OddModels, testing::ValuesIn(kOddModels),
-    [](const testing::TestParamInfo<OddModel> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<OddModel> &row) { return std::string(row.param.name); });
 
 TEST_F(Faults, TextureVanishingBeforeItsCopyIsAFailedCopy)
 {
@@ -193,9 +193,9 @@ TEST_P(LargeOrigLists, AreReadInEveryEncoding)
 INSTANTIATE_TEST_SUITE_P(Faults, LargeOrigLists,
     testing::Combine(testing::Values(Encoding::Utf16Le, Encoding::Utf16Be, Encoding::Utf8, Encoding::Windows1251),
         testing::Values(FinalBreak::Yes, FinalBreak::No)),
-    [](const testing::TestParamInfo<std::tuple<Encoding, FinalBreak>> &info) {
-        return encodingName(std::get<0>(info.param))
-            + (std::get<1>(info.param) == FinalBreak::Yes ? "FinalBreak" : "NoFinalBreak");
+    [](const testing::TestParamInfo<std::tuple<Encoding, FinalBreak>> &row) {
+        return encodingName(std::get<0>(row.param))
+            + (std::get<1>(row.param) == FinalBreak::Yes ? "FinalBreak" : "NoFinalBreak");
     });
 
 TEST_F(Faults, MalformedUtf8OrigListReadsAsEmpty)

@@ -2,7 +2,7 @@
 // trees deeper than a path may be, and a file size limit on a run of the
 // program. The rest is in test_faults.cpp.
 #include "ListTextures.h"
-#include "report/Messages.h"
+#include "support/Faults.h"
 #include "scan/ModelScan.h"
 #include "support/CliExpectations.h"
 #include "support/CliRun.h"
@@ -24,7 +24,7 @@ const SpecialFile kDevicesAndFifos[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(FaultsOnPosix, SpecialFiles, testing::ValuesIn(kDevicesAndFifos),
-    [](const testing::TestParamInfo<SpecialFile> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SpecialFile> &row) { return std::string(row.param.name); });
 
 TEST_F(Faults, DeepAndWideTrees)
 {

@@ -4,7 +4,6 @@
 // POSIX (raw-byte names, folder descriptors): test_hostile_trees_posix.cpp.
 #include "CopyTextures.h"
 #include "ListTextures.h"
-#include "report/Messages.h"
 #include "text/TextFile.h"
 #include "platform/WorkFolderLock.h"
 #include "support/CopyJobTest.h"
@@ -109,7 +108,7 @@ TEST_P(TwoJobsInOneWorkFolder, TheSecondRefusesWhileTheFirstHoldsTheFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(HostileTrees, TwoJobsInOneWorkFolder, testing::Values(Action::List, Action::Copy),
-    [](const testing::TestParamInfo<Action> &info) { return info.param == Action::List ? "List" : "Copy"; });
+    [](const testing::TestParamInfo<Action> &row) { return row.param == Action::List ? "List" : "Copy"; });
 
 TEST_F(HostileTrees, NamesDifferingInCaseCountTheirFileOnce)
 {
@@ -159,7 +158,7 @@ TEST_P(BareFrames, ResolveBesideTheirSequenceFirst)
 }
 
 INSTANTIATE_TEST_SUITE_P(HostileTrees, BareFrames, testing::ValuesIn(kBareFrames),
-    [](const testing::TestParamInfo<BareFrameCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BareFrameCase> &row) { return std::string(row.param.name); });
 
 TEST_F(HostileTrees, OrigListLargerThanTheLimitIsRefusedByName)
 {

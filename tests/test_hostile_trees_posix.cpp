@@ -3,7 +3,7 @@
 // limit, made through folder descriptors. The rest is in test_hostile_trees.cpp.
 #include "CopyTextures.h"
 #include "ListTextures.h"
-#include "report/Messages.h"
+#include "support/Faults.h"
 #include "support/CopyJobTest.h"
 #include "support/DeepFolders.h"
 #include "support/ExpectedText.h"

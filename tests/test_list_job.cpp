@@ -1,7 +1,6 @@
 // The list action: Spisok_Textur.txt byte for byte, the form, and the errors.
 #include "JobChecks.h"
 #include "ListTextures.h"
-#include "report/Messages.h"
 #include "support/ExpectedText.h"
 #include "support/JobFolders.h"
 #include "support/ModelBytes.h"
@@ -131,7 +130,7 @@ TEST_P(RefusedListJob, WritesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(ListJob, RefusedListJob, testing::ValuesIn(kRefusedStarts),
-    [](const testing::TestParamInfo<RefusedStart> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RefusedStart> &row) { return std::string(row.param.name); });
 
 TEST(JobChecks, UnknownCodePageNamesTheAcceptedOnes)
 {

@@ -1,7 +1,7 @@
 // Finding model files below a folder and reading their texture names. What
 // needs POSIX (special files, links, names differing only in case) is in
 // test_model_scan_posix.cpp.
-#include "report/Messages.h"
+#include "support/Faults.h"
 #include "scan/TextureNameScan.h"
 #include "support/ModelBytes.h"
 #include "support/ModelSearch.h"

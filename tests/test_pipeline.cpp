@@ -147,7 +147,7 @@ TEST_P(Unused, ListsWhatNoModelReachesAndWritesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cli, Unused, testing::ValuesIn(kUnusedCases), [](const auto &info) { return std::string(info.param.name); });
+    Cli, Unused, testing::ValuesIn(kUnusedCases), [](const auto &row) { return std::string(row.param.name); });
 
 struct MisusedRun {
     const char *name;
@@ -174,4 +174,4 @@ TEST_P(MisusedRuns, AreWrongUsage)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cli, MisusedRuns, testing::ValuesIn(kMisusedRuns), [](const auto &info) { return std::string(info.param.name); });
+    Cli, MisusedRuns, testing::ValuesIn(kMisusedRuns), [](const auto &row) { return std::string(row.param.name); });

@@ -5,7 +5,7 @@
 // no test.
 #include "CopyTextures.h"
 #include "ListTextures.h"
-#include "report/Messages.h"
+#include "support/Faults.h"
 #include "support/JobFolders.h"
 #include "support/ModelBytes.h"
 #include "support/RecordingForm.h"
@@ -109,11 +109,11 @@ TEST_P(Stopping, EndsTheJobAndLeavesNothingHalfDone)
     stopIn(GetParam().phase);
     clltr job = folders.job();
     const JobReport result = GetParam().action == Action::List ? ListTextures(form, job) : CopyTextures(form, job);
-    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - stopAsked);
-    std::cout << "stop " << GetParam().name << " took " << took.count() / 1000.0 << " ms\n";
-    RecordProperty("stop_ms", std::to_string(took.count() / 1000.0));
+    const std::chrono::duration<double, std::milli> took = Clock::now() - stopAsked;
+    std::cout << "stop " << GetParam().name << " took " << took.count() << " ms\n";
+    RecordProperty("stop_ms", std::to_string(took.count()));
 
-    EXPECT_TRUE((result.ending == JobEnding::Stopped));
+    EXPECT_EQ(result.ending, JobEnding::Stopped);
     EXPECT_FALSE(result.error) << describe(result.error);
     EXPECT_TRUE(form.opened.empty());
     EXPECT_FALSE(form.locked);
@@ -134,4 +134,4 @@ TEST_P(Stopping, EndsTheJobAndLeavesNothingHalfDone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, Stopping, testing::ValuesIn(kStops),
-    [](const testing::TestParamInfo<StopCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<StopCase> &row) { return std::string(row.param.name); });

@@ -96,7 +96,7 @@ TEST_P(ScanCases, EveryCutIntoTwoPiecesGivesTheSameNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scan, ScanCases, testing::ValuesIn(kScanCases),
-    [](const testing::TestParamInfo<ScanCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ScanCase> &row) { return std::string(row.param.name); });
 
 // Random files built from the pieces that matter, scanned whole, in random
 // pieces and by the plain walk, agree.
@@ -154,7 +154,7 @@ TEST_P(LongNames, PiecewiseScanKeepsToItsBound)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scan, LongNames, testing::ValuesIn(kLongNameCases),
-    [](const testing::TestParamInfo<LongNameCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LongNameCase> &row) { return std::string(row.param.name); });
 
 TEST(CodePage, Windows1251DecodesAndEncodesItsLetters)
 {

@@ -2,7 +2,7 @@
 // when a job ends.
 #include "JobEnd.h"
 #include "RussianText.h"
-#include "Wording.h"
+#include "report/Wording.h"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +49,12 @@ TEST_F(EveryText, HasItsRussianTranslation)
 {
     const Wording wording = recordingWording();
     using Why = jobfault::BadFolder::Why;
-    const JobError errors[]
-        = {jobfault::UnknownCodePage{"s"}, jobfault::BadFolder{FolderRole::Models, "f", Why::EmptyName},
-            jobfault::BadFolder{FolderRole::Models, "f", Why::Missing},
-            jobfault::BadFolder{FolderRole::Textures, "f", Why::NotAFolder}, jobfault::MissingOrigList{"f"},
-            jobfault::SourceIsTarget{"f"}, jobfault::WorkFolderBusy{"f"}, jobfault::CannotRead{"f", "r"},
-            jobfault::CannotWrite{"f", "r"}, jobfault::FileTooLarge{"f", 1 << 20}, jobfault::Unexpected{"r"}};
+    std::vector<JobError> errors = {jobfault::UnknownCodePage{"s"}, jobfault::MissingOrigList{"f"},
+        jobfault::SourceIsTarget{"f"}, jobfault::WorkFolderBusy{"f"}, jobfault::CannotRead{"f", "r"},
+        jobfault::CannotWrite{"f", "r"}, jobfault::FileTooLarge{"f", 1 << 20}, jobfault::Unexpected{"r"}};
+    for (const FolderRole role : {FolderRole::Models, FolderRole::Textures})
+        for (const Why why : {Why::EmptyName, Why::Missing, Why::NotAFolder})
+            errors.push_back(jobfault::BadFolder{role, "f", why});
     for (const JobError &error : errors)
         EXPECT_FALSE(wording.error(error).empty());
     std::vector<Problem> problems;
@@ -63,8 +63,9 @@ TEST_F(EveryText, HasItsRussianTranslation)
         problems.insert(problems.end(), 21, Problem{kind, "f", "r"});
     EXPECT_EQ(wording.problems(problems).size(), 4u * (1 + 20 + 1));
     JobReport result;
-    for (const std::string &text : {wording.reading(1, 2), wording.listDone(result), wording.copyDone(result),
-             wording.stopped(), wording.failed(), wording.cannotOpen({"a"})})
+    for (const std::string &text : {wording.searching(), wording.reading(1, 2), wording.done(JobKind::List, result),
+             wording.done(JobKind::Copy, result), wording.counts(JobKind::DryRun, result),
+             wording.counts(JobKind::Unused, result), wording.stopped(), wording.failed(), wording.cannotOpen({"a"})})
         EXPECT_FALSE(text.empty());
     EXPECT_TRUE(m_untranslated.empty()) << "untranslated: " << *m_untranslated.begin();
 }
@@ -137,4 +138,4 @@ INSTANTIATE_TEST_SUITE_P(Wording, JobEnds,
             "В папке w уже идёт другая работа Kelvarn; повторите, когда она закончится\nЭти модели"},
         JobEndCase{"Stopped", withModels(JobEnding::Stopped, {}, {kUnreadable}), JobKind::Copy,
             "Работа остановлена; ничего не записано.", fs::path(), std::nullopt, ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &row) { return std::string(row.param.name); });

@@ -14,7 +14,7 @@ std::string statusText(const clltr &job, const JobReport &report, const Wording 
     case JobEnding::Finished:
         break;
     }
-    return job.Kind == JobKind::List ? wording.listDone(report) : wording.copyDone(report);
+    return wording.done(job.Kind, report);
 }
 
 // A stopped job says nothing more; a failed one says why, with the files it

@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
-// A model and the texture names read from it, in file order.
-struct ModelEntry {
+// One model as it was read: what the jobs are handed, and what the report
+// tells of it.
+struct Model {
+    std::filesystem::path path; // full path
     std::filesystem::path relative; // below the models folder
-    std::vector<std::u16string> names;
+    std::vector<std::u16string> names; // texture names, decoded, in file order
+    std::optional<Problem> problem; // why it could not be read in full; no names then
 };
 
 // How a texture name resolved: to an image or a sequence below the textures
@@ -68,7 +71,7 @@ struct JobReport {
     int missingNames = 0; // copy: distinct names found nowhere
     int failedFiles = 0; // copy: files that could not be copied or read
     std::uint64_t bytesToCopy = 0; // dry run: the size of the files it would copy
-    std::vector<ModelEntry> models; // per name: every model
+    std::vector<Model> models; // per name: every model
     std::vector<TextureEntry> textures; // per name: in the order the models first name them
     std::vector<PlannedFile> plan; // dry run: by path
     std::vector<std::u16string> missing; // copy: distinct names found nowhere, first seen first

@@ -1,7 +1,7 @@
 #include "report/JsonReport.h"
 
 #include "text/CodePage.h"
-#include "report/Messages.h"
+#include "report/Wording.h"
 #include "text/NameText.h"
 #include "platform/Unicode.h"
 
@@ -38,7 +38,7 @@ std::string relativeText(const std::filesystem::path &relative, const CodePage &
 json modelsJson(const JobReport &report, const CodePage &codePage)
 {
     json models = json::array();
-    for (const ModelEntry &model : report.models) {
+    for (const Model &model : report.models) {
         json names = json::array();
         for (const std::u16string &name : model.names)
             names.push_back(nameJson(name, codePage));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "text/CodePage.h"
-#include "report/Problems.h"
+#include "report/JobReport.h"
 
 #include <filesystem>
 #include <functional>
@@ -20,14 +20,6 @@
 // them. Returns false when stopped.
 [[nodiscard]] bool FindModelFiles(const std::filesystem::path &dir, const CodePage &codePage, std::stop_token stop,
     const std::function<void(std::filesystem::path relative)> &found, const std::function<void(Problem)> &problem);
-
-// One model as the jobs are handed it.
-struct Model {
-    std::filesystem::path path; // full path
-    std::filesystem::path relative; // below the models folder
-    std::vector<std::u16string> names; // texture names, decoded, in file order
-    std::optional<Problem> problem; // why it could not be read in full; no names then
-};
 
 // The buffer a model is read through, in bounded pieces whatever its size;
 // one per reading thread, reused from model to model.

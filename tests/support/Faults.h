@@ -1,8 +1,8 @@
 #pragma once
 
 // What the tests check of a job's error: its kind by name, and the file or
-// folder it names.
-#include "report/Problems.h"
+// folder it names; and the English of errors and problems, for failure output.
+#include "report/Wording.h"
 
 #include <filesystem>
 #include <string>
@@ -54,4 +54,14 @@ struct Path {
 inline std::filesystem::path faultPath(const JobError &error)
 {
     return std::visit(faults::Path{}, error.fault());
+}
+
+inline std::string describe(const JobError &error)
+{
+    return Wording().error(error);
+}
+
+inline std::string describe(const Problem &problem)
+{
+    return Wording().problem(problem);
 }

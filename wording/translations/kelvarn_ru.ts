@@ -4,20 +4,37 @@
 <context>
     <name>Kelvarn</name>
     <message>
-        <source>Unknown or multi-byte code page: %1</source>
-        <translation>Неизвестная или многобайтовая кодовая страница: %1</translation>
+        <source>Unknown or multi-byte code page: %1; use an 8-bit one: %2</source>
+        <translation>Неизвестная или многобайтовая кодовая страница: %1; используйте 8-битную: %2</translation>
     </message>
     <message>
-        <source>The folder %1 does not exist</source>
+        <source>The models folder is given as an empty name</source>
+        <translation>Папка моделей задана пустым именем</translation>
+    </message>
+    <message>
+        <source>The textures folder is given as an empty name</source>
+        <translation>Папка текстур задана пустым именем</translation>
+    </message>
+    <message>
+        <source>The models folder %1 does not exist</source>
         <translation>Папка %1 не существует</translation>
     </message>
     <message>
-        <source>%1 is not a folder</source>
+        <source>The textures folder %1 does not exist</source>
+        <translation>Папка %1 не существует</translation>
+    </message>
+    <message>
+        <source>The models folder %1 is not a folder</source>
         <translation>%1 — не папка</translation>
     </message>
     <message>
-        <source>It is looked for in %1; an empty file is enough to start.</source>
-        <translation>Файл ищется в папке %1; для начала работы достаточно пустого файла.</translation>
+        <source>The textures folder %1 is not a folder</source>
+        <translation>%1 — не папка</translation>
+    </message>
+    <message>
+        <source>%1 not found in %2: the copy action needs the list of original textures there (an empty file is enough to start)</source>
+        <translation>Не найден %1, работа прекращена.
+Файл ищется в папке %2; для начала работы достаточно пустого файла.</translation>
     </message>
     <message>
         <source>The textures folder %1 is the folder the textures are copied into; choose another one</source>
@@ -36,15 +53,15 @@
         <translation>Не удаётся записать %1: %2</translation>
     </message>
     <message>
-        <source>Cannot read %1: it is larger than %2</source>
-        <translation>Не удаётся прочитать %1: файл больше %2</translation>
+        <source>Cannot read %1: it is larger than %2 MiB</source>
+        <translation>Не удаётся прочитать %1: файл больше %2 MiB</translation>
     </message>
     <message>
         <source>The job failed: %1</source>
         <translation>Работа прервана из-за ошибки: %1</translation>
     </message>
     <message>
-        <source>Cannot open the folder %1: %2</source>
+        <source>Cannot list folder %1: %2</source>
         <translation>Не удаётся открыть папку %1: %2</translation>
     </message>
     <message>
@@ -76,16 +93,36 @@
         <translation>… и ещё %1</translation>
     </message>
     <message>
+        <source>%1 models read, %2 texture names</source>
+        <translation>Моделей: %1, имён текстур: %2</translation>
+    </message>
+    <message>
+        <source>%1 models read, %2 texture names; %3 files copied, %4 files already present, %5 texture names missing, %6 files failed</source>
+        <translation>Моделей: %1, имён текстур: %2; скопировано файлов: %3, уже было: %4, не найдено имён: %5, не скопировано: %6</translation>
+    </message>
+    <message>
+        <source>%1 models read, %2 texture names; %3 files to copy (%4 bytes), %5 files already present, %6 texture names missing, %7 files failed</source>
+        <translation>Моделей: %1, имён текстур: %2; к копированию файлов: %3 (%4 байт), уже было: %5, не найдено имён: %6, не скопировано: %7</translation>
+    </message>
+    <message>
+        <source>%1 unused files, %2 bytes</source>
+        <translation>Неиспользуемых файлов: %1, %2 байт</translation>
+    </message>
+    <message>
+        <source>Searching for models…</source>
+        <translation>Поиск моделей…</translation>
+    </message>
+    <message>
         <source>Reading models: %1 of %2</source>
         <translation>Чтение моделей: %1 из %2</translation>
     </message>
     <message>
-        <source>%1 models read, %2 texture names; the list:</source>
-        <translation>Моделей: %1, имён текстур: %2; список:</translation>
+        <source>; the list:</source>
+        <translation>; список:</translation>
     </message>
     <message>
-        <source>%1 models read, %2 texture names; %3 files copied, %4 files already present, %5 texture names missing, %6 files failed; the textures:</source>
-        <translation>Моделей: %1, имён текстур: %2; скопировано файлов: %3, уже было: %4, не найдено имён: %5, не скопировано: %6; текстуры:</translation>
+        <source>; the textures:</source>
+        <translation>; текстуры:</translation>
     </message>
     <message>
         <source>The job was stopped; nothing was written.</source>

@@ -1,12 +1,14 @@
-// Every English text here has its translation in translations/kelvarn_ru.ts;
+// Every English text here has its translation in wording/translations/kelvarn_ru.ts;
 // a test checks that none is missing.
-#include "Wording.h"
+#include "report/Wording.h"
 
-#include "report/Messages.h"
+#include "platform/CodePageTable.h"
+#include "platform/Unicode.h"
 
 #include <fmt/ranges.h>
 
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -17,6 +19,21 @@ template <typename... Kinds> struct Overloaded : Kinds... {
 };
 
 } // namespace
+
+std::string english(const char *text)
+{
+    return text;
+}
+
+std::string pathText(const std::filesystem::path &path)
+{
+#ifdef _WIN32
+    const std::wstring &native = path.native();
+    return toUtf8(std::u16string(native.begin(), native.end()));
+#else
+    return path.native(); // the name's own bytes, whatever they are
+#endif
+}
 
 std::string fillIn(std::string_view pattern, std::initializer_list<std::string> values)
 {
@@ -48,22 +65,39 @@ std::string Wording::text(const char *english, std::initializer_list<std::string
     return fillIn(m_translation(english), values);
 }
 
+std::string Wording::badFolder(const jobfault::BadFolder &fault) const
+{
+    const bool models = fault.role == FolderRole::Models;
+    const std::string folder = pathText(fault.folder);
+    switch (fault.why) {
+    case jobfault::BadFolder::Why::EmptyName:
+        return models ? text("The models folder is given as an empty name")
+                      : text("The textures folder is given as an empty name");
+    case jobfault::BadFolder::Why::Missing:
+        return models ? text("The models folder %1 does not exist", {folder})
+                      : text("The textures folder %1 does not exist", {folder});
+    case jobfault::BadFolder::Why::NotAFolder:
+        break;
+    }
+    return models ? text("The models folder %1 is not a folder", {folder})
+                  : text("The textures folder %1 is not a folder", {folder});
+}
+
 std::string Wording::error(const JobError &error) const
 {
     using namespace jobfault;
     return std::visit(
         Overloaded{
             [](std::monostate) { return std::string(); },
-            [this](const UnknownCodePage &fault) { return text("Unknown or multi-byte code page: %1", {fault.name}); },
-            [this](const BadFolder &fault) {
-                return fault.why == BadFolder::Why::Missing
-                    ? text("The folder %1 does not exist", {pathText(fault.folder)})
-                    : text("%1 is not a folder", {pathText(fault.folder)});
+            [this](const UnknownCodePage &fault) {
+                return text("Unknown or multi-byte code page: %1; use an 8-bit one: %2",
+                    {fault.name, fmt::format("{}", fmt::join(eightBitCodePageNames(), ", "))});
             },
+            [this](const BadFolder &fault) { return badFolder(fault); },
             [this](const MissingOrigList &fault) {
-                return "Не найден OrigTextur.txt, работа прекращена.\n"
-                    + text("It is looked for in %1; an empty file is enough to start.",
-                        {pathText(fault.file.parent_path())});
+                return text("%1 not found in %2: the copy action needs the list of original textures there (an "
+                            "empty file is enough to start)",
+                    {pathText(fault.file.filename()), pathText(fault.file.parent_path())});
             },
             [this](const SourceIsTarget &fault) {
                 return text("The textures folder %1 is the folder the textures are copied into; choose another one",
@@ -80,8 +114,8 @@ std::string Wording::error(const JobError &error) const
                 return text("Cannot write %1: %2", {pathText(fault.file), fault.reason});
             },
             [this](const FileTooLarge &fault) {
-                return text("Cannot read %1: it is larger than %2",
-                    {pathText(fault.file), std::to_string(fault.limitBytes >> 20) + " MiB"});
+                return text("Cannot read %1: it is larger than %2 MiB",
+                    {pathText(fault.file), std::to_string(fault.limitBytes >> 20)});
             },
             [this](const Unexpected &fault) { return text("The job failed: %1", {fault.what}); },
         },
@@ -95,7 +129,7 @@ std::string Wording::problem(const Problem &problem) const
     case Problem::Kind::UnreadableModel:
         return text("Cannot read %1: %2", {path, problem.reason});
     case Problem::Kind::UnlistableFolder:
-        return text("Cannot open the folder %1: %2", {path, problem.reason});
+        return text("Cannot list folder %1: %2", {path, problem.reason});
     case Problem::Kind::FailedCopy:
         return text("Cannot copy %1: %2", {path, problem.reason});
     case Problem::Kind::UnreadableSequence:
@@ -130,9 +164,35 @@ std::vector<std::string> Wording::problems(const std::vector<Problem> &problems)
     return lines;
 }
 
+std::string Wording::counts(JobKind kind, const JobReport &report) const
+{
+    const auto number = [](auto value) { return std::to_string(value); };
+    switch (kind) {
+    case JobKind::List:
+        return text("%1 models read, %2 texture names", {number(report.modelCount), number(report.textureNameCount)});
+    case JobKind::Copy:
+        return text("%1 models read, %2 texture names; %3 files copied, %4 files already present, %5 texture "
+                    "names missing, %6 files failed",
+            {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
+                number(report.presentFiles), number(report.missingNames), number(report.failedFiles)});
+    case JobKind::DryRun:
+        return text("%1 models read, %2 texture names; %3 files to copy (%4 bytes), %5 files already present, %6 "
+                    "texture names missing, %7 files failed",
+            {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
+                number(report.bytesToCopy), number(report.presentFiles), number(report.missingNames),
+                number(report.failedFiles)});
+    case JobKind::Unused:
+        break;
+    }
+    std::uint64_t bytes = 0;
+    for (const SizedFile &file : report.unused)
+        bytes += file.size;
+    return text("%1 unused files, %2 bytes", {number(report.unused.size()), number(bytes)});
+}
+
 std::string Wording::searching() const
 {
-    return "Поиск моделей…";
+    return text("Searching for models…");
 }
 
 std::string Wording::reading(int position, int count) const
@@ -140,19 +200,9 @@ std::string Wording::reading(int position, int count) const
     return text("Reading models: %1 of %2", {std::to_string(position), std::to_string(count)});
 }
 
-std::string Wording::listDone(const JobReport &result) const
+std::string Wording::done(JobKind kind, const JobReport &report) const
 {
-    return text("%1 models read, %2 texture names; the list:",
-        {std::to_string(result.modelCount), std::to_string(result.textureNameCount)});
-}
-
-std::string Wording::copyDone(const JobReport &result) const
-{
-    return text("%1 models read, %2 texture names; %3 files copied, %4 files already present, %5 texture names "
-                "missing, %6 files failed; the textures:",
-        {std::to_string(result.modelCount), std::to_string(result.textureNameCount), std::to_string(result.copiedFiles),
-            std::to_string(result.presentFiles), std::to_string(result.missingNames),
-            std::to_string(result.failedFiles)});
+    return counts(kind, report) + (kind == JobKind::List ? text("; the list:") : text("; the textures:"));
 }
 
 std::string Wording::stopped() const

@@ -1,34 +1,42 @@
 #pragma once
 
+#include "clltr.h"
 #include "report/JobReport.h"
 
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// Gives one of the windows' English texts in the user's language (the text
+// Gives one of the program's English texts in the user's language (the text
 // itself when there is no translation).
 using Translation = std::function<std::string(const char *english)>;
 
-// The windows' own words, in the language their Translation gives: their
-// errors, warnings and status line, as UTF-8 with the numbers and paths filled in.
+// The program's English, as the command line speaks it.
+std::string english(const char *text);
+
+// Every text the program says of a job and its report, once, in English or
+// in the language translation gives: the errors and problems naming the
+// file and the system's reason, the counts, the windows' status line. UTF-8,
+// with the numbers and paths filled in.
 class Wording {
 public:
-    explicit Wording(Translation translation);
+    explicit Wording(Translation translation = english);
 
     std::string error(const JobError &error) const;
     std::string problem(const Problem &problem) const;
     // The problems of a finished job, grouped by kind under a heading each; at
     // most a screenful listed of each kind.
     std::vector<std::string> problems(const std::vector<Problem> &problems) const;
+    // What the job did, in numbers with their units.
+    std::string counts(JobKind kind, const JobReport &report) const;
 
     std::string searching() const;
     std::string reading(int position, int count) const;
-    // What the job did, in the command line's units.
-    std::string listDone(const JobReport &report) const;
-    std::string copyDone(const JobReport &report) const;
+    // The status line once a job has finished: its counts and what follows them (the list, the textures).
+    std::string done(JobKind kind, const JobReport &report) const;
     std::string stopped() const;
     std::string failed() const;
     // That the desktop could not open these results: one sentence each.
@@ -36,9 +44,13 @@ public:
 
 private:
     std::string text(const char *english, std::initializer_list<std::string> values = {}) const;
+    std::string badFolder(const jobfault::BadFolder &fault) const;
 
     Translation m_translation;
 };
+
+// A path as text for a message: UTF-8, the platform's separators.
+std::string pathText(const std::filesystem::path &path);
 
 // pattern with %1, %2, ... replaced by the values in one pass, so that a
 // value holding "%1" stays as it is.
