@@ -28,9 +28,10 @@ configure:
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The test suites alone: no window, package or benchmark.
 build-asan:
 	@$(DEPS)
-	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DKELVARN_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DKELVARN_SANITIZE=ON -DKELVARN_SUITES_ONLY=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-asan -j $(JOBS)
 
 build-fuzz:
