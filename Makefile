@@ -59,10 +59,7 @@ test: check build-asan build-fuzz test-windows
 # The Windows programs under Wine; the window's tests on a virtual X display;
 # the command line compared with the Linux build's.
 test-windows: build build-windows
-	# A test that Wine cuts off or leaves hanging (then stopped by its time
-	# limit) is run once more.
-	xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS) \
-	  --repeat until-pass:2
+	xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
 # The window's work folder for make run: beside the sources, where make clean never reaches.
 RUN_WORKDIR ?= $(CURDIR)/workdir
