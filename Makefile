@@ -1,8 +1,9 @@
 # make run: set up, build the window only and start it.
-# make test: set up, build, a short fuzzing run, then every test under
-#   AddressSanitizer and UndefinedBehaviorSanitizer and in the normal build
-#   (which builds and checks the Debian package too), and the Windows
-#   build's tests under Wine (make test-windows).
+# make check: set up, build, and every test of the normal build (which
+#   builds and checks the Debian package too): a few minutes, to run often.
+# make test: make check, then the same suites under AddressSanitizer and
+#   UndefinedBehaviorSanitizer, a short fuzzing run, and the Windows build's
+#   tests under Wine (make test-windows).
 # make deb: the Debian package, build/kelvarn_VERSION_ARCH.deb.
 # make bench: time both jobs (BENCH_SCALE makes the tree larger).
 # make fuzz: fuzz every target for FUZZ_SECONDS (default 60) each.
@@ -17,7 +18,7 @@ CMAKE_FLAGS := -DKELVARN_WERROR=$(if $(CI),ON,OFF)
 # Installs the base packages and those of the groups named after it.
 DEPS := scripts/install-deps.sh
 
-.PHONY: all configure build build-asan build-fuzz build-windows test test-windows run deb windows bench fuzz clean
+.PHONY: all configure build build-asan build-fuzz build-windows check test test-windows run deb windows bench fuzz clean
 
 all: build
 
@@ -28,9 +29,10 @@ configure:
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The test suites alone: no window, package or benchmark.
 build-asan:
 	@$(DEPS)
-	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DKELVARN_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DKELVARN_SANITIZE=ON -DKELVARN_SUITES_ONLY=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-asan -j $(JOBS)
 
 build-fuzz:
@@ -45,19 +47,19 @@ build-windows:
 	  -DKELVARN_REFERENCE_CLI=$(CURDIR)/$(BUILD)/cli/kelvarn-cli
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
-test: build build-asan build-fuzz test-windows
-	@$(DEPS) test package fuzz
+check: build
+	@$(DEPS) test package
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test: check build-asan build-fuzz test-windows
+	@$(DEPS) test fuzz
 	fuzz/run.sh $(BUILD)-fuzz 10
 	ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The Windows programs under Wine; the window's tests on a virtual X display;
 # the command line compared with the Linux build's.
 test-windows: build build-windows
-	# A test that Wine cuts off or leaves hanging (then stopped by its time
-	# limit) is run once more.
-	xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS) \
-	  --repeat until-pass:2
+	xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
 # The window's work folder for make run: beside the sources, where make clean never reaches.
 RUN_WORKDIR ?= $(CURDIR)/workdir
