@@ -32,7 +32,8 @@ build: configure
 # The test suites alone: no window, package or benchmark.
 build-asan:
 	@$(DEPS)
-	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DKELVARN_SANITIZE=ON -DKELVARN_SUITES_ONLY=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DKELVARN_SANITIZE=ON \
+	  -DKELVARN_SUITES_ONLY=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-asan -j $(JOBS)
 
 build-fuzz:
@@ -58,8 +59,10 @@ test: check build-asan build-fuzz test-windows
 
 # The Windows programs under Wine; the window's tests on a virtual X display;
 # the command line compared with the Linux build's.
+# The Wine servers the tests kept running are ended afterwards, however the tests went.
 test-windows: build build-windows
-	xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+	status=0; xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir $(WINDOWS_BUILD) --output-on-failure \
+	  -j $(JOBS) || status=$$?; scripts/wine-stop.sh $(WINDOWS_BUILD); exit $$status
 
 # The window's work folder for make run: beside the sources, where make clean never reaches.
 RUN_WORKDIR ?= $(CURDIR)/workdir

@@ -23,16 +23,17 @@ if [ ! -f "$prefix/.kelvarn-ready" ]; then
     fi
   ) 9>"$prefix.lock"
 fi
-# One server for the prefix that outlives short gaps between programs: the
-# one wine starts by itself quits 3 seconds after its last client, and a
-# client that connects as it quits fails ("recvmsg: Connection reset by
-# peer"). Its background processes are started here with no output of ours:
-# started by a test, they would hold that test's output open as long as the
-# server lives.
+# One server for the prefix that stays until scripts/wine-stop.sh ends it
+# (make test-windows does, after the tests): a server that quits by itself
+# after a time without clients can quit just as a program starts, which then
+# dies before its first line ("recvmsg: Connection reset by peer", or
+# nothing at all). Its background processes are started here with no output
+# of ours: started by a test, they would hold that test's output open as
+# long as the server lives.
 (
   flock 9
   # The lock is not theirs to keep.
-  if wineserver -p60 </dev/null >/dev/null 2>&1 9>&-; then
+  if wineserver -p </dev/null >/dev/null 2>&1 9>&-; then
     wine wineboot </dev/null >/dev/null 2>&1 9>&-
   fi
 ) 9>"$prefix.lock"
