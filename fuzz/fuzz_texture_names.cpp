@@ -4,6 +4,7 @@
 #include "text/CodePage.h"
 #include "scan/TextureNameScan.h"
 #include "support/ReferenceScan.h"
+#include "support/WholeScan.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,8 +15,9 @@ namespace {
 
 void checkAgainstReference(std::string_view data)
 {
-    const std::vector<std::string_view> found = findTextureNames(data);
-    if (found != referenceTextureNames(data))
+    const std::vector<std::string> found = scanWhole(data);
+    const std::vector<std::string_view> reference = referenceTextureNames(data);
+    if (found != std::vector<std::string>(reference.begin(), reference.end()))
         std::abort();
     static const CodePage codePage = *CodePage::named("windows-1251");
     for (std::string_view name : found) {
@@ -32,8 +34,7 @@ void checkPiecewise(std::string_view data, std::size_t pieceSize)
         if (!scanner.scan(data.substr(start, pieceSize), [&](std::string_view name) { names.emplace_back(name); }))
             std::abort(); // no name here can be longer than the bound
     }
-    const std::vector<std::string_view> whole = findTextureNames(data);
-    if (names != std::vector<std::string>(whole.begin(), whole.end()))
+    if (names != scanWhole(data))
         std::abort();
 }
 

@@ -6,6 +6,7 @@
 #include "support/ModelBytes.h"
 #include "support/ModelSearch.h"
 #include "support/TempFolder.h"
+#include "support/WholeScan.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ TEST(ReadModelTextures, NamesAcrossPieceBoundariesAsInTheWholeFile)
     const Model model = ReadModelTextures(dir / "big.ogf", "big.ogf", cp1251(), buffer);
     ASSERT_FALSE(model.problem) << describe(*model.problem);
     std::vector<std::u16string> expected;
-    for (std::string_view name : findTextureNames(bytes))
+    for (const std::string &name : scanWhole(bytes))
         expected.push_back(cp1251().decode(name));
     EXPECT_GT(expected.size(), 10u);
     EXPECT_EQ(model.names, expected);

@@ -2,6 +2,7 @@
 // pages the names are decoded through.
 #include "text/CodePage.h"
 #include "scan/TextureNameScan.h"
+#include "support/WholeScan.h"
 #include "platform/CodePageTable.h"
 #include "support/ReferenceScan.h"
 
@@ -13,12 +14,6 @@
 
 using namespace std::string_literals;
 using Names = std::vector<std::string>;
-
-Names wholeScan(std::string_view data)
-{
-    const std::vector<std::string_view> found = findTextureNames(data);
-    return Names(found.begin(), found.end());
-}
 
 Names reference(std::string_view data)
 {
@@ -68,7 +63,7 @@ class ScanCases : public testing::TestWithParam<ScanCase> { };
 
 TEST_P(ScanCases, WholeFileAndReferenceWalkAgree)
 {
-    EXPECT_EQ(wholeScan(GetParam().data), GetParam().expected);
+    EXPECT_EQ(scanWhole(GetParam().data), GetParam().expected);
     EXPECT_EQ(reference(GetParam().data), GetParam().expected);
 }
 
@@ -111,7 +106,7 @@ TEST(TextureNameScan, RandomFilesAgreeWholeInPiecesAndWithThePlainWalk)
             data += parts[random() % parts.size()];
         const std::size_t pieceSize = 1 + random() % 16;
         SCOPED_TRACE(testing::PrintToString(data) + " in pieces of " + std::to_string(pieceSize));
-        const Names whole = wholeScan(data);
+        const Names whole = scanWhole(data);
         ASSERT_EQ(whole, reference(data));
         ASSERT_EQ(scanInPieces(data, pieceSize), whole);
     }

@@ -25,7 +25,6 @@ public:
     // text) in any letter case; the exact spelling wins over others that
     // differ only in case. nullopt when there is no such file.
     std::optional<std::filesystem::path> find(std::u16string_view relativePath) const;
-    bool contains(std::u16string_view relativePath) const { return find(relativePath).has_value(); }
 
     // Every file's relative path on disk, in no order.
     void forEachFile(const std::function<void(const std::filesystem::path &)> &use) const;

@@ -27,10 +27,3 @@ std::u16string ntfsKey(std::u16string_view name)
     std::transform(key.begin(), key.end(), key.begin(), upperCase);
     return key;
 }
-
-bool ntfsBefore(std::u16string_view a, std::u16string_view b)
-{
-    const std::u16string keyA = ntfsKey(a);
-    const std::u16string keyB = ntfsKey(b);
-    return keyA != keyB ? keyA < keyB : a < b;
-}

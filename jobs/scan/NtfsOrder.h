@@ -6,6 +6,3 @@
 // The key under which NTFS compares a name: its UTF-16 code units in upper
 // case (one table from the Unicode data, the same on every platform).
 std::u16string ntfsKey(std::u16string_view name);
-
-// True when a comes before b as NTFS lists names: by key, ties by the exact name.
-bool ntfsBefore(std::u16string_view a, std::u16string_view b);

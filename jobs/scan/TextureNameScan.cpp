@@ -41,14 +41,6 @@ void scanFrom(std::string_view data, std::size_t searchFrom, Found found, NoZero
 
 } // namespace
 
-std::vector<std::string_view> findTextureNames(std::string_view data)
-{
-    std::vector<std::string_view> names;
-    scanFrom(
-        data, 0, [&names](std::string_view name) { names.push_back(name); }, [] {});
-    return names;
-}
-
 bool TextureNameScanner::scan(std::string_view piece, const std::function<void(std::string_view)> &found)
 {
     // Every "m" but those in the last five bytes kept was judged before.

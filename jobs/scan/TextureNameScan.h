@@ -6,13 +6,11 @@
 #include <string_view>
 #include <vector>
 
-// The texture names stored in a model file's bytes, in file order. A texture
-// name is the zero-terminated string that stands immediately before a
-// zero-terminated string beginning with "models". The views point into data.
-std::vector<std::string_view> findTextureNames(std::string_view data);
-
-// The same scan over a file that arrives in pieces, with the same names as a
-// scan of the whole file, keeping only the bytes a name may still need.
+// The texture names stored in a model file's bytes, in file order, as the
+// file arrives in pieces: the same names whatever the pieces, keeping only
+// the bytes a name may still need. A texture name is the zero-terminated
+// string that stands immediately before a zero-terminated string beginning
+// with "models".
 class TextureNameScanner {
 public:
     // A name longer than this cannot be given: the scan reports it instead.
