@@ -66,7 +66,7 @@ TEST_F(WindowTest, EveryCaptionFitsItsControl)
 }
 
 struct StateCase {
-    Action action;
+    JobKind action;
     bool unlocked;
     bool bumpEnabled;
     bool bumpChecked;
@@ -79,7 +79,7 @@ TEST_P(WindowStateTest, BumpBoxAndButtonFollowTheActionAndTheLock)
 {
     const StateCase &state = GetParam();
     const FormControls &form = m_window->controls();
-    m_window->setAction(Action::CopyTextures);
+    m_window->setAction(JobKind::Copy);
     ::SendMessageW(form.CheckBox1, BM_SETCHECK, BST_CHECKED, 0);
     m_window->setAction(state.action);
     m_window->setControlsEnabled(state.unlocked);
@@ -91,13 +91,12 @@ TEST_P(WindowStateTest, BumpBoxAndButtonFollowTheActionAndTheLock)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, WindowStateTest,
-    ::testing::Values(StateCase{Action::CopyTextures, true, true, true},
-        StateCase{Action::ListTextures, true, false, false}, StateCase{Action::CopyTextures, false, false, true},
-        StateCase{Action::ListTextures, false, false, false}));
+    ::testing::Values(StateCase{JobKind::Copy, true, true, true}, StateCase{JobKind::List, true, false, false},
+        StateCase{JobKind::Copy, false, false, true}, StateCase{JobKind::List, false, false, false}));
 
 TEST_F(WindowTest, CopyWithoutOrigListShowsTheErrorBeforeAnyDialog)
 {
-    m_window->setAction(Action::CopyTextures);
+    m_window->setAction(JobKind::Copy);
     m_window->Button1Click();
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0].kind, MessageKind::Error);
@@ -110,7 +109,7 @@ TEST_F(WindowTest, CopyWithoutOrigListShowsTheErrorBeforeAnyDialog)
 }
 
 struct CancelCase {
-    Action action;
+    JobKind action;
     std::vector<fs::path> answers; // the last one cancels
     std::vector<std::wstring> instructions;
 };
@@ -133,15 +132,15 @@ TEST_P(WindowCancelTest, CancellingAFolderDialogStartsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, WindowCancelTest,
-    ::testing::Values(CancelCase{Action::ListTextures, {fs::path()}, {kChooseModels}},
-        CancelCase{Action::CopyTextures, {fs::path()}, {kChooseModels}},
-        CancelCase{Action::CopyTextures, {kExamples / "models", fs::path()}, {kChooseModels, kChooseTextures}}));
+    ::testing::Values(CancelCase{JobKind::List, {fs::path()}, {kChooseModels}},
+        CancelCase{JobKind::Copy, {fs::path()}, {kChooseModels}},
+        CancelCase{JobKind::Copy, {kExamples / "models", fs::path()}, {kChooseModels, kChooseTextures}}));
 
 TEST_F(WindowTest, TexturesFolderThatIsTheTargetIsRefused)
 {
     fs::copy_file(kExamples / "OrigTextur.txt", m_workFolder / "OrigTextur.txt");
     fs::create_directory(m_workFolder / "textures");
-    m_window->setAction(Action::CopyTextures);
+    m_window->setAction(JobKind::Copy);
     answerFolders({kExamples / "models", m_workFolder / "textures"});
     m_window->Button1Click();
     ASSERT_EQ(m_messages.size(), 1u);
@@ -186,7 +185,7 @@ TEST_F(WindowTest, ResultTheDesktopCannotOpenIsNamedInTheStatus)
 TEST_F(WindowTest, CopyJobCopiesTheTexturesWithBumpsAndOpensTheResults)
 {
     fs::copy_file(kExamples / "OrigTextur.txt", m_workFolder / "OrigTextur.txt");
-    m_window->setAction(Action::CopyTextures);
+    m_window->setAction(JobKind::Copy);
     ::SendMessageW(m_window->controls().CheckBox1, BM_SETCHECK, BST_CHECKED, 0);
     answerFolders({kExamples / "models", kExamples / "textures"});
     m_window->Button1Click();
