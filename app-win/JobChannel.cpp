@@ -2,23 +2,6 @@
 
 #include <utility>
 
-void JobChannel::updatePosition(int position)
-{
-    m_position.store(position);
-}
-
-bool JobChannel::storePosition(int position)
-{
-    m_position.store(position);
-    return !m_positionPending.exchange(true);
-}
-
-int JobChannel::takePosition()
-{
-    m_positionPending.store(false);
-    return m_position.load();
-}
-
 void JobChannel::addToOpen(std::filesystem::path path)
 {
     const std::lock_guard lock(m_mutex);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <atomic>
+#include "ProgressThrottle.h"
+
 #include <filesystem>
 #include <mutex>
 #include <vector>
@@ -10,20 +11,13 @@
 // and the window, so neither outlives what it reads.
 class JobChannel {
 public:
-    // Keeps position for the progress message waiting, if there is one.
-    void updatePosition(int position);
-    // Keeps position; true when the window must be told (no progress message
-    // is waiting yet), which then counts as waiting.
-    bool storePosition(int position);
-    // The latest position, for the progress message being handled.
-    int takePosition();
+    ProgressThrottle &progress() { return m_progress; }
 
     void addToOpen(std::filesystem::path path);
     std::vector<std::filesystem::path> takeToOpen();
 
 private:
-    std::atomic<int> m_position{0};
-    std::atomic<bool> m_positionPending{false};
+    ProgressThrottle m_progress;
     std::mutex m_mutex;
     std::vector<std::filesystem::path> m_toOpen;
 };

@@ -2,10 +2,6 @@
 
 #include "WindowMessages.h"
 
-namespace {
-constexpr auto kProgressInterval = std::chrono::milliseconds(30); // a few dozen updates a second at most
-}
-
 WindowJobForm::WindowJobForm(HWND window, std::shared_ptr<JobChannel> channel, std::stop_token stop)
     : m_window(window)
     , m_channel(std::move(channel))
@@ -35,22 +31,14 @@ void WindowJobForm::showSearching()
 
 void WindowJobForm::setProgressRange(int minimum, int maximum)
 {
-    m_maximum = maximum;
+    m_channel->progress().setMaximum(maximum);
     post(kJobRange, static_cast<WPARAM>(minimum), static_cast<LPARAM>(maximum));
 }
 
 void WindowJobForm::setProgressPosition(int position)
 {
-    const auto now = std::chrono::steady_clock::now();
-    const bool ends = position == 0 || position == m_maximum;
-    if (!ends && now - m_lastPosted < kProgressInterval) {
-        m_channel->updatePosition(position); // shown by the update already waiting, or the next one
-        return;
-    }
-    if (m_channel->storePosition(position)) {
-        m_lastPosted = now;
+    if (m_channel->progress().offer(position))
         post(kJobProgress);
-    }
 }
 
 void WindowJobForm::openInShell(const std::filesystem::path &path)

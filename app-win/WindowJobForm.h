@@ -5,12 +5,10 @@
 
 #include <windows.h>
 
-#include <chrono>
 #include <memory>
 
-// Carries a job's calls from its thread to the window as posted messages.
-// Progress is thinned out: at most a few dozen updates a second (and always
-// the first and the last), at most one waiting in the window's queue.
+// Carries a job's calls from its thread to the window as posted messages,
+// progress thinned out by the channel's ProgressThrottle.
 class WindowJobForm : public JobForm {
 public:
     WindowJobForm(HWND window, std::shared_ptr<JobChannel> channel, std::stop_token stop);
@@ -29,6 +27,4 @@ private:
     HWND m_window;
     std::shared_ptr<JobChannel> m_channel;
     std::stop_token m_stop;
-    int m_maximum = 0;
-    std::chrono::steady_clock::time_point m_lastPosted;
 };

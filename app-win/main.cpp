@@ -1,5 +1,5 @@
 // Kelvarn: gathers the textures that a tree of model files uses.
-#include "MainWindow.h"
+#include "Unit1.h"
 
 #include "WorkFolder.h"
 #include "platform/ProgramFolder.h"
@@ -52,7 +52,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     ::InitCommonControlsEx(&controls);
     int status = 0;
     {
-        MainWindow window(instance, FormServices::desktop(), workFolder());
+        TForm1 window(instance, FormServices::desktop(), workFolder());
         ::ShowWindow(window.handle(), showCommand);
         status = runMessageLoop(window.handle());
     }

@@ -1,11 +1,9 @@
 #include "Unit1.h"
 
-#include "text/CodePage.h"
-#include "FormGeometry.h"
-#include "JobChecks.h"
-#include "JobEnd.h"
-#include "Language.h"
+#include "Captions.h"
+#include "FormLayout.h"
 #include "JobGuard.h"
+#include "Language.h"
 #include "QtPaths.h"
 #include "WindowJobForm.h"
 
@@ -15,6 +13,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFontInfo>
+#include <QFutureWatcher>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,13 +21,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
-
-constexpr int kListAction = 0;
-constexpr int kCopyAction = 1;
 
 // Tahoma 8 pt where the system has it, otherwise its own UI font at 8 pt.
 QFont formFont()
@@ -41,15 +36,20 @@ QFont formFont()
     return font;
 }
 
+QString workFolder(const QString &workDir)
+{
+    return workDir.isEmpty() ? QCoreApplication::applicationDirPath() : workDir;
+}
+
 } // namespace
 
 TForm1::TForm1(FormServices services, const QString &workDir, QWidget *parent)
     : QWidget(parent)
     , m_services(std::move(services))
-    , m_workDir(workDir.isEmpty() ? QCoreApplication::applicationDirPath() : workDir)
     , m_wording(qtTranslation())
+    , m_okCommand(*this, WorkFolder(toPath(workFolder(workDir))), m_wording)
 {
-    setWindowTitle(QStringLiteral("Kelvarn"));
+    setWindowTitle(QString::fromUtf8(caption::kProgramName));
     setFont(formFont());
     createControls();
     placeControls();
@@ -70,149 +70,124 @@ void TForm1::createControls()
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(QString::fromUtf8(caption::kOk), this);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("Выбор действия"), this);
+    RadioGroup1 = new QGroupBox(QString::fromUtf8(caption::kActions), this);
     m_actions = new QButtonGroup(this);
-    m_actions->addButton(new QRadioButton(QStringLiteral("Вывести список текстур"), RadioGroup1), kListAction);
-    m_actions->addButton(new QRadioButton(QStringLiteral("Копировать текстуры"), RadioGroup1), kCopyAction);
-    m_actions->button(kListAction)->setChecked(true);
+    m_actions->addButton(new QRadioButton(QString::fromUtf8(caption::kListAction), RadioGroup1), int(JobKind::List));
+    m_actions->addButton(new QRadioButton(QString::fromUtf8(caption::kCopyAction), RadioGroup1), int(JobKind::Copy));
+    m_actions->button(int(JobKind::List))->setChecked(true);
     connect(m_actions, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
             RadioGroup1Click();
     });
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Учитывать бампы"), this);
+    CheckBox1 = new QCheckBox(QString::fromUtf8(caption::kBumpMaps), this);
     CheckBox1->setEnabled(false);
 
     Label1 = new QLabel(this);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    setTabOrder(Button1, m_actions->button(kListAction));
-    setTabOrder(m_actions->button(kListAction), m_actions->button(kCopyAction));
-    setTabOrder(m_actions->button(kCopyAction), CheckBox1);
+    setTabOrder(Button1, m_actions->button(int(JobKind::List)));
+    setTabOrder(m_actions->button(int(JobKind::List)), m_actions->button(int(JobKind::Copy)));
+    setTabOrder(m_actions->button(int(JobKind::Copy)), CheckBox1);
 }
 
 void TForm1::placeControls()
 {
     ::placeControls(this, QSize(209, 186),
         {{ProgressBar1, QRect(8, 8, 194, 17), false}, {Button1, QRect(127, 95, 75, 25)},
-            {RadioGroup1, QRect(8, 31, 194, 58), false}, {m_actions->button(kListAction), QRect(8, 15, 178, 17)},
-            {m_actions->button(kCopyAction), QRect(8, 35, 178, 17)}, {CheckBox1, QRect(8, 99, 113, 17)},
+            {RadioGroup1, QRect(8, 31, 194, 58), false}, {m_actions->button(int(JobKind::List)), QRect(8, 15, 178, 17)},
+            {m_actions->button(int(JobKind::Copy)), QRect(8, 35, 178, 17)}, {CheckBox1, QRect(8, 99, 113, 17)},
             {Label1, QRect(8, 127, 194, 54), false}}); // four lines of status
 }
 
-int TForm1::itemIndex() const
+JobKind TForm1::action() const
 {
-    return m_actions->checkedId();
+    return JobKind(m_actions->checkedId());
 }
 
-void TForm1::setItemIndex(int index)
+void TForm1::setAction(JobKind action)
 {
-    m_actions->button(index)->setChecked(true);
+    m_actions->button(int(action))->setChecked(true);
+}
+
+BumpMaps TForm1::bumpMaps() const
+{
+    return CheckBox1->isChecked() ? BumpMaps::Include : BumpMaps::Skip;
 }
 
 void TForm1::setControlsEnabled(bool enabled)
 {
     Button1->setEnabled(enabled);
     RadioGroup1->setEnabled(enabled);
-    CheckBox1->setEnabled(enabled && itemIndex() == kCopyAction);
+    CheckBox1->setEnabled(enabled && action() == JobKind::Copy);
 }
 
-void TForm1::showStatus(const QString &text, const QString &path, const QString &remark)
+void TForm1::showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark)
 {
-    const QString shownPath = QDir::toNativeSeparators(path);
-    QStringList lines{text};
-    QStringList whole{text};
-    if (!path.isEmpty()) {
+    QStringList lines{QString::fromStdString(text)};
+    QStringList whole = lines;
+    if (!path.empty()) {
+        const QString shownPath = QDir::toNativeSeparators(toQString(path));
         lines << Label1->fontMetrics().elidedText(shownPath, Qt::ElideMiddle, Label1->width());
         whole << shownPath;
     }
-    if (!remark.isEmpty()) {
-        lines << remark;
-        whole << remark;
+    if (!remark.empty()) {
+        lines << QString::fromStdString(remark);
+        whole << QString::fromStdString(remark);
     }
     Label1->setText(lines.join(QLatin1Char('\n')));
     Label1->setToolTip(whole.join(QLatin1Char(' ')));
 }
 
-void TForm1::openResult(const QString &path)
-{
-    if (!m_services.openInShell(path))
-        m_unopened.push_back(toPath(path));
-}
-
 void TForm1::RadioGroup1Click()
 {
-    if (itemIndex() == kListAction) {
+    if (action() == JobKind::List)
         CheckBox1->setChecked(false);
-        CheckBox1->setEnabled(false);
-    } else {
-        CheckBox1->setEnabled(true);
-    }
+    CheckBox1->setEnabled(action() == JobKind::Copy);
 }
 
 void TForm1::Button1Click()
 {
-    if (jobRunning())
-        return;
-    const int action = itemIndex();
-    clltr job = newJobRecord(action == kListAction ? JobKind::List : JobKind::Copy, WorkFolder(toPath(m_workDir)));
-    job.Bump = CheckBox1->isChecked() ? BumpMaps::Include : BumpMaps::Skip;
-    const auto refused = [this](const JobError &error) {
-        if (error)
-            m_services.showMessage(nullptr, QMessageBox::Critical, QStringLiteral("Ошибка"),
-                QString::fromStdString(m_wording.error(error)));
-        return bool(error);
-    };
-    if (action == kCopyAction && refused(copyJobError(job)))
-        return;
-    const QString models = m_services.chooseFolder(this, QStringLiteral("Выберите папку с моделями"));
-    if (models.isEmpty())
-        return;
-    job.ModelsDir = toPath(models);
-    if (action == kListAction) {
-        startJob(job);
-        return;
-    }
-    const QString source = m_services.chooseFolder(this, QStringLiteral("Выберите папку textures"));
-    if (source.isEmpty())
-        return;
-    job.SourceTexturesDir = toPath(source);
-    if (refused(copyJobError(job)))
-        return;
-    startJob(job);
+    m_okCommand.run();
 }
 
-void TForm1::startJob(const clltr &job)
+std::filesystem::path TForm1::chooseFolder(const std::string &instruction)
 {
-    m_unopened.clear();
+    const QString chosen = m_services.chooseFolder(this, QString::fromStdString(instruction));
+    return chosen.isEmpty() ? std::filesystem::path() : toPath(chosen);
+}
+
+void TForm1::showMessage(MessageKind kind, const std::string &caption, const std::string &text)
+{
+    m_services.showMessage(this, kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Warning,
+        QString::fromStdString(caption), QString::fromStdString(text));
+}
+
+bool TForm1::openWithDesktop(const std::filesystem::path &path)
+{
+    return m_services.openInShell(toQString(path));
+}
+
+void TForm1::startJob(const clltr &job, JobEnded ended)
+{
     // Locked here at once, so that no second click slips in before the job's own lock arrives.
     setControlsEnabled(false);
-    m_jobForm = std::make_shared<WindowJobForm>(this);
+    m_barMaximum = 0;
+    m_jobForm = std::make_shared<WindowJobForm>(this, static_cast<JobForm &>(*this));
     m_job = new QFutureWatcher<JobReport>(this);
-    connect(m_job, &QFutureWatcher<JobReport>::finished, this, [this, job] {
+    connect(m_job, &QFutureWatcher<JobReport>::finished, this, [this, ended = std::move(ended)] {
         const JobReport report = m_job->result();
         m_job->deleteLater();
         m_job = nullptr;
         m_jobForm.reset();
-        reportJobEnd(job, report);
+        ended(report);
     });
     m_job->setFuture(QtConcurrent::run([form = m_jobForm, job] { return RunJob(*form, job); }));
-}
-
-void TForm1::reportJobEnd(const clltr &job, const JobReport &report)
-{
-    const JobEnd end = jobEnd(job, report, m_wording);
-    showStatus(QString::fromStdString(end.status), toQString(end.written),
-        QString::fromStdString(m_wording.cannotOpen(m_unopened)));
-    if (end.message)
-        m_services.showMessage(this,
-            end.message->kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Warning,
-            QStringLiteral("Kelvarn"), QString::fromStdString(end.message->text));
 }
 
 void TForm1::stopJob()
@@ -224,6 +199,43 @@ void TForm1::stopJob()
     delete m_job; // its finished signal, queued or not, dies with it
     m_job = nullptr;
     m_jobForm.reset();
+}
+
+void TForm1::lockControls()
+{
+    setControlsEnabled(false);
+}
+
+void TForm1::unlockControls()
+{
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    setControlsEnabled(true);
+}
+
+void TForm1::showSearching()
+{
+    ProgressBar1->setRange(0, 0); // a busy bar
+    showStatus(m_wording.searching(), {}, {});
+}
+
+void TForm1::setProgressRange(int minimum, int maximum)
+{
+    m_barMaximum = maximum;
+    // A bar of no models would be a busy one: show it empty instead.
+    ProgressBar1->setRange(minimum, std::max(maximum, minimum + 1));
+}
+
+void TForm1::setProgressPosition(int position)
+{
+    ProgressBar1->setValue(position);
+    if (ProgressBar1->maximum() > 0)
+        showStatus(m_wording.reading(position, m_barMaximum), {}, {});
+}
+
+void TForm1::openInShell(const std::filesystem::path &path)
+{
+    m_okCommand.openResult(path);
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "FormServices.h"
-#include "report/JobReport.h"
+#include "JobForm.h"
+#include "OkCommand.h"
 #include "report/Wording.h"
 #include "clltr.h"
+#include "report/JobReport.h"
 
 #include <QWidget>
-#include <functional>
 #include <memory>
 
-class JobForm;
 template <typename T> class QFutureWatcher;
 class QButtonGroup;
 class QCheckBox;
@@ -20,8 +20,9 @@ class QPushButton;
 class WindowJobForm;
 
 // The program's one window: the action choice, the bump-map option, a
-// progress bar and the OK button that runs the chosen action.
-class TForm1 : public QWidget {
+// progress bar and the OK button that runs the chosen action on a thread of
+// its own. It maps the controls to the OK command and the jobs and back.
+class TForm1 : public QWidget, private OkCommandWindow, private JobForm {
     Q_OBJECT
 
 public:
@@ -36,22 +37,20 @@ public:
     QCheckBox *CheckBox1;
     QLabel *Label1; // the status line: what the job does, what it did
 
-    // 0: list the textures; 1: copy them.
-    int itemIndex() const;
-    void setItemIndex(int index);
-    bool jobRunning() const { return m_job != nullptr; }
-    const Wording &wording() const { return m_wording; }
+    // The action chosen: JobKind::List or JobKind::Copy.
+    JobKind action() const override;
+    void setAction(JobKind action);
+    bool jobRunning() const override { return m_job != nullptr; }
 
+    // The OK command: checks, asks for the folders and starts the chosen job.
+    void Button1Click();
+    // The action choice changed: the bump box follows it.
+    void RadioGroup1Click();
     // Enables or disables the controls a job locks; enabling follows the action.
     void setControlsEnabled(bool enabled);
     // Shows text in the status line, wrapped, under it path, cut in the middle to
     // fit, and under that remark; the whole of it in the tool tip.
-    void showStatus(const QString &text, const QString &path = QString(), const QString &remark = QString());
-    // Opens a result through the desktop, noting it when that fails.
-    void openResult(const QString &path);
-
-    void RadioGroup1Click();
-    void Button1Click();
+    void showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -60,17 +59,30 @@ protected:
 private:
     void createControls();
     void placeControls();
-    void startJob(const clltr &job);
-    void reportJobEnd(const clltr &job, const JobReport &report);
     void stopJob();
 
+    // What the OK command asks of the window.
+    BumpMaps bumpMaps() const override;
+    std::filesystem::path chooseFolder(const std::string &instruction) override;
+    void showMessage(MessageKind kind, const std::string &caption, const std::string &text) override;
+    bool openWithDesktop(const std::filesystem::path &path) override;
+    void startJob(const clltr &job, JobEnded ended) override;
+
+    // The running job's calls, on the window's thread (see WindowJobForm).
+    void lockControls() override;
+    void unlockControls() override;
+    void showSearching() override;
+    void setProgressRange(int minimum, int maximum) override;
+    void setProgressPosition(int position) override;
+    void openInShell(const std::filesystem::path &path) override;
+
     FormServices m_services;
-    QString m_workDir;
     const Wording m_wording;
+    OkCommand m_okCommand;
     QButtonGroup *m_actions = nullptr;
     // The running job's result arrives through this child of the window: a
     // window that is gone gets no result.
     QFutureWatcher<JobReport> *m_job = nullptr;
     std::shared_ptr<WindowJobForm> m_jobForm;
-    std::vector<std::filesystem::path> m_unopened; // results of the running job the desktop could not open
+    int m_barMaximum = 0; // the running job's model count, once known
 };

@@ -1,78 +1,47 @@
 #include "WindowJobForm.h"
 
-#include "QtPaths.h"
-#include "Unit1.h"
-
 #include <QMetaObject>
-#include <QProgressBar>
 
-namespace {
-constexpr auto kProgressInterval = std::chrono::milliseconds(30); // a few dozen updates a second at most
-}
-
-WindowJobForm::WindowJobForm(TForm1 *form)
-    : m_form(form)
+WindowJobForm::WindowJobForm(QObject *window, JobForm &shown)
+    : m_window(window)
+    , m_shown(shown)
 {
 }
 
-void WindowJobForm::onWindow(std::function<void(TForm1 *)> call)
+void WindowJobForm::onWindow(std::function<void(JobForm &shown)> call)
 {
-    TForm1 *form = m_form.data();
     QMetaObject::invokeMethod(
-        form, [form, call = std::move(call)] { call(form); }, Qt::QueuedConnection);
+        m_window.data(), [&shown = m_shown, call = std::move(call)] { call(shown); }, Qt::QueuedConnection);
 }
 
 void WindowJobForm::lockControls()
 {
-    onWindow([](TForm1 *form) { form->setControlsEnabled(false); });
+    onWindow([](JobForm &shown) { shown.lockControls(); });
 }
 
 void WindowJobForm::unlockControls()
 {
-    onWindow([](TForm1 *form) {
-        form->ProgressBar1->setRange(0, 100);
-        form->ProgressBar1->setValue(0);
-        form->setControlsEnabled(true);
-    });
+    onWindow([](JobForm &shown) { shown.unlockControls(); });
 }
 
 void WindowJobForm::showSearching()
 {
-    m_maximum = -1;
-    onWindow([](TForm1 *form) {
-        form->ProgressBar1->setRange(0, 0); // a busy bar
-        form->showStatus(QString::fromStdString(form->wording().searching()));
-    });
+    onWindow([](JobForm &shown) { shown.showSearching(); });
 }
 
 void WindowJobForm::setProgressRange(int minimum, int maximum)
 {
-    m_maximum = maximum;
-    m_progress->maximum.store(maximum);
-    // A bar of no models would be a busy one: show it empty instead.
-    onWindow(
-        [minimum, maximum](TForm1 *form) { form->ProgressBar1->setRange(minimum, std::max(maximum, minimum + 1)); });
+    m_progress->setMaximum(maximum);
+    onWindow([minimum, maximum](JobForm &shown) { shown.setProgressRange(minimum, maximum); });
 }
 
 void WindowJobForm::setProgressPosition(int position)
 {
-    m_progress->position.store(position);
-    const auto now = std::chrono::steady_clock::now();
-    if (position != m_maximum && now - m_lastPosted < kProgressInterval)
-        return;
-    if (m_progress->pending.exchange(true))
-        return;
-    m_lastPosted = now;
-    onWindow([progress = m_progress](TForm1 *form) {
-        progress->pending.store(false);
-        const int latest = progress->position.load();
-        form->ProgressBar1->setValue(latest);
-        if (form->ProgressBar1->maximum() > 0)
-            form->showStatus(QString::fromStdString(form->wording().reading(latest, progress->maximum.load())));
-    });
+    if (m_progress->offer(position))
+        onWindow([progress = m_progress](JobForm &shown) { shown.setProgressPosition(progress->take()); });
 }
 
 void WindowJobForm::openInShell(const std::filesystem::path &path)
 {
-    onWindow([path = toQString(path)](TForm1 *form) { form->openResult(path); });
+    onWindow([path](JobForm &shown) { shown.openInShell(path); });
 }

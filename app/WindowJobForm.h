@@ -1,24 +1,21 @@
 #pragma once
 
 #include "JobForm.h"
+#include "ProgressThrottle.h"
 
+#include <QObject>
 #include <QPointer>
-#include <QString>
-#include <atomic>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <stop_token>
 
-class TForm1;
-
-// Carries a job's calls from its worker thread to the window. Progress is
-// thinned out: at most a few dozen updates a second (and always the last), at
-// most one waiting in the window's queue, showing the latest position when it
-// runs; so tiny models cost the window nothing.
+// Carries a job's calls from its worker thread to the form the window shows
+// the job on, on the window's thread, progress thinned out by a
+// ProgressThrottle. Nothing arrives once the window is gone.
 class WindowJobForm : public JobForm {
 public:
-    explicit WindowJobForm(TForm1 *form);
+    // shown lives on window's thread, as long as window.
+    WindowJobForm(QObject *window, JobForm &shown);
 
     void lockControls() override;
     void unlockControls() override;
@@ -31,19 +28,12 @@ public:
     void requestStop() { m_stop.request_stop(); }
 
 private:
-    void onWindow(std::function<void(TForm1 *)> call);
+    void onWindow(std::function<void(JobForm &shown)> call);
 
-    QPointer<TForm1> m_form;
-    // The latest position, shared with the update waiting in the window's
-    // queue, which may outlive this object when the window stops a job.
-    struct Progress {
-        std::atomic<int> position{0};
-        std::atomic<int> maximum{0};
-        std::atomic<bool> pending{false};
-    };
-
-    int m_maximum = -1; // these two are used on the job's thread only
-    std::chrono::steady_clock::time_point m_lastPosted;
-    const std::shared_ptr<Progress> m_progress = std::make_shared<Progress>();
+    QPointer<QObject> m_window;
+    JobForm &m_shown;
+    // Shared with the update waiting in the window's queue, which may outlive
+    // this object when the window stops a job.
+    const std::shared_ptr<ProgressThrottle> m_progress = std::make_shared<ProgressThrottle>();
     std::stop_source m_stop;
 };

@@ -81,7 +81,7 @@ private slots:
     void startsIdleOnTheListAction()
     {
         QCOMPARE(m_form->windowTitle(), QStringLiteral("Kelvarn"));
-        QCOMPARE(m_form->itemIndex(), 0);
+        QCOMPARE(m_form->action(), JobKind::List);
         QVERIFY(!m_form->CheckBox1->isChecked());
         QVERIFY(!m_form->CheckBox1->isEnabled());
         QCOMPARE(m_form->ProgressBar1->value(), 0);
@@ -106,13 +106,13 @@ private slots:
 
     void bumpBoxFollowsTheAction()
     {
-        m_form->setItemIndex(1);
+        m_form->setAction(JobKind::Copy);
         QVERIFY(m_form->CheckBox1->isEnabled());
         m_form->CheckBox1->setChecked(true);
-        m_form->setItemIndex(0);
+        m_form->setAction(JobKind::List);
         QVERIFY(!m_form->CheckBox1->isChecked());
         QVERIFY(!m_form->CheckBox1->isEnabled());
-        m_form->setItemIndex(1);
+        m_form->setAction(JobKind::Copy);
         QVERIFY(m_form->CheckBox1->isEnabled());
         QVERIFY(!m_form->CheckBox1->isChecked());
     }
@@ -129,7 +129,7 @@ private slots:
         QFETCH(bool, folderInItsPlace);
         if (folderInItsPlace)
             QVERIFY(QDir(m_programDir->path()).mkdir("OrigTextur.txt"));
-        m_form->setItemIndex(1);
+        m_form->setAction(JobKind::Copy);
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QVERIFY(m_desktop.instructions.isEmpty());
         QCOMPARE(m_desktop.messages.size(), 1);
@@ -143,16 +143,16 @@ private slots:
 
     void cancellingTheFirstDialogEndsTheClick_data()
     {
-        QTest::addColumn<int>("action");
-        QTest::newRow("list") << 0;
-        QTest::newRow("copy") << 1;
+        QTest::addColumn<JobKind>("action");
+        QTest::newRow("list") << JobKind::List;
+        QTest::newRow("copy") << JobKind::Copy;
     }
 
     void cancellingTheFirstDialogEndsTheClick()
     {
-        QFETCH(int, action);
+        QFETCH(JobKind, action);
         writeFile(m_programDir->path(), "OrigTextur.txt", "");
-        m_form->setItemIndex(action);
+        m_form->setAction(action);
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QCOMPARE(m_desktop.instructions, QStringList{kChooseModels});
         QVERIFY(m_desktop.messages.isEmpty());
@@ -163,7 +163,7 @@ private slots:
     void copyAsksForBothFolders()
     {
         writeFile(m_programDir->path(), "OrigTextur.txt", "");
-        m_form->setItemIndex(1);
+        m_form->setAction(JobKind::Copy);
         m_desktop.answers = QStringList{m_modelsDir->path(), QString()};
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QCOMPARE(m_desktop.instructions, QStringList({kChooseModels, kChooseTextures}));
@@ -178,7 +178,7 @@ private slots:
         writeFile(source, "act/a.dds", "a");
         writeFile(source, "act/a_bump.dds", "bump");
         writeFile(m_programDir->path(), "OrigTextur.txt", "");
-        m_form->setItemIndex(1);
+        m_form->setAction(JobKind::Copy);
         m_form->CheckBox1->setChecked(true);
         m_desktop.answers = QStringList{m_modelsDir->path(), source};
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
@@ -200,7 +200,7 @@ private slots:
         writeFile(source, "act/a.dds", "a");
         writeFile(m_programDir->path(), "OrigTextur.txt", "");
         writeFile(m_programDir->path(), "textures/act", "a file where a folder must go");
-        m_form->setItemIndex(1);
+        m_form->setAction(JobKind::Copy);
         m_desktop.answers = QStringList{m_modelsDir->path(), source};
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QTRY_VERIFY(idle());
@@ -218,7 +218,7 @@ private slots:
     {
         writeFile(m_programDir->path(), "OrigTextur.txt", "");
         writeFile(m_programDir->path(), "textures/act/a.dds", "a");
-        m_form->setItemIndex(1);
+        m_form->setAction(JobKind::Copy);
         m_desktop.answers = QStringList{m_modelsDir->path(), m_programDir->filePath("textures")};
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QVERIFY(idle());

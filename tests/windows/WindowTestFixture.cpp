@@ -39,7 +39,7 @@ void WindowTest::SetUp()
         m_opened.push_back(path);
         return m_desktopOpens;
     };
-    m_window = std::make_unique<MainWindow>(::GetModuleHandleW(nullptr), std::move(services), m_workFolder);
+    m_window = std::make_unique<TForm1>(::GetModuleHandleW(nullptr), std::move(services), m_workFolder);
 }
 
 void WindowTest::TearDown()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainWindow.h"
+#include "Unit1.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ protected:
     void saveScreenshot(const std::filesystem::path &bitmap);
 
     std::filesystem::path m_workFolder;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<TForm1> m_window;
     std::deque<std::filesystem::path> m_folderAnswers;
     std::vector<std::wstring> m_folderInstructions;
     std::vector<ShownMessage> m_messages;

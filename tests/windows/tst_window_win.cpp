@@ -91,9 +91,8 @@ TEST_P(WindowStateTest, BumpBoxAndButtonFollowTheActionAndTheLock)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, WindowStateTest,
-    ::testing::Values(StateCase{JobKind::Copy, true, true, true},
-        StateCase{JobKind::List, true, false, false}, StateCase{JobKind::Copy, false, false, true},
-        StateCase{JobKind::List, false, false, false}));
+    ::testing::Values(StateCase{JobKind::Copy, true, true, true}, StateCase{JobKind::List, true, false, false},
+        StateCase{JobKind::Copy, false, false, true}, StateCase{JobKind::List, false, false, false}));
 
 TEST_F(WindowTest, CopyWithoutOrigListShowsTheErrorBeforeAnyDialog)
 {

@@ -2,8 +2,8 @@
 
 #include "FormServices.h"
 #include "JobChannel.h"
-#include "JobEnd.h"
 #include "JobRunner.h"
+#include "OkCommand.h"
 #include "report/Wording.h"
 #include "clltr.h"
 
@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 // The controls of the form, named as on the Linux window.
 struct FormControls {
@@ -27,23 +26,22 @@ struct FormControls {
 
 // The program's one window: the action choice, the bump-map option, a
 // progress bar and the OK button that runs the chosen action on a thread of
-// its own. It maps the controls to the core's calls and back; the rules are
-// the core's.
-class MainWindow {
+// its own. It maps the controls to the OK command and the jobs and back.
+class TForm1 : private OkCommandWindow {
 public:
     // workFolder holds the text files and the textures folder.
-    MainWindow(HINSTANCE instance, FormServices services, std::filesystem::path workFolder);
-    ~MainWindow();
-    MainWindow(const MainWindow &) = delete;
-    MainWindow &operator=(const MainWindow &) = delete;
+    TForm1(HINSTANCE instance, FormServices services, std::filesystem::path workFolder);
+    ~TForm1() override;
+    TForm1(const TForm1 &) = delete;
+    TForm1 &operator=(const TForm1 &) = delete;
 
     HWND handle() const { return m_window; }
     const FormControls &controls() const { return m_controls; }
 
     // The action chosen: JobKind::List or JobKind::Copy.
-    JobKind action() const;
+    JobKind action() const override;
     void setAction(JobKind action);
-    bool jobRunning() const { return m_runner.running(); }
+    bool jobRunning() const override { return m_runner.running(); }
 
     // The OK command: checks, asks for the folders and starts the chosen job.
     void Button1Click();
@@ -53,7 +51,7 @@ public:
     void setControlsEnabled(bool enabled);
     // Shows text in the status, wrapped, under it path, cut in the middle to
     // fit, and under that remark.
-    void showStatus(const std::string &text, const std::filesystem::path &path = {}, const std::string &remark = {});
+    void showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark) override;
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -65,19 +63,23 @@ private:
     void resetProgress();
     void showProgress(int position);
     void openResults();
-    void startJob(const clltr &job);
     void finishJob();
-    void showError(const JobError &error);
+
+    // What the OK command asks of the window.
+    BumpMaps bumpMaps() const override;
+    std::filesystem::path chooseFolder(const std::string &instruction) override;
+    void showMessage(MessageKind kind, const std::string &caption, const std::string &text) override;
+    bool openWithDesktop(const std::filesystem::path &path) override;
+    void startJob(const clltr &job, JobEnded ended) override;
 
     FormServices m_services;
-    std::filesystem::path m_workFolder;
     const Wording m_wording;
+    OkCommand m_okCommand;
     HWND m_window = nullptr;
     FormControls m_controls;
     HFONT m_font = nullptr;
     std::shared_ptr<JobChannel> m_channel;
     JobRunner m_runner;
-    clltr m_runningJob;
+    JobEnded m_jobEnded; // what the running job's end is handed to
     int m_barMaximum = 0; // the running job's model count, once known
-    std::vector<std::filesystem::path> m_unopened; // results of the running job the desktop could not open
 };

@@ -1,5 +1,6 @@
-#include "MainWindow.h"
+#include "Unit1.h"
 
+#include "Captions.h"
 #include "FormFont.h"
 #include "FormLayout.h"
 #include "RussianText.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"KelvarnWindow";
-constexpr wchar_t kTitle[] = L"Kelvarn";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr SIZE kDesignedClient = {209, 186};
 constexpr int kListActionId = 101;
@@ -34,10 +34,11 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure)
     ::RegisterClassExW(&windowClass); // fails harmlessly when a second window registers it again
 }
 
-HWND createChild(HWND parent, HINSTANCE instance, const wchar_t *windowClass, const wchar_t *text, DWORD style, int id)
+// A control captioned with the UTF-8 text caption.
+HWND createChild(HWND parent, HINSTANCE instance, const wchar_t *windowClass, const char *caption, DWORD style, int id)
 {
-    return ::CreateWindowExW(0, windowClass, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    return ::CreateWindowExW(0, windowClass, wideText(caption).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
 }
 
 // The window's outer size for a client area of client at dpi.
@@ -94,20 +95,20 @@ std::wstring pathFitting(HWND label, const std::filesystem::path &path)
 
 } // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, FormServices services, std::filesystem::path workFolder)
+TForm1::TForm1(HINSTANCE instance, FormServices services, std::filesystem::path workFolder)
     : m_services(std::move(services))
-    , m_workFolder(std::move(workFolder))
     , m_wording(russianText)
+    , m_okCommand(*this, WorkFolder(std::move(workFolder)), m_wording)
 {
     registerWindowClass(instance, windowProc);
-    m_window = ::CreateWindowExW(
-        0, kWindowClass, kTitle, kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
+    m_window = ::CreateWindowExW(0, kWindowClass, wideText(caption::kProgramName).c_str(), kWindowStyle, CW_USEDEFAULT,
+        CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
     createControls(instance);
     layOut(::GetDpiForWindow(m_window), nullptr);
     ::SetFocus(m_controls.Button1);
 }
 
-MainWindow::~MainWindow()
+TForm1::~TForm1()
 {
     if (m_window)
         ::DestroyWindow(m_window);
@@ -115,26 +116,26 @@ MainWindow::~MainWindow()
         ::DeleteObject(m_font);
 }
 
-void MainWindow::createControls(HINSTANCE instance)
+void TForm1::createControls(HINSTANCE instance)
 {
     // Created in the tab order: OK, the two actions, the bump box.
-    m_controls.ProgressBar1 = createChild(m_window, instance, PROGRESS_CLASSW, L"", 0, 0);
+    m_controls.ProgressBar1 = createChild(m_window, instance, PROGRESS_CLASSW, "", 0, 0);
     m_controls.Button1
-        = createChild(m_window, instance, WC_BUTTONW, L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK);
-    m_controls.RadioGroup1 = createChild(m_window, instance, WC_BUTTONW, L"Выбор действия", BS_GROUPBOX, 0);
-    m_controls.ListAction = createChild(m_window, instance, WC_BUTTONW, L"Вывести список текстур",
+        = createChild(m_window, instance, WC_BUTTONW, caption::kOk, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK);
+    m_controls.RadioGroup1 = createChild(m_window, instance, WC_BUTTONW, caption::kActions, BS_GROUPBOX, 0);
+    m_controls.ListAction = createChild(m_window, instance, WC_BUTTONW, caption::kListAction,
         BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, kListActionId);
     m_controls.CopyAction
-        = createChild(m_window, instance, WC_BUTTONW, L"Копировать текстуры", BS_AUTORADIOBUTTON, kCopyActionId);
+        = createChild(m_window, instance, WC_BUTTONW, caption::kCopyAction, BS_AUTORADIOBUTTON, kCopyActionId);
     m_controls.CheckBox1 = createChild(
-        m_window, instance, WC_BUTTONW, L"Учитывать бампы", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kBumpMapsId);
-    m_controls.Label1 = createChild(m_window, instance, WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, 0);
+        m_window, instance, WC_BUTTONW, caption::kBumpMaps, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kBumpMapsId);
+    m_controls.Label1 = createChild(m_window, instance, WC_STATICW, "", SS_LEFT | SS_NOPREFIX, 0);
     resetProgress();
     setAction(JobKind::List);
     ::EnableWindow(m_controls.CheckBox1, FALSE);
 }
 
-void MainWindow::layOut(UINT dpi, const RECT *suggested)
+void TForm1::layOut(UINT dpi, const RECT *suggested)
 {
     HFONT font = createFormFont(dpi);
     // The radio buttons sit on the form, over the group box, at the group's place plus their own.
@@ -154,18 +155,18 @@ void MainWindow::layOut(UINT dpi, const RECT *suggested)
     ::SetWindowPos(m_window, nullptr, origin.x, origin.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK TForm1::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
-        auto *self = static_cast<MainWindow *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        auto *self = static_cast<TForm1 *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
         self->m_window = window;
         ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
-    auto *self = reinterpret_cast<MainWindow *>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto *self = reinterpret_cast<TForm1 *>(::GetWindowLongPtrW(window, GWLP_USERDATA));
     return self ? self->handleMessage(message, wParam, lParam) : ::DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (handleJobMessage(message, wParam, lParam))
         return 0;
@@ -192,7 +193,7 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-void MainWindow::handleCommand(WPARAM wParam)
+void TForm1::handleCommand(WPARAM wParam)
 {
     if (HIWORD(wParam) != BN_CLICKED)
         return;
@@ -211,7 +212,7 @@ void MainWindow::handleCommand(WPARAM wParam)
     }
 }
 
-bool MainWindow::handleJobMessage(UINT message, WPARAM wParam, LPARAM lParam)
+bool TForm1::handleJobMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case kJobControlsEnabled:
@@ -221,7 +222,7 @@ bool MainWindow::handleJobMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return true;
     case kJobSearching:
         showBarBusy(m_controls.ProgressBar1);
-        showStatus(m_wording.searching());
+        showStatus(m_wording.searching(), {}, {});
         return true;
     case kJobRange:
         m_barMaximum = static_cast<int>(lParam);
@@ -229,7 +230,7 @@ bool MainWindow::handleJobMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return true;
     case kJobProgress:
         if (m_channel)
-            showProgress(m_channel->takePosition());
+            showProgress(m_channel->progress().take());
         return true;
     case kJobOpen:
         openResults();
@@ -242,29 +243,28 @@ bool MainWindow::handleJobMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-void MainWindow::resetProgress()
+void TForm1::resetProgress()
 {
     showBarRange(m_controls.ProgressBar1, 0, 100);
     ::SendMessageW(m_controls.ProgressBar1, PBM_SETPOS, 0, 0);
 }
 
-void MainWindow::showProgress(int position)
+void TForm1::showProgress(int position)
 {
     ::SendMessageW(m_controls.ProgressBar1, PBM_SETPOS, static_cast<WPARAM>(position), 0);
     if (m_barMaximum > 0)
-        showStatus(m_wording.reading(position, m_barMaximum));
+        showStatus(m_wording.reading(position, m_barMaximum), {}, {});
 }
 
-void MainWindow::openResults()
+void TForm1::openResults()
 {
     if (!m_channel)
         return;
     for (const std::filesystem::path &path : m_channel->takeToOpen())
-        if (!m_services.openInShell(path))
-            m_unopened.push_back(path);
+        m_okCommand.openResult(path);
 }
 
-void MainWindow::showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark)
+void TForm1::showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark)
 {
     std::wstring lines = wideText(text);
     if (!path.empty())

@@ -1,4 +1,4 @@
-#include "FormGeometry.h"
+#include "FormLayout.h"
 
 #include <QFontMetrics>
 #include <QWidget>

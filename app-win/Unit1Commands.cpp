@@ -1,0 +1,91 @@
+// The OK command and the action choice, and what the OK command asks of the
+// window: the controls' states, the desktop's dialogs and the job's thread.
+#include "Unit1.h"
+
+#include "JobGuard.h"
+#include "WideText.h"
+
+#include <utility>
+
+namespace {
+
+bool isChecked(HWND button)
+{
+    return ::SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void setChecked(HWND button, bool checked)
+{
+    ::SendMessageW(button, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+} // namespace
+
+JobKind TForm1::action() const
+{
+    return isChecked(m_controls.CopyAction) ? JobKind::Copy : JobKind::List;
+}
+
+void TForm1::setAction(JobKind action)
+{
+    setChecked(m_controls.ListAction, action == JobKind::List);
+    setChecked(m_controls.CopyAction, action == JobKind::Copy);
+    RadioGroup1Click();
+}
+
+BumpMaps TForm1::bumpMaps() const
+{
+    return isChecked(m_controls.CheckBox1) ? BumpMaps::Include : BumpMaps::Skip;
+}
+
+void TForm1::RadioGroup1Click()
+{
+    if (action() == JobKind::List)
+        setChecked(m_controls.CheckBox1, false);
+    ::EnableWindow(m_controls.CheckBox1, action() == JobKind::Copy);
+}
+
+void TForm1::setControlsEnabled(bool enabled)
+{
+    for (HWND control : {m_controls.Button1, m_controls.RadioGroup1, m_controls.ListAction, m_controls.CopyAction})
+        ::EnableWindow(control, enabled);
+    ::EnableWindow(m_controls.CheckBox1, enabled && action() == JobKind::Copy);
+}
+
+void TForm1::Button1Click()
+{
+    m_okCommand.run();
+}
+
+std::filesystem::path TForm1::chooseFolder(const std::string &instruction)
+{
+    return m_services.chooseFolder(m_window, wideText(instruction));
+}
+
+void TForm1::showMessage(MessageKind kind, const std::string &caption, const std::string &text)
+{
+    m_services.showMessage(m_window, kind, wideText(caption), wideText(text));
+}
+
+bool TForm1::openWithDesktop(const std::filesystem::path &path)
+{
+    return m_services.openInShell(path);
+}
+
+void TForm1::startJob(const clltr &job, JobEnded ended)
+{
+    // Locked here at once, so that no second click slips in before the job's own lock arrives.
+    setControlsEnabled(false);
+    m_jobEnded = std::move(ended);
+    m_barMaximum = 0;
+    m_channel = std::make_shared<JobChannel>();
+    m_runner.start(
+        m_window, [job](JobForm &form) { return RunJob(form, job); }, m_channel);
+}
+
+void TForm1::finishJob()
+{
+    const JobReport report = m_runner.finish();
+    m_channel.reset();
+    std::exchange(m_jobEnded, {})(report);
+}

@@ -1,0 +1,236 @@
+// The OK command of both windows on a window that records what it is asked:
+// its checks and dialogs in order, a cancel or a refusal at each of them,
+// the job it starts, and what it shows when the job ends.
+#include "OkCommand.h"
+#include "RussianText.h"
+#include "report/Wording.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A window whose dialogs answer from a queue (an empty path cancels) and
+// which writes everything else it is asked into a log. Paths below root are
+// logged relative to it, with forward slashes.
+class RecordingWindow : public OkCommandWindow {
+public:
+    explicit RecordingWindow(fs::path root)
+        : m_root(std::move(root))
+    {
+    }
+
+    JobKind action() const override { return chosenAction; }
+    BumpMaps bumpMaps() const override { return chosenBumps; }
+    bool jobRunning() const override { return bool(ended); }
+    fs::path chooseFolder(const std::string &instruction) override
+    {
+        log.push_back("ask: " + instruction);
+        if (answers.empty())
+            return {};
+        const std::string answer = answers.front();
+        answers.pop_front();
+        return answer.empty() ? fs::path() : m_root / answer;
+    }
+    void showMessage(MessageKind kind, const std::string &caption, const std::string &text) override
+    {
+        log.push_back((kind == MessageKind::Error ? "error " : "warning ") + caption + ": " + shown(text));
+    }
+    bool openWithDesktop(const fs::path &path) override { return path.filename() != unopenable; }
+    void startJob(const clltr &job, JobEnded whenEnded) override
+    {
+        log.push_back("start " + std::string(jobKindName(job.Kind)) + " " + shown(pathText(job.ModelsDir)) + " "
+            + shown(pathText(job.SourceTexturesDir)) + (job.Bump == BumpMaps::Include ? " with bumps" : ""));
+        started = job;
+        ended = std::move(whenEnded);
+    }
+    void showStatus(const std::string &text, const fs::path &path, const std::string &remark) override
+    {
+        log.push_back("status: " + text + " | " + shown(pathText(path)) + " | " + remark);
+    }
+
+    JobKind chosenAction = JobKind::List;
+    BumpMaps chosenBumps = BumpMaps::Skip;
+    std::deque<std::string> answers; // relative to root; "" cancels
+    fs::path unopenable; // the name of a result the desktop has no viewer for
+    std::vector<std::string> log;
+    clltr started;
+    JobEnded ended;
+
+private:
+    std::string shown(std::string text) const
+    {
+        const std::string root = pathText(m_root);
+        for (std::size_t at = text.find(root); at != std::string::npos; at = text.find(root))
+            text.replace(at, root.size(), "R");
+        std::replace(text.begin(), text.end(), '\\', '/');
+        return text;
+    }
+
+    fs::path m_root;
+};
+
+enum class OrigList { Missing, Present };
+
+class OkCommandTest : public testing::Test {
+protected:
+    OkCommandTest()
+    {
+        fs::create_directories(m_root / "work" / "textures");
+        fs::create_directories(m_root / "models");
+        fs::create_directories(m_root / "source");
+    }
+
+    void writeOrigList() { std::ofstream(m_root / "work" / "OrigTextur.txt").put('\n'); }
+
+    TempFolder m_root;
+    RecordingWindow m_window{m_root.path()};
+    const Wording m_wording{russianText};
+    OkCommand m_command{m_window, WorkFolder(m_root / "work"), m_wording};
+};
+
+const std::string kAskModels = "ask: Выберите папку с моделями";
+const std::string kAskTextures = "ask: Выберите папку textures";
+
+struct ClickCase {
+    const char *name;
+    JobKind action;
+    BumpMaps bumps;
+    OrigList origList;
+    std::vector<std::string> answers;
+    std::vector<std::string> log;
+};
+
+class OkClicks : public OkCommandTest, public testing::WithParamInterface<ClickCase> { };
+
+TEST_P(OkClicks, AskRefuseOrStartInOrder)
+{
+    const ClickCase &click = GetParam();
+    if (click.origList == OrigList::Present)
+        writeOrigList();
+    m_window.chosenAction = click.action;
+    m_window.chosenBumps = click.bumps;
+    m_window.answers.assign(click.answers.begin(), click.answers.end());
+    m_command.run();
+    EXPECT_EQ(m_window.log, click.log);
+    EXPECT_TRUE(m_window.answers.empty()) << "a dialog too few";
+}
+
+INSTANTIATE_TEST_SUITE_P(OkCommand, OkClicks,
+    testing::Values(ClickCase{"ListCancelled", JobKind::List, BumpMaps::Skip, OrigList::Missing, {""}, {kAskModels}},
+        ClickCase{"ListStarts", JobKind::List, BumpMaps::Skip, OrigList::Missing, {"models"},
+            {kAskModels, "start list R/models "}},
+        ClickCase{"CopyWithoutOrigList", JobKind::Copy, BumpMaps::Skip, OrigList::Missing, {},
+            {"error Ошибка: Не найден OrigTextur.txt, работа прекращена.\nФайл ищется в папке R/work; для начала "
+             "работы достаточно пустого файла."}},
+        ClickCase{"CopyCancelledAtModels", JobKind::Copy, BumpMaps::Skip, OrigList::Present, {""}, {kAskModels}},
+        ClickCase{"CopyCancelledAtTextures", JobKind::Copy, BumpMaps::Skip, OrigList::Present, {"models", ""},
+            {kAskModels, kAskTextures}},
+        ClickCase{"CopyIntoItsOwnSource", JobKind::Copy, BumpMaps::Skip, OrigList::Present, {"models", "work/textures"},
+            {kAskModels, kAskTextures,
+                "error Ошибка: Папка текстур R/work/textures — та самая, в которую копируются текстуры; выберите "
+                "другую"}},
+        ClickCase{"CopyFromNowhere", JobKind::Copy, BumpMaps::Skip, OrigList::Present, {"models", "nowhere"},
+            {kAskModels, kAskTextures, "error Ошибка: Папка R/nowhere не существует"}},
+        ClickCase{"CopyStartsWithBumps", JobKind::Copy, BumpMaps::Include, OrigList::Present, {"models", "source"},
+            {kAskModels, kAskTextures, "start copy R/models R/source with bumps"}}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST_F(OkCommandTest, StartsAFreshRecordForTheWorkFolder)
+{
+    m_window.answers = {"models"};
+    m_command.run();
+    EXPECT_EQ(m_window.started.Work.path(), m_root / "work");
+    EXPECT_EQ(m_window.started.OrigListFileName, m_root / "work" / "OrigTextur.txt");
+    EXPECT_EQ(m_window.started.CodePage, clltr().CodePage);
+}
+
+TEST_F(OkCommandTest, DoesNothingWhileAJobRuns)
+{
+    m_window.answers = {"models"};
+    m_command.run();
+    m_window.log.clear();
+    m_command.run();
+    EXPECT_TRUE(m_window.log.empty());
+}
+
+// A job that ended as report after the results named were opened.
+struct EndCase {
+    const char *name;
+    JobKind action;
+    JobReport report;
+    std::vector<fs::path> opened;
+    std::vector<std::string> log;
+};
+
+JobReport endedAs(JobEnding ending, JobError error = {}, std::vector<Problem> problems = {})
+{
+    JobReport report;
+    report.ending = ending;
+    report.error = std::move(error);
+    report.problems = std::move(problems);
+    report.modelCount = 2;
+    report.textureNameCount = 5;
+    return report;
+}
+
+class OkEnds : public OkCommandTest, public testing::WithParamInterface<EndCase> { };
+
+TEST_P(OkEnds, ShowStatusAndMessage)
+{
+    const EndCase &end = GetParam();
+    writeOrigList();
+    m_window.chosenAction = end.action;
+    m_window.answers = {"models", "source"};
+    m_window.answers.resize(end.action == JobKind::List ? 1 : 2);
+    m_window.unopenable = "Spisok_Textur.txt";
+    m_command.run();
+    m_window.log.clear();
+    for (const fs::path &result : end.opened)
+        m_command.openResult(m_root / "work" / result);
+    m_window.ended(end.report);
+    EXPECT_EQ(m_window.log, end.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(OkCommand, OkEnds,
+    testing::Values(EndCase{"ListOpened", JobKind::List, endedAs(JobEnding::Finished), {},
+                        {"status: Моделей: 2, имён текстур: 5; список: | R/work/Spisok_Textur.txt | "}},
+        EndCase{"ListWithoutViewer", JobKind::List, endedAs(JobEnding::Finished), {"Spisok_Textur.txt"},
+            {"status: Моделей: 2, имён текстур: 5; список: | R/work/Spisok_Textur.txt | Не удалось открыть "
+             "Spisok_Textur.txt; откройте его сами."}},
+        EndCase{"CopyPassedFilesOver", JobKind::Copy,
+            endedAs(JobEnding::Finished, {}, {{Problem::Kind::UnreadableModel, "a.ogf", "denied"}}),
+            {"textures", "No_Textur.txt"},
+            {"status: Моделей: 2, имён текстур: 5; скопировано файлов: 0, уже было: 0, не найдено имён: 0, не "
+             "скопировано: 0; текстуры: | R/work/textures | ",
+                "warning Kelvarn: Эти модели не удалось прочитать, они пропущены:\nНе удаётся прочитать a.ogf: "
+                "denied"}},
+        EndCase{"CopyFailed", JobKind::Copy, endedAs(JobEnding::Failed, jobfault::CannotWrite{"f", "full"}), {},
+            {"status: Работа не выполнена; подробности в сообщении. |  | ",
+                "error Kelvarn: Не удаётся записать f: full"}},
+        EndCase{"Stopped", JobKind::List, endedAs(JobEnding::Stopped), {},
+            {"status: Работа остановлена; ничего не записано. |  | "}}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST_F(OkCommandTest, ForgetsTheLastJobsUnopenedResults)
+{
+    m_window.unopenable = "Spisok_Textur.txt";
+    m_window.answers = {"models"};
+    m_command.run();
+    m_command.openResult(m_root / "work" / "Spisok_Textur.txt");
+    std::exchange(m_window.ended, {})(endedAs(JobEnding::Finished));
+    m_window.answers = {"models"};
+    m_command.run();
+    m_window.log.clear();
+    m_window.ended(endedAs(JobEnding::Finished));
+    ASSERT_EQ(m_window.log.size(), 1u);
+    EXPECT_TRUE(m_window.log[0].ends_with(" | ")) << m_window.log[0];
+}
+
+} // namespace

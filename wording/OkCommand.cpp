@@ -1,0 +1,59 @@
+#include "OkCommand.h"
+
+#include "Captions.h"
+#include "JobChecks.h"
+
+#include <utility>
+
+OkCommand::OkCommand(OkCommandWindow &window, WorkFolder work, const Wording &wording)
+    : m_window(window)
+    , m_work(std::move(work))
+    , m_wording(wording)
+{
+}
+
+void OkCommand::run()
+{
+    if (m_window.jobRunning())
+        return;
+    clltr job = newJobRecord(m_window.action(), m_work);
+    job.Bump = m_window.bumpMaps();
+    if (job.Kind == JobKind::Copy && refused(copyJobError(job)))
+        return;
+    job.ModelsDir = m_window.chooseFolder(caption::kChooseModels);
+    if (job.ModelsDir.empty())
+        return;
+    if (job.Kind == JobKind::Copy) {
+        job.SourceTexturesDir = m_window.chooseFolder(caption::kChooseTextures);
+        if (job.SourceTexturesDir.empty() || refused(copyJobError(job)))
+            return;
+    }
+    start(job);
+}
+
+bool OkCommand::refused(const JobError &error)
+{
+    if (error)
+        m_window.showMessage(MessageKind::Error, caption::kError, m_wording.error(error));
+    return bool(error);
+}
+
+void OkCommand::start(const clltr &job)
+{
+    m_unopened.clear();
+    m_window.startJob(job, [this, job](const JobReport &report) { presentEnd(job, report); });
+}
+
+void OkCommand::openResult(const std::filesystem::path &path)
+{
+    if (!m_window.openWithDesktop(path))
+        m_unopened.push_back(path);
+}
+
+void OkCommand::presentEnd(const clltr &job, const JobReport &report)
+{
+    const JobEnd end = jobEnd(job, report, m_wording);
+    m_window.showStatus(end.status, end.written, m_wording.cannotOpen(m_unopened));
+    if (end.message)
+        m_window.showMessage(end.message->kind, caption::kProgramName, end.message->text);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "JobEnd.h"
+#include "report/Wording.h"
+#include "WorkFolder.h"
+#include "clltr.h"
+#include "report/JobReport.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+// What the OK command asks of the window it runs in. Each window maps these
+// to its own controls, dialogs and thread; texts are UTF-8.
+class OkCommandWindow {
+public:
+    using JobEnded = std::function<void(const JobReport &report)>;
+
+    virtual ~OkCommandWindow() = default;
+
+    // The action chosen: JobKind::List or JobKind::Copy.
+    virtual JobKind action() const = 0;
+    // Whether the bump box is ticked.
+    virtual BumpMaps bumpMaps() const = 0;
+    virtual bool jobRunning() const = 0;
+    // Lets the user pick a folder; empty when cancelled.
+    virtual std::filesystem::path chooseFolder(const std::string &instruction) = 0;
+    virtual void showMessage(MessageKind kind, const std::string &caption, const std::string &text) = 0;
+    // Opens a result the way the desktop opens it; false when it could not.
+    virtual bool openWithDesktop(const std::filesystem::path &path) = 0;
+    // Locks the controls and runs job on a thread of its own; ended is called
+    // on the window's thread once the job has ended, unless the window
+    // stopped it first.
+    virtual void startJob(const clltr &job, JobEnded ended) = 0;
+    // Shows text in the status line, under it path, under that remark.
+    virtual void showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark) = 0;
+};
+
+// The OK command (Button1Click) of either window: checks what the chosen
+// action needs, asks for its folders, starts the job, and presents its end.
+class OkCommand {
+public:
+    // Jobs work in work; window and wording outlive the command.
+    OkCommand(OkCommandWindow &window, WorkFolder work, const Wording &wording);
+
+    // One click of OK: a copy without OrigTextur.txt is refused before any
+    // dialog; then the models folder is asked for and, for a copy, the
+    // textures folder, which is checked. A cancelled dialog or a refusal
+    // ends the click with nothing started.
+    void run();
+    // A result the running job asks to show: opened through the window, and
+    // named in the job's final status when the desktop could not open it.
+    void openResult(const std::filesystem::path &path);
+
+private:
+    // Shows error as a refusal; true when there is one.
+    bool refused(const JobError &error);
+    void start(const clltr &job);
+    // The status line and, for an error or files passed over, a message box.
+    void presentEnd(const clltr &job, const JobReport &report);
+
+    OkCommandWindow &m_window;
+    const WorkFolder m_work;
+    const Wording &m_wording;
+    std::vector<std::filesystem::path> m_unopened; // results of the running job the desktop could not open
+};
