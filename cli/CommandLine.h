@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,8 +10,5 @@ enum ExitStatus { Done = 0, Failed = 1, WrongUsage = 2, DoneWithProblems = 3 };
 // UTF-8 on Windows and in the system's own bytes elsewhere.
 int runCommandLine(const std::vector<std::string> &arguments);
 
-// A folder argument as a path, its bytes untouched where the system's paths are bytes.
-std::filesystem::path pathFromArgument(const std::string &argument);
-
-// The path from the root, without "." and ".." parts.
-std::filesystem::path absolutePath(const std::filesystem::path &path);
+// Writes message on standard error as one line, after the program's name.
+void printError(const std::string &message);

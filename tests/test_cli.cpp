@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
+
 using Args = std::vector<std::string>;
 
 // A models folder shared by the runs that only read it.
@@ -38,16 +41,20 @@ struct RefusedRun {
     Args args;
     int status;
     std::vector<std::string> messageParts; // each on standard error
+    std::string hint = {}; // for a usage error, the line after its one line of what was wrong
 };
 
 const RefusedRun kRefusedRuns[] = {
-    {"NoCommand", {}, cli::WrongUsage, {}},
-    {"UnknownCommand", {"show", "models"}, cli::WrongUsage, {"show"}},
-    {"ListWithoutFolder", {"list"}, cli::WrongUsage, {}},
-    {"ListWithTwoFolders", {"list", "models", "x"}, cli::WrongUsage, {}},
-    {"CopyWithOneFolder", {"copy", "models"}, cli::WrongUsage, {}},
-    {"UnknownOption", {"list", "models", "--fast"}, cli::WrongUsage, {"fast"}},
-    {"BumpWithList", {"list", "models", "--bump"}, cli::WrongUsage, {"bump"}},
+    {"NoCommand", {}, cli::WrongUsage, {}, cli::programHint()},
+    {"UnknownCommand", {"show", "models"}, cli::WrongUsage, {"show"}, cli::programHint()},
+    {"ListWithoutFolder", {"list"}, cli::WrongUsage, {"MODELS_DIR"}, cli::commandHint("list")},
+    {"ListWithTwoFolders", {"list", "models", "x"}, cli::WrongUsage, {" x"}, cli::commandHint("list")},
+    {"CopyWithOneFolder", {"copy", "models"}, cli::WrongUsage, {"TEXTURES_DIR"}, cli::commandHint("copy")},
+    {"UnknownOption", {"list", "models", "--fast"}, cli::WrongUsage, {"--fast"}, cli::commandHint("list")},
+    {"BumpWithList", {"list", "models", "--bump"}, cli::WrongUsage, {"--bump"}, cli::commandHint("list")},
+    {"OptionBeforeTheCommand", {"--json", "list", "models"}, cli::WrongUsage, {"--json"}, cli::programHint()},
+    {"VersionAfterACommand", {"list", "models", "--version"}, cli::WrongUsage, {"--version"}, cli::commandHint("list")},
+    {"HelpOfAnUnknownCommand", {"help", "show"}, cli::WrongUsage, {"show"}, cli::commandHint("help")},
     {"UnknownCodePage", {"list", "models", "--codepage", "klingon"}, cli::WrongUsage,
         {"klingon", cli::kAcceptedCodePageExample}},
     {"Utf8IsNoEightBitCodePage", {"list", "models", "--codepage", "utf-8"}, cli::WrongUsage,
@@ -74,11 +81,86 @@ TEST_P(RefusedRuns, EndWithTheirStatusAndWriteNothing)
     EXPECT_FALSE(run.err.empty());
     for (const std::string &part : GetParam().messageParts)
         EXPECT_TRUE(contains(run.err, part)) << "no \"" << part << "\" in: " << run.err;
+    if (!GetParam().hint.empty()) {
+        EXPECT_TRUE(cli::isUsageError(run.err, GetParam().hint)) << run.err;
+    }
     EXPECT_EQ(workFolderFiles(s_dir->path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, RefusedRuns, testing::ValuesIn(kRefusedRuns),
     [](const testing::TestParamInfo<RefusedRun> &row) { return std::string(row.param.name); });
+
+// What a command's --help shows: its usage line, then its own options only,
+// each value named for what it is (DIR, FILE, NAME; never CLI11's TEXT).
+struct CommandHelp {
+    const char *command;
+    std::string usage; // after "kelvarn-cli "
+    std::vector<std::string> options; // as listed after the help's own
+};
+
+const CommandHelp kCommandHelps[] = {
+    {"list", "list MODELS_DIR [--workdir DIR] [--codepage NAME] [--json]",
+        {"--workdir DIR", "--codepage NAME", "--json"}},
+    {"copy",
+        "copy MODELS_DIR TEXTURES_DIR [--bump] [--dry-run] [--orig FILE] [--workdir DIR] [--codepage NAME] [--json]",
+        {"--bump", "--dry-run", "--orig FILE", "--workdir DIR", "--codepage NAME", "--json"}},
+    {"unused", "unused MODELS_DIR TEXTURES_DIR [--bump] [--codepage NAME] [--json]",
+        {"--bump", "--codepage NAME", "--json"}},
+};
+
+// The options a help lists: its lines that start with "  -", up to their description.
+std::vector<std::string> listedOptions(const std::string &help)
+{
+    std::vector<std::string> options;
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("  -"))
+            options.push_back(line.substr(2, line.find("  ", 2) - 2));
+    return options;
+}
+
+class CommandHelps : public testing::TestWithParam<CommandHelp> { };
+
+TEST_P(CommandHelps, ShowTheCommandsOwnOptions)
+{
+    TempFolder work;
+    const CliRun run = runCli({GetParam().command, "--help"}, work.path());
+    EXPECT_EQ(run.status, cli::Done);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(contains(run.out, "\nUsage: kelvarn-cli " + GetParam().usage + "\n")) << run.out;
+    std::vector<std::string> expected{"-h,--help"};
+    expected.insert(expected.end(), GetParam().options.begin(), GetParam().options.end());
+    EXPECT_EQ(listedOptions(run.out), expected);
+    EXPECT_FALSE(std::regex_search(run.out, std::regex("\\bTEXT\\b"))) << run.out;
+}
+
+TEST_P(CommandHelps, AreWhatTheHelpCommandShows)
+{
+    TempFolder work;
+    const CliRun help = runCli({"help", GetParam().command}, work.path());
+    EXPECT_EQ(help.status, cli::Done);
+    EXPECT_EQ(help.out, runCli({GetParam().command, "--help"}, work.path()).out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, CommandHelps, testing::ValuesIn(kCommandHelps),
+    [](const testing::TestParamInfo<CommandHelp> &row) { return std::string(row.param.command); });
+
+// The program's help has a usage line for each command, as help2man reads
+// them into the manual page's synopsis; "help" alone shows it too.
+TEST(CliHelp, ProgramHelpHasAUsageLinePerCommand)
+{
+    TempFolder work;
+    const CliRun run = runCli({"--help"}, work.path());
+    EXPECT_EQ(run.status, cli::Done);
+    EXPECT_EQ(run.err, "");
+    std::string usage = "\nUsage:";
+    for (const CommandHelp &command : kCommandHelps)
+        usage += " kelvarn-cli " + command.usage + "\n  or: ";
+    usage += " kelvarn-cli help [COMMAND]\n";
+    EXPECT_TRUE(contains(run.out, usage)) << run.out;
+    EXPECT_EQ(listedOptions(run.out), (std::vector<std::string>{"-h,--help", "--version"}));
+    EXPECT_EQ(runCli({"help"}, work.path()).out, run.out);
+}
 
 TEST_F(Cli, ListWritesTheFileAndSumsUp)
 {

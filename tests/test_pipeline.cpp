@@ -159,7 +159,7 @@ const MisusedRun kMisusedRuns[] = {
     {"DryRunWithList", {"list", "models", "--dry-run"}, "--dry-run"},
     {"DryRunWithUnused", {"unused", "models", "source", "--dry-run"}, "--dry-run"},
     {"OrigWithList", {"list", "models", "--orig", "x"}, "--orig"},
-    {"UnusedWithOneFolder", {"unused", "models"}, "unused takes 2 folder(s)"},
+    {"UnusedWithOneFolder", {"unused", "models"}, "TEXTURES_DIR"},
     {"UnusedWithWorkFolder", {"unused", "models", "source", "--workdir", "work"}, "--workdir"},
 };
 
@@ -170,6 +170,7 @@ TEST_P(MisusedRuns, AreWrongUsage)
     const CliRun misused = run(GetParam().args);
     EXPECT_EQ(misused.status, cli::WrongUsage);
     EXPECT_NE(misused.err.find(GetParam().messagePart), std::string::npos) << misused.err;
+    EXPECT_TRUE(cli::isUsageError(misused.err, cli::commandHint(GetParam().args[0]))) << misused.err;
     EXPECT_EQ(misused.out, "");
 }
 

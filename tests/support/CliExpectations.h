@@ -35,12 +35,30 @@ inline std::string copySummary(const CopyCounts &c)
     return std::to_string(c.models) + " models read, " + std::to_string(c.names) + " texture names; " + copyCounts(c);
 }
 
+// The line after a usage error that names the help to read: the program's,
+// or that of the command given.
+inline std::string programHint()
+{
+    return "Run \"kelvarn-cli --help\" for the commands.\n";
+}
+
+inline std::string commandHint(const std::string &command)
+{
+    return "Run \"kelvarn-cli " + command + " --help\" for " + command + "'s options.\n";
+}
+
+// A usage error as kelvarn-cli tells it: one line of what was wrong, then the hint.
+inline bool isUsageError(const std::string &err, const std::string &hint)
+{
+    const std::size_t lineEnd = err.find('\n');
+    return err.starts_with("kelvarn-cli: ") && lineEnd != std::string::npos && err.substr(lineEnd + 1) == hint;
+}
+
 // Parts of messages on standard error.
 inline const char *const kDoesNotExist = "does not exist";
 inline const char *const kNotAFolder = "is not a folder";
 inline const char *const kOrigListName = "OrigTextur.txt";
 inline const char *const kAcceptedCodePageExample = "windows-1251"; // one of the accepted names listed
-inline const char *const kUnknownCommand = "list or copy";
 inline const char *const kWorkFolderBusy = "Another Kelvarn job is working in";
 
 } // namespace cli

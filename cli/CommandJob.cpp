@@ -1,0 +1,100 @@
+#include "CommandJob.h"
+
+#include "JobChecks.h"
+#include "JobGuard.h"
+#include "KelvarnVersion.h"
+#include "Summaries.h"
+#include "TerminalJobForm.h"
+#include "report/JsonReport.h"
+#include "report/Wording.h"
+
+#include <cstdio>
+#include <fmt/format.h>
+#include <unistd.h>
+
+namespace {
+
+int finish(const JobReport &report, const clltr &job, ReportForm form)
+{
+    const Wording wording;
+    for (const Problem &problem : report.problems)
+        printError(wording.problem(problem));
+    if (report.error) {
+        printError(wording.error(report.error));
+        return Failed;
+    }
+    if (report.modelCount == 0)
+        printError(fmt::format("warning: no model files (*.ogf) were found below {}", pathText(job.ModelsDir)));
+    if (form == ReportForm::Json)
+        fmt::print("{}", jsonText(jsonReport(job, report, kKelvarnVersion)));
+    else
+        printSummary(job, report);
+    return report.complete() ? Done : DoneWithProblems;
+}
+
+} // namespace
+
+std::filesystem::path pathFromArgument(const std::string &argument)
+{
+#ifdef _WIN32
+    return std::filesystem::path(std::u8string(argument.begin(), argument.end()));
+#else
+    return std::filesystem::path(argument);
+#endif
+}
+
+std::filesystem::path absolutePath(const std::filesystem::path &path)
+{
+    return std::filesystem::absolute(path).lexically_normal();
+}
+
+clltr newCommandJob(JobKind kind, const WorkFolder &work, const JobOptions &options)
+{
+    clltr job = newJobRecord(kind, work);
+    job.CodePage = options.codePage;
+    job.Details = options.form == ReportForm::Json ? Detail::PerName : Detail::Summary;
+    return job;
+}
+
+std::optional<clltr> jobInWorkFolder(JobKind kind, const std::string &workDir, const JobOptions &options)
+{
+    const std::filesystem::path folder = pathFromArgument(workDir);
+    std::error_code error;
+    if (workDir.empty() || !std::filesystem::is_directory(folder, error)) {
+        printError(fmt::format("Work folder {} is not a folder", workDir.empty() ? "\"\"" : workDir));
+        return std::nullopt;
+    }
+    return newCommandJob(kind, WorkFolder(absolutePath(folder)), options);
+}
+
+ExitStatus takeModelsFolder(clltr &job, const std::string &argument)
+{
+    // Checked as given, so that a refusal names the folder as the user wrote it.
+    job.ModelsDir = pathFromArgument(argument);
+    if (const ExitStatus refused = startStatus(modelsFolderError(job)))
+        return refused;
+    job.ModelsDir = absolutePath(job.ModelsDir);
+    return Done;
+}
+
+std::filesystem::path texturesFolder(const std::string &argument)
+{
+    return argument.empty() ? std::filesystem::path() : absolutePath(pathFromArgument(argument));
+}
+
+ExitStatus startStatus(const JobError &error)
+{
+    if (!error)
+        return Done;
+    // The command line has a way out the windows have not.
+    const char *hint = error.is<jobfault::MissingOrigList>() ? ", or give one with --orig FILE" : "";
+    printError(Wording().error(error) + hint);
+    return error.is<jobfault::UnknownCodePage>() ? WrongUsage : Failed;
+}
+
+int runJob(const clltr &job, ReportForm form)
+{
+    const ProgressDrawing drawing = ::isatty(STDERR_FILENO) ? ProgressDrawing::OnStandardError : ProgressDrawing::Off;
+    TerminalJobForm terminal(drawing);
+    return finish(RunJob(terminal, job), job, form);
+}

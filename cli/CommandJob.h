@@ -1,0 +1,46 @@
+#pragma once
+
+#include "CommandLine.h"
+#include "clltr.h"
+#include "report/Problems.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// What a job writes on standard output at its end.
+enum class ReportForm { Summary, Json };
+
+// The options every job's command takes.
+struct JobOptions {
+    std::string codePage; // of texture names and text files
+    ReportForm form = ReportForm::Summary;
+};
+
+// A folder or file argument as a path, its bytes untouched where the system's paths are bytes.
+std::filesystem::path pathFromArgument(const std::string &argument);
+
+// The path from the root, without "." and ".." parts.
+std::filesystem::path absolutePath(const std::filesystem::path &path);
+
+// The record of a job of kind with options, its results going to work.
+clltr newCommandJob(JobKind kind, const WorkFolder &work, const JobOptions &options);
+
+// The record of a job of kind with options, its results going to the folder
+// workDir names; nullopt, the reason printed, when that is not a folder.
+std::optional<clltr> jobInWorkFolder(JobKind kind, const std::string &workDir, const JobOptions &options);
+
+// Puts the models folder named by argument into job, made absolute once it
+// and the job's code page pass their checks; Done, or the status of the refusal
+// (its reason printed).
+[[nodiscard]] ExitStatus takeModelsFolder(clltr &job, const std::string &argument);
+
+// The textures folder named by argument as a job takes it: absolute, or empty when the argument is.
+std::filesystem::path texturesFolder(const std::string &argument);
+
+// Done when error is none; else the exit status of a job that cannot start, its reason printed.
+[[nodiscard]] ExitStatus startStatus(const JobError &error);
+
+// Runs the job, drawing its progress on standard error when that is a
+// terminal; prints its problems, then its summary or JSON; returns the exit status.
+int runJob(const clltr &job, ReportForm form);

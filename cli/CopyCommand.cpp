@@ -1,0 +1,56 @@
+// kelvarn-cli copy: the textures the models use, into textures/ of the work
+// folder, or (--dry-run) what that would copy.
+#include "CommandOptions.h"
+#include "Commands.h"
+#include "JobChecks.h"
+
+#include <memory>
+
+namespace {
+
+struct CopyArguments {
+    std::string models;
+    std::string textures;
+    BumpMaps bump = BumpMaps::Skip;
+    JobKind kind = JobKind::Copy; // DryRun with --dry-run
+    std::string origList; // another list of original textures than the work folder's
+    std::string workDir;
+    JobOptions options;
+};
+
+int runCopy(const CopyArguments &arguments)
+{
+    std::optional<clltr> job = jobInWorkFolder(arguments.kind, arguments.workDir, arguments.options);
+    if (!job)
+        return Failed;
+    job->Bump = arguments.bump;
+    if (!arguments.origList.empty())
+        job->OrigListFileName = absolutePath(pathFromArgument(arguments.origList));
+    if (const ExitStatus refused = takeModelsFolder(*job, arguments.models))
+        return refused;
+    job->SourceTexturesDir = texturesFolder(arguments.textures);
+    if (const ExitStatus refused = startStatus(copyJobError(*job)))
+        return refused;
+    return runJob(*job, arguments.options.form);
+}
+
+} // namespace
+
+Command addCopyCommand(CLI::App &app)
+{
+    auto arguments = std::make_shared<CopyArguments>();
+    CLI::App *copy = app.add_subcommand(jobKindName(JobKind::Copy),
+        "Copies the textures the models below MODELS_DIR use from TEXTURES_DIR into textures/ of the work folder");
+    addModelsFolder(*copy, arguments->models);
+    addTexturesFolder(*copy, arguments->textures);
+    addBumpMaps(*copy, arguments->bump);
+    copy->add_flag_callback(
+        "--dry-run", [&kind = arguments->kind] { kind = JobKind::DryRun; },
+        "Tell what would be copied, and write nothing");
+    copy->add_option("--orig", arguments->origList,
+            "List of original textures to use instead of the work folder's OrigTextur.txt")
+        ->type_name("FILE");
+    addWorkFolder(*copy, arguments->workDir);
+    addJobOptions(*copy, arguments->options);
+    return {copy, [arguments] { return runCopy(*arguments); }};
+}

@@ -1,0 +1,43 @@
+// kelvarn-cli unused: the textures no model uses.
+#include "CommandOptions.h"
+#include "Commands.h"
+#include "JobChecks.h"
+
+#include <memory>
+
+namespace {
+
+struct UnusedArguments {
+    std::string models;
+    std::string textures;
+    BumpMaps bump = BumpMaps::Skip;
+    JobOptions options;
+};
+
+int runUnused(const UnusedArguments &arguments)
+{
+    // It writes nothing: no work folder.
+    clltr job = newCommandJob(JobKind::Unused, WorkFolder(), arguments.options);
+    job.Bump = arguments.bump;
+    if (const ExitStatus refused = takeModelsFolder(job, arguments.models))
+        return refused;
+    job.SourceTexturesDir = texturesFolder(arguments.textures);
+    if (const ExitStatus refused = startStatus(texturesFolderError(job)))
+        return refused;
+    return runJob(job, arguments.options.form);
+}
+
+} // namespace
+
+Command addUnusedCommand(CLI::App &app)
+{
+    auto arguments = std::make_shared<UnusedArguments>();
+    CLI::App *unused = app.add_subcommand(jobKindName(JobKind::Unused),
+        "Lists the .dds and .seq files below TEXTURES_DIR that no model below MODELS_DIR reaches");
+    unused->footer("Textures used by other things than models (levels, interface files) are not seen.");
+    addModelsFolder(*unused, arguments->models);
+    addTexturesFolder(*unused, arguments->textures);
+    addBumpMaps(*unused, arguments->bump);
+    addJobOptions(*unused, arguments->options);
+    return {unused, [arguments] { return runUnused(*arguments); }};
+}
