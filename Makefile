@@ -32,8 +32,7 @@ build: configure
 # The test suites alone: no window, package or benchmark.
 build-asan:
 	@$(DEPS)
-	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DKELVARN_SANITIZE=ON \
-	  -DKELVARN_SUITES_ONLY=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DKELVARN_SANITIZE=ON -DKELVARN_SUITES_ONLY=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-asan -j $(JOBS)
 
 build-fuzz:
