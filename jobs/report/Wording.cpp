@@ -17,6 +17,7 @@ constexpr std::size_t kMaxListedProblems = 20;
 template <typename... Kinds> struct Overloaded : Kinds... {
     using Kinds::operator()...;
 };
+template <typename... Kinds> Overloaded(Kinds...) -> Overloaded<Kinds...>;
 
 } // namespace
 
