@@ -104,10 +104,10 @@ void TForm1::createControls()
 void TForm1::placeControls()
 {
     ::placeControls(this, QSize(209, 186),
-        {{ProgressBar1, QRect(8, 8, 194, 17), false}, {Button1, QRect(127, 95, 75, 25)},
-            {RadioGroup1, QRect(8, 31, 194, 58), false}, {m_actions->button(kListItem), QRect(8, 15, 178, 17)},
+        {{ProgressBar1, QRect(8, 8, 194, 17), CaptionRoom::None}, {Button1, QRect(127, 95, 75, 25)},
+            {RadioGroup1, QRect(8, 31, 194, 58), CaptionRoom::None}, {m_actions->button(kListItem), QRect(8, 15, 178, 17)},
             {m_actions->button(kCopyItem), QRect(8, 35, 178, 17)}, {CheckBox1, QRect(8, 99, 113, 17)},
-            {Label1, QRect(8, 127, 194, 54), false}}); // four lines of status
+            {Label1, QRect(8, 127, 194, 54), CaptionRoom::None}}); // four lines of status
 }
 
 const JobKind &TForm1::action() const
