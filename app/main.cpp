@@ -4,7 +4,6 @@
 #include "QtPaths.h"
 #include "Unit1.h"
 #include "WorkFolder.h"
-#include "platform/ProgramFolder.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -33,13 +32,12 @@ QIcon applicationIcon()
     return icon;
 }
 
-// The folder given with --workdir, or the one chosen for this installation.
+// The folder given with --workdir, or Kelvarn in the user's documents folder.
 QString workFolder(const QCommandLineParser &arguments, const QCommandLineOption &workDir)
 {
-    if (arguments.isSet(workDir))
-        return arguments.value(workDir);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return toQString(chooseWorkFolder(programFolder(), toPath(documents)));
+    return toQString(chooseWorkFolder(
+        WorkFolderHome::Documents, {.given = toPath(arguments.value(workDir)), .documents = toPath(documents)}));
 }
 
 } // namespace
