@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian package: its control fields, its file list, and that once
-# extracted into a fresh root its programs report the version and run a list job.
+# extracted into a fresh root its programs report the version and their help
+# and run a list job.
 # Usage: check-package.sh PACKAGE.deb VERSION MODELS_DIR
 set -euo pipefail
 
@@ -75,9 +76,19 @@ expect_output() {
   [ "$output" = "$expected" ] || fail "$* printed \"$output\", expected \"$expected\""
 }
 
+# The window's help, in its language, needs no display (as its version).
+check_window_help() {
+  local help
+  help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/kelvarn" --help) ||
+    { fail "kelvarn --help ended with status $?"; return; }
+  grep -q '^Использование: .*kelvarn' <<<"$help" || fail "kelvarn --help has no usage line in Russian: $help"
+  grep -qF -- '--workdir <DIR>' <<<"$help" || fail "kelvarn --help does not tell --workdir: $help"
+}
+
 check_programs() {
   expect_output "kelvarn-cli $version" "$root/usr/bin/kelvarn-cli" --version
   expect_output "kelvarn $version" "$root/usr/bin/kelvarn" --version
+  check_window_help
   local work=$root/work
   mkdir "$work"
   "$root/usr/bin/kelvarn-cli" list "$models" --workdir "$work" >/dev/null || fail "the list job ended with status $?"
