@@ -31,6 +31,8 @@ check_control() {
   # Found by dpkg-shlibdeps from the programs' libraries.
   expect_field Depends 'libc6 '
   expect_field Depends 'libqt6widgets6 '
+  # The window's Qt dialogs in Russian.
+  expect_field Depends '(^|, )qt6-translations-l10n(,|$)'
 }
 
 expected_files() {
