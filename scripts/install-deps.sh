@@ -7,13 +7,13 @@ set -euo pipefail
 
 declare -A groups=(
   # Compilers, Qt and its translation tools, the header-only libraries, ICU,
-  # GoogleTest, the icon's renderer and the manual page's writer.
-  [base]="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libfmt-dev libcli11-dev nlohmann-json3-dev libicu-dev googletest libgtest-dev librsvg2-bin help2man"
+  # GoogleTest and the icon's renderer.
+  [base]="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libfmt-dev libcli11-dev nlohmann-json3-dev libicu-dev googletest libgtest-dev librsvg2-bin"
   # The Debian package: dpkg-shlibdeps finds its dependencies, file finds the programs in it.
   [package]="dpkg-dev file"
   # The tests: the window's font, the corpus check, the benchmark's smoke run,
-  # and the package check's validators.
-  [test]="fonts-dejavu-core perl time desktop-file-utils appstream dpkg-dev file"
+  # and the package check's validators and manual page reader.
+  [test]="fonts-dejavu-core perl time desktop-file-utils appstream dpkg-dev file man-db"
   # libFuzzer.
   [fuzz]="clang libclang-rt-14-dev"
   [bench]="time"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian package: its control fields, its file list, and that once
-# extracted into a fresh root its programs report the version and their help
-# and run a list job.
+# extracted into a fresh root its manual pages read cleanly and its programs
+# report the version and their help and run a list job.
 # Usage: check-package.sh PACKAGE.deb VERSION MODELS_DIR
 set -euo pipefail
 
@@ -40,6 +40,7 @@ expected_files() {
   echo ./usr/bin/kelvarn-cli
   echo ./usr/share/applications/kelvarn.desktop
   echo ./usr/share/metainfo/io.github.kelvarn.Kelvarn.metainfo.xml
+  echo ./usr/share/man/man1/kelvarn.1.gz
   echo ./usr/share/man/man1/kelvarn-cli.1.gz
   echo ./usr/share/doc/kelvarn/README.md
   echo ./usr/share/doc/kelvarn/LICENSE
@@ -63,8 +64,6 @@ check_installed_files() {
     fail "the metainfo is not valid"
   grep -qF "release version=\"$version\"" "$root/usr/share/metainfo/io.github.kelvarn.Kelvarn.metainfo.xml" ||
     fail "the metainfo has no release $version"
-  zcat "$root/usr/share/man/man1/kelvarn-cli.1.gz" | grep -q '^\.TH KELVARN-CLI "1" .*"kelvarn-cli '"$version"'"' ||
-    fail "the manual page has no header for kelvarn-cli $version"
   for size in 16 24 32 48 64 128 256; do
     file "$root/usr/share/icons/hicolor/${size}x${size}/apps/kelvarn.png" | grep -qF "PNG image data, $size x $size" ||
       fail "the ${size}x${size} icon is not a PNG of that size"
@@ -87,6 +86,49 @@ check_window_help() {
   grep -qF -- '--workdir <DIR>' <<<"$help" || fail "kelvarn --help does not tell --workdir: $help"
 }
 
+# The commands in kelvarn-cli's help, and the long options in a command's help.
+cli_commands() {
+  "$root/usr/bin/kelvarn-cli" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p'
+}
+
+cli_options() {
+  "$root/usr/bin/kelvarn-cli" "$@" --help | sed -n '/^Options:/,/^$/p' | grep -oE -- '--[a-z-]+' | sort -u
+}
+
+# A manual page as man shows it, or its warnings alone.
+rendered() { MANWIDTH=80 man -l "$root/usr/share/man/man1/$1.1.gz" 2>/dev/null; }
+warnings() { MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$1.1.gz" 2>&1 >/dev/null; }
+
+check_manual_page() {
+  local program=$1 page locale
+  zcat "$root/usr/share/man/man1/$program.1.gz" | grep -q '^\.TH '"${program^^}"' 1 .*"'"$program $version"'"' ||
+    fail "the manual page of $program has no header for $program $version"
+  # Read in a plain terminal too: nothing the formatter cannot show.
+  for locale in C.UTF-8 C; do
+    [ -z "$(LC_ALL=$locale warnings "$program")" ] ||
+      fail "man warns about the page of $program in $locale: $(LC_ALL=$locale warnings "$program")"
+  done
+  page=$(LC_ALL=C.UTF-8 rendered "$program")
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' FILES EXAMPLES 'SEE ALSO'; do
+    grep -qx "$section" <<<"$page" || fail "the manual page of $program has no $section"
+  done
+  grep -qE -- '^ +--workdir DIR$' <<<"$page" || fail "the manual page of $program does not describe --workdir"
+}
+
+# kelvarn-cli's page: a synopsis line per command, each option described.
+check_cli_manual_page() {
+  local page synopsis options command option
+  page=$(LC_ALL=C.UTF-8 rendered kelvarn-cli)
+  synopsis=$(sed -n '/^SYNOPSIS$/,/^DESCRIPTION$/p' <<<"$page")
+  options=$(sed -n '/^OPTIONS$/,/^EXIT STATUS$/p' <<<"$page")
+  while read -r command; do
+    grep -qE "^ +kelvarn-cli $command( |$)" <<<"$synopsis" || fail "the synopsis has no line for kelvarn-cli $command"
+    while read -r option; do
+      grep -qE -- "^ +(-[a-z], )?$option( |$)" <<<"$options" || fail "the manual page does not describe $option of $command"
+    done < <(cli_options "$command")
+  done < <(cli_commands)
+}
+
 check_programs() {
   expect_output "kelvarn-cli $version" "$root/usr/bin/kelvarn-cli" --version
   expect_output "kelvarn $version" "$root/usr/bin/kelvarn" --version
@@ -101,6 +143,9 @@ check_control
 check_file_list
 dpkg-deb --extract "$package" "$root"
 check_installed_files
+check_manual_page kelvarn
+check_manual_page kelvarn-cli
+check_cli_manual_page
 check_programs
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) of $package failed" >&2; exit 1; }
