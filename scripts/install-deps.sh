@@ -12,8 +12,8 @@ declare -A groups=(
   # The Debian package: dpkg-shlibdeps finds its dependencies, file finds the programs in it.
   [package]="dpkg-dev file"
   # The tests: the window's font, the corpus check, the benchmark's smoke run,
-  # and the package check's validators and manual page reader.
-  [test]="fonts-dejavu-core perl time desktop-file-utils appstream dpkg-dev file man-db"
+  # and the package check's validators, manual page reader and bash completion.
+  [test]="fonts-dejavu-core perl time desktop-file-utils appstream dpkg-dev file man-db bash-completion"
   # libFuzzer.
   [fuzz]="clang libclang-rt-14-dev"
   [bench]="time"

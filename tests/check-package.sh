@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian package: its control fields, its file list, and that once
-# extracted into a fresh root its manual pages read cleanly and its programs
-# report the version and their help and run a list job.
+# extracted into a fresh root its manual pages read cleanly, its completion
+# completes, and its programs report the version and their help and run a list job.
 # Usage: check-package.sh PACKAGE.deb VERSION MODELS_DIR
 set -euo pipefail
 
@@ -42,6 +42,7 @@ expected_files() {
   echo ./usr/share/metainfo/io.github.kelvarn.Kelvarn.metainfo.xml
   echo ./usr/share/man/man1/kelvarn.1.gz
   echo ./usr/share/man/man1/kelvarn-cli.1.gz
+  echo ./usr/share/bash-completion/completions/kelvarn-cli
   echo ./usr/share/doc/kelvarn/README.md
   echo ./usr/share/doc/kelvarn/LICENSE
   echo ./usr/share/icons/hicolor/scalable/apps/kelvarn.svg
@@ -129,6 +130,38 @@ check_cli_manual_page() {
   done < <(cli_commands)
 }
 
+# What bash completes after the words given (the last one being completed).
+completions() {
+  PATH="$root/usr/bin:$PATH" bash -c '
+    source /usr/share/bash-completion/bash_completion
+    source "$1"; shift
+    COMP_WORDS=("$@") COMP_CWORD=$(($# - 1)) COMP_LINE="$*" COMP_POINT=${#COMP_LINE}
+    _kelvarn_cli kelvarn-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    printf "%s\n" "${COMPREPLY[@]}"' completion "$root/usr/share/bash-completion/completions/kelvarn-cli" "$@" | sort | paste -sd ' '
+}
+
+expect_completions() {
+  local expected=$1 completed
+  shift
+  completed=$(cd "$root/work-tree" && completions "$@")
+  [ "$completed" = "$expected" ] || fail "completing \"$*\" gave \"$completed\", expected \"$expected\""
+}
+
+check_completion() {
+  mkdir -p "$root/work-tree/models dir" "$root/work-tree/textures"
+  touch "$root/work-tree/OrigTextur.txt"
+  expect_completions "copy help list unused" kelvarn-cli ''
+  expect_completions "copy" kelvarn-cli co
+  expect_completions "--help --version" kelvarn-cli --
+  expect_completions "--bump --codepage --dry-run --help --json --orig --workdir" kelvarn-cli copy --
+  expect_completions "--codepage --help --json --workdir" kelvarn-cli list --
+  expect_completions "models dir textures" kelvarn-cli copy ''
+  expect_completions "models dir" kelvarn-cli unused mo
+  expect_completions "models dir textures" kelvarn-cli list --workdir ''
+  expect_completions "OrigTextur.txt models dir textures" kelvarn-cli copy --orig ''
+  expect_completions "copy help list unused" kelvarn-cli help ''
+}
+
 check_programs() {
   expect_output "kelvarn-cli $version" "$root/usr/bin/kelvarn-cli" --version
   expect_output "kelvarn $version" "$root/usr/bin/kelvarn" --version
@@ -146,6 +179,7 @@ check_installed_files
 check_manual_page kelvarn
 check_manual_page kelvarn-cli
 check_cli_manual_page
+check_completion
 check_programs
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) of $package failed" >&2; exit 1; }
