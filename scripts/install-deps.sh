@@ -20,8 +20,9 @@ declare -A groups=(
   # The Windows leg: the mingw-w64 cross compiler (its posix thread model has
   # std::mutex and std::jthread), Wine to run the programs (its own fonts give
   # the window Tahoma), an X server, window search and screenshots for the
-  # window's smoke test, the icon (.ico) from the same SVG, and zip.
-  [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev wine wine64 fonts-wine xvfb xauth xdotool imagemagick zip"
+  # window's smoke test, the icon (.ico) from the same SVG, and zip and unzip
+  # to pack the zip and check it.
+  [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev wine wine64 fonts-wine xvfb xauth xdotool imagemagick zip unzip"
 )
 
 packages=()
