@@ -34,12 +34,11 @@ std::filesystem::path documentsFolder()
 }
 
 // The program's folder for a portable copy; Documents\Kelvarn where the program
-// folder cannot be written (Program Files). Should neither do, the jobs say
-// what they could not write.
+// folder cannot be written (Program Files).
 std::filesystem::path workFolder()
 {
-    const std::filesystem::path chosen = chooseWorkFolder(programFolder(), documentsFolder());
-    return chosen.empty() ? programFolder() : chosen;
+    return chooseWorkFolder(
+        WorkFolderHome::ProgramFolder, {.program = programFolder(), .documents = documentsFolder()});
 }
 
 } // namespace

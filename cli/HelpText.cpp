@@ -37,7 +37,7 @@ std::string usageLine(const CLI::App &command, const std::string &name)
 
 class UsageFormatter : public CLI::Formatter {
 public:
-    // help2man reads the lines after the first as further forms, and the man page's synopsis lists each.
+    // One usage line per command, each a form of its own, as the manual page's synopsis has them.
     std::string make_usage(const CLI::App *app, std::string name) const override
     {
         const std::vector<const CLI::App *> commands = app->get_subcommands({});

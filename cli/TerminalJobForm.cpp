@@ -44,17 +44,19 @@ void TerminalJobForm::setProgressPosition(int position)
 
 void TerminalJobForm::draw(int position)
 {
+    std::string line;
     if (!m_maximum) {
         const char spinner = kSpinner[size_t(m_spinnerStep++) % kSpinner.size()];
-        fmt::print(stderr, "\r{} searching for models, {} read\033[K", spinner, position);
+        line = fmt::format("{} searching for models, {} read", spinner, position);
     } else {
         const std::string count = fmt::format(" {}/{}", position, *m_maximum);
         // The bar takes what the terminal has left beside the count, and one column spare.
         const int width = std::max(kMinBarWidth, terminalColumns() - 3 - int(count.size()));
         const int span = *m_maximum - m_minimum;
         const int filled = span > 0 ? int(std::int64_t(position - m_minimum) * width / span) : width;
-        fmt::print(stderr, "\r[{:<{}}]{}\033[K", std::string(size_t(filled), '#'), width, count);
+        line = fmt::format("[{:<{}}]{}", std::string(size_t(filled), '#'), width, count);
     }
+    fmt::print(stderr, "\r{}{}", line, progressLineEnd(int(line.size())));
     std::fflush(stderr);
 }
 

@@ -1,5 +1,7 @@
 #include "TerminalWidth.h"
 
+#include <algorithm>
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -23,4 +25,13 @@ int terminalColumns()
         return size.ws_col;
 #endif
     return kDefaultColumns;
+}
+
+std::string progressLineEnd([[maybe_unused]] int written)
+{
+#ifdef _WIN32
+    return std::string(size_t(std::max(0, terminalColumns() - 1 - written)), ' ');
+#else
+    return "\033[K";
+#endif
 }

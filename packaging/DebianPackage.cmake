@@ -1,5 +1,5 @@
 # The Debian package: `cmake --build build --target package` writes
-# kelvarn_VERSION_ARCH.deb in the build folder, its dependencies found by dpkg-shlibdeps.
+# kelvarn_VERSION_ARCH.deb in the build folder, its library dependencies found by dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelvarn)
 set(CPACK_PACKAGE_VENDOR "The Kelvarn developers")
@@ -18,6 +18,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Beside the libraries dpkg-shlibdeps finds: Qt's own translations, without
+# which the window's folder dialog and buttons are English.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

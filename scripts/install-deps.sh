@@ -7,21 +7,22 @@ set -euo pipefail
 
 declare -A groups=(
   # Compilers, Qt and its translation tools, the header-only libraries, ICU,
-  # GoogleTest, the icon's renderer and the manual page's writer.
-  [base]="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libfmt-dev libcli11-dev nlohmann-json3-dev libicu-dev googletest libgtest-dev librsvg2-bin help2man"
+  # GoogleTest and the icon's renderer.
+  [base]="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libfmt-dev libcli11-dev nlohmann-json3-dev libicu-dev googletest libgtest-dev librsvg2-bin"
   # The Debian package: dpkg-shlibdeps finds its dependencies, file finds the programs in it.
   [package]="dpkg-dev file"
   # The tests: the window's font, the corpus check, the benchmark's smoke run,
-  # and the package check's validators.
-  [test]="fonts-dejavu-core perl time desktop-file-utils appstream dpkg-dev file"
+  # and the package check's validators, manual page reader and bash completion.
+  [test]="fonts-dejavu-core perl time desktop-file-utils appstream dpkg-dev file man-db bash-completion"
   # libFuzzer.
   [fuzz]="clang libclang-rt-14-dev"
   [bench]="time"
   # The Windows leg: the mingw-w64 cross compiler (its posix thread model has
   # std::mutex and std::jthread), Wine to run the programs (its own fonts give
   # the window Tahoma), an X server, window search and screenshots for the
-  # window's smoke test, the icon (.ico) from the same SVG, and zip.
-  [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev wine wine64 fonts-wine xvfb xauth xdotool imagemagick zip"
+  # window's smoke test, the icon (.ico) from the same SVG, and zip and unzip
+  # to pack the zip and check it.
+  [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev wine wine64 fonts-wine xvfb xauth xdotool imagemagick zip unzip"
 )
 
 packages=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian package: its control fields, its file list, and that once
-# extracted into a fresh root its programs report the version and run a list job.
+# extracted into a fresh root its manual pages read cleanly, its completion
+# completes, and its programs report the version and their help and run a list job.
 # Usage: check-package.sh PACKAGE.deb VERSION MODELS_DIR
 set -euo pipefail
 
@@ -30,6 +31,8 @@ check_control() {
   # Found by dpkg-shlibdeps from the programs' libraries.
   expect_field Depends 'libc6 '
   expect_field Depends 'libqt6widgets6 '
+  # The window's Qt dialogs in Russian.
+  expect_field Depends '(^|, )qt6-translations-l10n(,|$)'
 }
 
 expected_files() {
@@ -37,7 +40,9 @@ expected_files() {
   echo ./usr/bin/kelvarn-cli
   echo ./usr/share/applications/kelvarn.desktop
   echo ./usr/share/metainfo/io.github.kelvarn.Kelvarn.metainfo.xml
+  echo ./usr/share/man/man1/kelvarn.1.gz
   echo ./usr/share/man/man1/kelvarn-cli.1.gz
+  echo ./usr/share/bash-completion/completions/kelvarn-cli
   echo ./usr/share/doc/kelvarn/README.md
   echo ./usr/share/doc/kelvarn/LICENSE
   echo ./usr/share/icons/hicolor/scalable/apps/kelvarn.svg
@@ -60,8 +65,6 @@ check_installed_files() {
     fail "the metainfo is not valid"
   grep -qF "release version=\"$version\"" "$root/usr/share/metainfo/io.github.kelvarn.Kelvarn.metainfo.xml" ||
     fail "the metainfo has no release $version"
-  zcat "$root/usr/share/man/man1/kelvarn-cli.1.gz" | grep -q '^\.TH KELVARN-CLI "1" .*"kelvarn-cli '"$version"'"' ||
-    fail "the manual page has no header for kelvarn-cli $version"
   for size in 16 24 32 48 64 128 256; do
     file "$root/usr/share/icons/hicolor/${size}x${size}/apps/kelvarn.png" | grep -qF "PNG image data, $size x $size" ||
       fail "the ${size}x${size} icon is not a PNG of that size"
@@ -75,9 +78,94 @@ expect_output() {
   [ "$output" = "$expected" ] || fail "$* printed \"$output\", expected \"$expected\""
 }
 
+# The window's help, in its language, needs no display (as its version).
+check_window_help() {
+  local help
+  help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/kelvarn" --help) ||
+    { fail "kelvarn --help ended with status $?"; return; }
+  grep -q '^Использование: .*kelvarn' <<<"$help" || fail "kelvarn --help has no usage line in Russian: $help"
+  grep -qF -- '--workdir <DIR>' <<<"$help" || fail "kelvarn --help does not tell --workdir: $help"
+}
+
+# The commands in kelvarn-cli's help, and the long options in a command's help.
+cli_commands() {
+  "$root/usr/bin/kelvarn-cli" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p'
+}
+
+cli_options() {
+  "$root/usr/bin/kelvarn-cli" "$@" --help | sed -n '/^Options:/,/^$/p' | grep -oE -- '--[a-z-]+' | sort -u
+}
+
+# A manual page as man shows it, or its warnings alone.
+rendered() { MANWIDTH=80 man -l "$root/usr/share/man/man1/$1.1.gz" 2>/dev/null; }
+warnings() { MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$1.1.gz" 2>&1 >/dev/null; }
+
+check_manual_page() {
+  local program=$1 page locale
+  zcat "$root/usr/share/man/man1/$program.1.gz" | grep -q '^\.TH '"${program^^}"' 1 .*"'"$program $version"'"' ||
+    fail "the manual page of $program has no header for $program $version"
+  # Read in a plain terminal too: nothing the formatter cannot show.
+  for locale in C.UTF-8 C; do
+    [ -z "$(LC_ALL=$locale warnings "$program")" ] ||
+      fail "man warns about the page of $program in $locale: $(LC_ALL=$locale warnings "$program")"
+  done
+  page=$(LC_ALL=C.UTF-8 rendered "$program")
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' FILES EXAMPLES 'SEE ALSO'; do
+    grep -qx "$section" <<<"$page" || fail "the manual page of $program has no $section"
+  done
+  grep -qE -- '^ +--workdir DIR$' <<<"$page" || fail "the manual page of $program does not describe --workdir"
+}
+
+# kelvarn-cli's page: a synopsis line per command, each option described.
+check_cli_manual_page() {
+  local page synopsis options command option
+  page=$(LC_ALL=C.UTF-8 rendered kelvarn-cli)
+  synopsis=$(sed -n '/^SYNOPSIS$/,/^DESCRIPTION$/p' <<<"$page")
+  options=$(sed -n '/^OPTIONS$/,/^EXIT STATUS$/p' <<<"$page")
+  while read -r command; do
+    grep -qE "^ +kelvarn-cli $command( |$)" <<<"$synopsis" || fail "the synopsis has no line for kelvarn-cli $command"
+    while read -r option; do
+      grep -qE -- "^ +(-[a-z], )?$option( |$)" <<<"$options" || fail "the manual page does not describe $option of $command"
+    done < <(cli_options "$command")
+  done < <(cli_commands)
+}
+
+# What bash completes after the words given (the last one being completed).
+completions() {
+  PATH="$root/usr/bin:$PATH" bash -c '
+    source /usr/share/bash-completion/bash_completion
+    source "$1"; shift
+    COMP_WORDS=("$@") COMP_CWORD=$(($# - 1)) COMP_LINE="$*" COMP_POINT=${#COMP_LINE}
+    _kelvarn_cli kelvarn-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    printf "%s\n" "${COMPREPLY[@]}"' completion "$root/usr/share/bash-completion/completions/kelvarn-cli" "$@" | sort | paste -sd ' '
+}
+
+expect_completions() {
+  local expected=$1 completed
+  shift
+  completed=$(cd "$root/work-tree" && completions "$@")
+  [ "$completed" = "$expected" ] || fail "completing \"$*\" gave \"$completed\", expected \"$expected\""
+}
+
+check_completion() {
+  mkdir -p "$root/work-tree/models dir" "$root/work-tree/textures"
+  touch "$root/work-tree/OrigTextur.txt"
+  expect_completions "copy help list unused" kelvarn-cli ''
+  expect_completions "copy" kelvarn-cli co
+  expect_completions "--help --version" kelvarn-cli --
+  expect_completions "--bump --codepage --dry-run --help --json --orig --workdir" kelvarn-cli copy --
+  expect_completions "--codepage --help --json --workdir" kelvarn-cli list --
+  expect_completions "models dir textures" kelvarn-cli copy ''
+  expect_completions "models dir" kelvarn-cli unused mo
+  expect_completions "models dir textures" kelvarn-cli list --workdir ''
+  expect_completions "OrigTextur.txt models dir textures" kelvarn-cli copy --orig ''
+  expect_completions "copy help list unused" kelvarn-cli help ''
+}
+
 check_programs() {
   expect_output "kelvarn-cli $version" "$root/usr/bin/kelvarn-cli" --version
   expect_output "kelvarn $version" "$root/usr/bin/kelvarn" --version
+  check_window_help
   local work=$root/work
   mkdir "$work"
   "$root/usr/bin/kelvarn-cli" list "$models" --workdir "$work" >/dev/null || fail "the list job ended with status $?"
@@ -88,6 +176,10 @@ check_control
 check_file_list
 dpkg-deb --extract "$package" "$root"
 check_installed_files
+check_manual_page kelvarn
+check_manual_page kelvarn-cli
+check_cli_manual_page
+check_completion
 check_programs
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) of $package failed" >&2; exit 1; }

@@ -145,8 +145,8 @@ TEST_P(CommandHelps, AreWhatTheHelpCommandShows)
 INSTANTIATE_TEST_SUITE_P(Cli, CommandHelps, testing::ValuesIn(kCommandHelps),
     [](const testing::TestParamInfo<CommandHelp> &row) { return std::string(row.param.command); });
 
-// The program's help has a usage line for each command, as help2man reads
-// them into the manual page's synopsis; "help" alone shows it too.
+// The program's help has a usage line for each command, as the manual page's
+// synopsis has them; "help" alone shows it too.
 TEST(CliHelp, ProgramHelpHasAUsageLinePerCommand)
 {
     TempFolder work;

@@ -136,5 +136,13 @@
         <source>Could not open %1; open it yourself.</source>
         <translation>Не удалось открыть %1; откройте его сами.</translation>
     </message>
+    <message>
+        <source>Lists the textures that model files (*.ogf) use, or copies them, in a window.</source>
+        <translation>Составляет список текстур, которые используют файлы моделей (*.ogf), или копирует их, в окне.</translation>
+    </message>
+    <message>
+        <source>Folder of OrigTextur.txt and of the results</source>
+        <translation>Папка OrigTextur.txt и результатов</translation>
+    </message>
 </context>
 </TS>
