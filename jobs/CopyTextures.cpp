@@ -93,6 +93,16 @@ private:
     std::vector<std::u16string> m_names;
 };
 
+// The unreadable sequences that were copied: one that failed to copy is told once, as that.
+std::vector<Problem> framesOfCopiedFiles(std::vector<Problem> unreadable, const std::vector<Problem> &failures)
+{
+    std::set<std::filesystem::path> failed;
+    for (const Problem &failure : failures)
+        failed.insert(failure.path);
+    std::erase_if(unreadable, [&failed](const Problem &problem) { return failed.contains(problem.path); });
+    return unreadable;
+}
+
 // A dry run's counts, the same as the copy's would be.
 void tellPlan(JobReport &report, std::vector<PlannedFile> plan)
 {
@@ -171,7 +181,7 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
     // A file is counted once, under what happened to it: a sequence copied whose
     // frames could not be read is copied, its frames a problem of their own.
     const std::vector<Problem> failures = dryRun ? plan.failures() : tally.failures;
-    const std::vector<Problem> unreadableFrames = resolver.unreadableSequences();
+    const std::vector<Problem> unreadableFrames = framesOfCopiedFiles(resolver.unreadableSequences(), failures);
     report.problems.insert(report.problems.end(), failures.begin(), failures.end());
     report.problems.insert(report.problems.end(), unreadableFrames.begin(), unreadableFrames.end());
     report.failedFiles = int(failures.size());
