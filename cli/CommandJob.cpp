@@ -21,6 +21,10 @@ int finish(const JobReport &report, const clltr &job, ReportForm form, PlainRepo
         printError(wording.error(report.error));
         return Failed;
     }
+    for (const Caution &caution : report.cautions)
+        printError("warning: " + wording.caution(caution));
+    for (const MissingFrame &frame : report.missingFrames)
+        printError("warning: " + wording.missingFrame(frame));
     if (report.modelCount == 0)
         printError(fmt::format("warning: no model files (*.ogf) were found below {}", pathText(job.ModelsDir)));
     if (form == ReportForm::Json)

@@ -48,7 +48,13 @@ int runCopy(const CopyArguments &arguments)
     if (const ExitStatus refused = takeModelsFolder(*job, arguments.models))
         return refused;
     job->SourceTexturesDir = texturesFolder(arguments.textures);
-    if (const ExitStatus refused = startStatus(copyJobError(*job)))
+    const JobError refusal = copyJobError(*job);
+    // A list the user named is named back as given, with no hint to name one.
+    if (!arguments.origList.empty() && refusal.is<jobfault::MissingOrigList>()) {
+        printError(Wording().notFound(pathFromArgument(arguments.origList)));
+        return Failed;
+    }
+    if (const ExitStatus refused = startStatus(refusal))
         return refused;
     return runJob(*job, arguments.options.form, job->Kind == &kDryRunJob ? printPlan : printCounts);
 }

@@ -2,6 +2,7 @@
 
 #include "JobChecks.h"
 #include "JobGuard.h"
+#include "copy/Cautions.h"
 #include "copy/CopyPlan.h"
 #include "copy/CopyQueue.h"
 #include "copy/CopyReport.h"
@@ -12,7 +13,6 @@
 #include "text/NameText.h"
 #include "text/TextFile.h"
 
-#include <map>
 #include <optional>
 #include <set>
 #include <unordered_set>
@@ -29,23 +29,9 @@ std::vector<std::u16string> resolveModelTextures(const Model &model, TextureReso
     return missing;
 }
 
-// Failed copies and unreadable sequences, one per file (a failed copy first).
-std::vector<Problem> failuresByFile(std::vector<Problem> failedCopies, std::vector<Problem> unreadable)
+TextureFate fateOf(const Resolution &resolution, const std::set<std::filesystem::path> &failed)
 {
-    std::map<std::filesystem::path, Problem> byFile;
-    for (Problem &problem : failedCopies)
-        byFile.emplace(problem.path, std::move(problem));
-    for (Problem &problem : unreadable)
-        byFile.emplace(problem.path, std::move(problem));
-    std::vector<Problem> failures;
-    for (auto &entry : byFile)
-        failures.push_back(std::move(entry.second));
-    return failures;
-}
-
-TextureEntry::Fate fateOf(const Resolution &resolution, bool failed)
-{
-    if (failed)
+    if (!resolution.file.empty() && failed.contains(resolution.file))
         return TextureEntry::Fate::Failed;
     switch (resolution.kind) {
     case Resolution::Kind::Image:
@@ -58,6 +44,15 @@ TextureEntry::Fate fateOf(const Resolution &resolution, bool failed)
         break;
     }
     return TextureEntry::Fate::Missing;
+}
+
+std::vector<FrameEntry> framesOf(const std::filesystem::path &sequence, const TextureResolver &resolver,
+    const std::set<std::filesystem::path> &failed)
+{
+    std::vector<FrameEntry> frames;
+    for (const std::u16string &name : resolver.frames(sequence))
+        frames.push_back({name, fateOf(resolver.resolution(name), failed)});
+    return frames;
 }
 
 // The per-model and per-name details, when asked for.
@@ -84,10 +79,9 @@ public:
         report.models = std::move(m_models);
         for (const std::u16string &name : m_names) {
             const Resolution &resolution = resolver.resolution(name);
-            const bool fileFailed = !resolution.file.empty() && failed.contains(resolution.file);
-            TextureEntry texture{name, fateOf(resolution, fileFailed), resolution.file, std::nullopt};
+            TextureEntry texture{name, fateOf(resolution, failed), resolution.file, std::nullopt};
             if (resolution.kind == Resolution::Kind::Sequence)
-                texture.frames = resolver.frames(resolution.file);
+                texture.frames = framesOf(resolution.file, resolver, failed);
             report.textures.push_back(std::move(texture));
         }
     }
@@ -98,6 +92,16 @@ private:
     std::unordered_set<std::u16string> m_seen;
     std::vector<std::u16string> m_names;
 };
+
+// The unreadable sequences that were copied: one that failed to copy is told once, as that.
+std::vector<Problem> framesOfCopiedFiles(std::vector<Problem> unreadable, const std::vector<Problem> &failures)
+{
+    std::set<std::filesystem::path> failed;
+    for (const Problem &failure : failures)
+        failed.insert(failure.path);
+    std::erase_if(unreadable, [&failed](const Problem &problem) { return failed.contains(problem.path); });
+    return unreadable;
+}
 
 // A dry run's counts, the same as the copy's would be.
 void tellPlan(JobReport &report, std::vector<PlannedFile> plan)
@@ -136,6 +140,8 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
     const TextFile origList = readTextFile(job.OrigListFileName, codePage);
     if ((report.error = origList.error))
         return;
+    if (std::optional<Caution> paths = pathLikeOriginals(job.OrigListFileName, origList.lines))
+        report.cautions.push_back(std::move(*paths));
     const std::stop_token stop = form.stopToken();
     const bool dryRun = job.Kind == &kDryRunJob;
     const std::filesystem::path target = job.Work.textures();
@@ -157,6 +163,8 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
         = !source.stopped() && readEachModel(form, job.ModelsDir, codePage, report, [&](const Model &model) {
               details.model(model);
               const std::vector<std::u16string> missingNames = resolveModelTextures(model, resolver, job.Bump);
+              for (auto &[sequence, frame] : resolver.takeMissingFrames())
+                  report.missingFrames.push_back({model.relative, std::move(sequence), std::move(frame)});
               if (!missingNames.empty() && !report.error)
                   report.error = missing.add(relativePathText(model.relative, codePage), missingNames);
           });
@@ -168,9 +176,14 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
         return;
     }
     report.problems.insert(report.problems.end(), sourceProblems.begin(), sourceProblems.end());
-    const std::vector<Problem> failures
-        = failuresByFile(dryRun ? plan.failures() : tally.failures, resolver.unreadableSequences());
+    if (std::optional<Caution> empty = noTextureFiles(job.SourceTexturesDir, source))
+        report.cautions.push_back(std::move(*empty));
+    // A file is counted once, under what happened to it: a sequence copied whose
+    // frames could not be read is copied, its frames a problem of their own.
+    const std::vector<Problem> failures = dryRun ? plan.failures() : tally.failures;
+    const std::vector<Problem> unreadableFrames = framesOfCopiedFiles(resolver.unreadableSequences(), failures);
     report.problems.insert(report.problems.end(), failures.begin(), failures.end());
+    report.problems.insert(report.problems.end(), unreadableFrames.begin(), unreadableFrames.end());
     report.failedFiles = int(failures.size());
     report.copiedFiles = tally.copied;
     report.presentFiles = tally.alreadyPresent;
@@ -178,6 +191,7 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
         tellPlan(report, plan.files());
     report.missingNames = int(missing.distinctNames().size());
     report.missing = missing.distinctNames();
+    report.missingFrameNames = resolver.missingFrameNameCount();
     details.fill(report, resolver, failedFiles(failures, job.SourceTexturesDir));
     if ((report.error = missing.commit()) || dryRun)
         return;

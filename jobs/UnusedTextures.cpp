@@ -5,20 +5,11 @@
 #include "report/JsonReport.h"
 #include "report/Wording.h"
 #include "scan/ModelFeed.h"
+#include "copy/Cautions.h"
 #include "copy/SourceIndex.h"
 #include "copy/TextureResolver.h"
 
-#include <algorithm>
-
 namespace {
-
-bool isTextureFile(const std::filesystem::path &path)
-{
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-        [](unsigned char c) { return char(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    return extension == ".dds" || extension == ".seq";
-}
 
 std::vector<SizedFile> unusedFiles(
     const SourceIndex &source, const TextureResolver &resolver, const std::filesystem::path &sourceDir)
@@ -55,6 +46,8 @@ void findUnused(JobForm &form, const clltr &job, const CodePage &codePage, JobRe
         return;
     }
     report.problems.insert(report.problems.end(), sourceProblems.begin(), sourceProblems.end());
+    if (std::optional<Caution> empty = noTextureFiles(job.SourceTexturesDir, source))
+        report.cautions.push_back(std::move(*empty));
     const std::vector<Problem> unreadable = resolver.unreadableSequences();
     report.problems.insert(report.problems.end(), unreadable.begin(), unreadable.end());
     report.unused = unusedFiles(source, resolver, job.SourceTexturesDir);

@@ -11,6 +11,7 @@
 #include "platform/WorkFolderLock.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <regex>
 #include <sstream>
@@ -227,6 +228,34 @@ TEST_F(Cli, FailedCopiesGiveStatus3)
         run.out, cli::copySummary({.models = 2, .names = 3, .copied = 0, .present = 0, .missing = 2, .failed = 1}));
 }
 
+// A frame found nowhere: a warning naming the model, the sequence and the
+// frame, counted in the summary, status 0 as for missing names, and never in
+// No_Textur.txt.
+TEST_F(Cli, MissingFramesAreWarnedAndCounted)
+{
+    TempFolder work;
+    writeFile(work / "OrigTextur.txt", "act\\b\r\nfx\\c\r\n");
+    writeFile(work / "source/act/a.seq", "2\r\nact\\a1\r\nact\\a2\r\n");
+    writeFile(work / "source/act/a1.dds", "frame 1");
+    const CliRun run = runCli({"copy", models().string(), "source"}, work.path());
+    EXPECT_EQ(run.status, cli::Done) << run.err;
+    EXPECT_EQ(run.err,
+        "kelvarn-cli: warning: a.ogf: the sequence " + std::filesystem::path("act/a.seq").make_preferred().string()
+            + " names the frame act\\a2, found nowhere\n");
+    EXPECT_EQ(run.out,
+        cli::copySummary({.models = 2, .names = 3, .copied = 2, .present = 0, .missing = 0, .failed = 0,
+            .missingFrames = 1}));
+    EXPECT_FALSE(std::filesystem::exists(work / "No_Textur.txt"));
+    EXPECT_EQ(readFile(work / "textures/act/a1.dds"), "frame 1");
+
+    const CliRun json = runCli({"copy", models().string(), "source", "--json"}, work.path());
+    EXPECT_EQ(json.status, cli::Done) << json.err;
+    const nlohmann::json report = nlohmann::json::parse(json.out);
+    EXPECT_EQ(report["textures"][0]["frames"],
+        nlohmann::json({{{"name", "act\\a1"}, {"resolved", "file"}}, {{"name", "act\\a2"}, {"resolved", "missing"}}}));
+    EXPECT_EQ(report["summary"]["framesMissing"], 1);
+}
+
 TEST_F(Cli, CopyRefusesItsOwnTarget)
 {
     TempFolder work;
@@ -292,6 +321,19 @@ TEST(CliGuidance, OrigTakesTheListFromElsewhere)
     EXPECT_EQ(run.status, cli::Done) << run.err;
     EXPECT_EQ(run.out, cli::copySummary({1, 2, 1, 0, 0, 0}));
     EXPECT_FALSE(std::filesystem::exists(root / "work/No_Textur.txt"));
+}
+
+TEST(CliGuidance, OrigThatIsNotThereIsNamedAsGiven)
+{
+    TempFolder root;
+    writeFile(root / "models/a.ogf", modelNaming({"act\\a"}));
+    std::filesystem::create_directories(root / "source");
+    std::filesystem::create_directories(root / "work");
+    const CliRun run
+        = runCli({"copy", "models", "source", "--orig", "lists/none.txt", "--workdir", "work"}, root.path());
+    EXPECT_EQ(run.status, cli::Failed);
+    EXPECT_EQ(run.err, "kelvarn-cli: lists/none.txt not found\n");
+    EXPECT_FALSE(std::filesystem::exists(root / "work/textures"));
 }
 
 TEST(CliGuidance, NoModelsIsAWarningAndAnEmptyList)

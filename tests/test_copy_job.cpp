@@ -9,6 +9,7 @@
 #include "support/TestFiles.h"
 
 #include "support/Faults.h"
+#include "platform/Unicode.h"
 
 #include <gtest/gtest.h>
 
@@ -199,3 +200,187 @@ TEST_F(CopyJob, MissingOrigListIsNamedInTheMessage)
     EXPECT_EQ(faultName(result.error), "MissingOrigList");
     EXPECT_NE(describe(result.error).find("OrigTextur.txt"), std::string::npos) << describe(result.error);
 }
+
+// A frame found nowhere is left out and told, once per sequence, with the
+// model that reached the sequence; No_Textur.txt holds the models' own names only.
+struct MissingFramesCase {
+    const char *name;
+    Files source;
+    std::string origList;
+    std::vector<std::pair<std::string, std::vector<std::string>>> models; // path, names
+    std::vector<std::string> told; // "model | sequence | frame", in the order met
+    int distinctFrames;
+    std::string missingReport; // empty: none written
+};
+
+const MissingFramesCase kMissingFrames[] = {
+    {"AbsentFrameIsTold", {{"fx/fire.seq", "2\r\nfx\\fire1\r\nfx\\fire2\r\n"}, {"fx/fire1.dds", "1"}}, "",
+        {{"m.ogf", {"fx\\fire"}}}, {"m.ogf | fx/fire.seq | fx\\fire2"}, 1, ""},
+    {"OriginalFrameIsFound", {{"fx/fire.seq", "2\r\nfx\\fire1\r\nfx\\fire2\r\n"}, {"fx/fire1.dds", "1"}},
+        "fx\\fire2\r\n", {{"m.ogf", {"fx\\fire"}}}, {}, 0, ""},
+    {"FrameBesideTheSequenceIsFound", {{"fx/fire.seq", "1\r\nfire1\r\n"}, {"fx/fire1.dds", "1"}}, "",
+        {{"m.ogf", {"fx\\fire"}}}, {}, 0, ""},
+    {"BareFrameFoundNowhereIsToldByItsBareName", {{"fx/fire.seq", "1\r\nfire9\r\n"}}, "", {{"m.ogf", {"fx\\fire"}}},
+        {"m.ogf | fx/fire.seq | fire9"}, 1, ""},
+    {"NestedSequenceIsToldWithTheModelThatReachedTheOuter",
+        {{"fx/outer.seq", "1\r\nfx\\inner\r\n"}, {"fx/inner.seq", "1\r\nfx\\gone\r\n"}}, "",
+        {{"a.ogf", {"fx\\other"}}, {"b.ogf", {"fx\\outer"}}}, {"b.ogf | fx/inner.seq | fx\\gone"}, 1,
+        kMissingReportHeading + missingBlock(1, "a.ogf", {"fx\\other"})},
+    {"OneFrameInTwoSequencesIsToldForEachAndCountedOnce",
+        {{"fx/a.seq", "1\r\nfx\\gone\r\n"}, {"fx/b.seq", "1\r\nfx\\gone\r\n"}}, "",
+        {{"m.ogf", {"fx\\a"}}, {"n.ogf", {"fx\\b", "fx\\a"}}},
+        {"m.ogf | fx/a.seq | fx\\gone", "n.ogf | fx/b.seq | fx\\gone"}, 1, ""},
+    {"SequenceReachedThroughTwoSpellingsIsReadOnce", {{"fx/fire.seq", "1\r\nfx\\gone\r\n"}}, "",
+        {{"m.ogf", {"fx\\fire", "FX\\Fire"}}, {"n.ogf", {"fx\\FIRE"}}}, {"m.ogf | fx/fire.seq | fx\\gone"}, 1, ""},
+    {"MissingFrameNamedByAModelTooGoesToTheReportAsTheModelsName", {{"fx/fire.seq", "1\r\nfx\\gone\r\n"}}, "",
+        {{"m.ogf", {"fx\\fire", "fx\\gone"}}}, {"m.ogf | fx/fire.seq | fx\\gone"}, 1,
+        kMissingReportHeading + missingBlock(1, "m.ogf", {"fx\\gone"})},
+};
+
+class MissingFrames : public testing::TestWithParam<MissingFramesCase> { };
+
+std::vector<std::string> toldFrames(const JobReport &report)
+{
+    std::vector<std::string> told;
+    for (const MissingFrame &frame : report.missingFrames)
+        told.push_back(frame.model.generic_string() + " | " + frame.sequence.generic_string() + " | "
+            + toUtf8(frame.frame));
+    return told;
+}
+
+TEST_P(MissingFrames, AreToldAndCountedButNeverReportedAsNames)
+{
+    const MissingFramesCase &c = GetParam();
+    for (const JobKind *kind : {&kDryRunJob, &kCopyJob}) {
+        JobFolders folders;
+        writeFile(folders.work / "OrigTextur.txt", c.origList);
+        for (const auto &[path, text] : c.source)
+            writeFile(folders.source / path, text);
+        for (const auto &[path, names] : c.models)
+            writeFile(folders.models / path, modelNaming(names));
+        RecordingForm form;
+        const JobReport result = CopyTextures(form, folders.job(*kind));
+        ASSERT_TRUE(result.complete()) << kind->name << ": " << describe(result.error);
+        EXPECT_EQ(toldFrames(result), c.told) << kind->name;
+        EXPECT_EQ(result.missingFrameNames, c.distinctFrames) << kind->name;
+        const std::filesystem::path report = folders.work / "No_Textur.txt";
+        if (kind == &kCopyJob && c.missingReport.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(report));
+        } else if (kind == &kCopyJob) {
+            EXPECT_EQ(readFile(report), c.missingReport);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CopyJob, MissingFrames, testing::ValuesIn(kMissingFrames),
+    [](const testing::TestParamInfo<MissingFramesCase> &row) { return std::string(row.param.name); });
+
+// Text files that begin with the UTF-8 mark: read when they are UTF-8; when
+// not, a list of original textures stops the job before any work, naming the
+// file and its first bad line, and a sequence is a problem naming both, its
+// frames not guessed.
+struct MarkedTextCase {
+    const char *name;
+    std::string origList;
+    std::string sequence;
+    std::string failingFile; // empty: the job finishes
+    std::size_t badLine;
+    Files copied;
+};
+
+const std::string kMark = "\xEF\xBB\xBF";
+
+const MarkedTextCase kMarkedTexts[] = {
+    {"ValidFilesAreRead", kMark + "fx\\orig\r\n", kMark + "2\r\nfx\\f1\r\nfx\\orig\r\n", "", 0,
+        {{"fx/anim.seq", kMark + "2\r\nfx\\f1\r\nfx\\orig\r\n"}, {"fx/f1.dds", "f1"}}},
+    {"OrigListNotUtf8StopsTheJob", kMark + "fx\\orig\r\nfx\\\xE0\r\n", "1\r\nfx\\f1\r\n", "OrigTextur.txt", 2, {}},
+    {"SequenceNotUtf8IsAProblem", "fx\\orig\r\n", kMark + "2\r\nfx\\f1\r\n\xC3\r\n", "anim.seq", 3,
+        {{"fx/anim.seq", kMark + "2\r\nfx\\f1\r\n\xC3\r\n"}}},
+};
+
+class MarkedTexts : public testing::TestWithParam<MarkedTextCase> { };
+
+TEST_P(MarkedTexts, AreReadOrRefusedByLine)
+{
+    const MarkedTextCase &c = GetParam();
+    JobFolders folders;
+    writeFile(folders.work / "OrigTextur.txt", c.origList);
+    writeFile(folders.source / "fx/anim.seq", c.sequence);
+    writeFile(folders.source / "fx/f1.dds", "f1");
+    writeFile(folders.models / "m.ogf", modelNaming({"fx\\anim"}));
+    RecordingForm form;
+    const JobReport result = CopyTextures(form, folders.job());
+    const std::string line = std::to_string(c.badLine);
+    if (c.failingFile == "OrigTextur.txt") {
+        EXPECT_EQ(faultName(result.error), "NotUtf8");
+        EXPECT_EQ(faultPath(result.error), folders.work / "OrigTextur.txt");
+        EXPECT_NE(describe(result.error).find("line " + line), std::string::npos) << describe(result.error);
+        EXPECT_FALSE(std::filesystem::exists(folders.target));
+        EXPECT_FALSE(std::filesystem::exists(folders.work / "No_Textur.txt"));
+        return;
+    }
+    ASSERT_TRUE(result.finished()) << describe(result.error);
+    EXPECT_EQ(filesBelow(folders.target), c.copied);
+    EXPECT_FALSE(std::filesystem::exists(folders.work / "No_Textur.txt"));
+    if (c.failingFile.empty()) {
+        EXPECT_TRUE(result.complete());
+        return;
+    }
+    ASSERT_EQ(result.problems.size(), 1u);
+    EXPECT_EQ(result.problems[0].kind, Problem::Kind::UnreadableSequence);
+    EXPECT_EQ(result.problems[0].path, folders.source / "fx" / c.failingFile);
+    EXPECT_NE(describe(result.problems[0]).find("line " + line), std::string::npos) << describe(result.problems[0]);
+    EXPECT_TRUE(result.missingFrames.empty()) << "its frames are not guessed";
+}
+
+INSTANTIATE_TEST_SUITE_P(CopyJob, MarkedTexts, testing::ValuesIn(kMarkedTexts),
+    [](const testing::TestParamInfo<MarkedTextCase> &row) { return std::string(row.param.name); });
+
+// Input that makes the result surely not what was meant is a caution; the
+// job goes on as asked, its result and status as they would be.
+struct CautionCase {
+    const char *name;
+    std::string origList;
+    Files source;
+    std::vector<std::string> cautions; // "kind lines example"
+};
+
+const CautionCase kCautions[] = {
+    {"NamesAsTheModelsWriteThem", "act\\a\r\nact\\b.v2\r\n", {{"act/a.dds", "a"}}, {}},
+    {"LinesWithASlash", "act/a\r\nact\\b\r\nfx/c\r\n", {{"act/a.dds", "a"}}, {"paths 2 act/a"}},
+    {"LinesWithAnExtension", "act\\b\r\nact\\a.DDS\r\nfx\\c.seq\r\n", {{"act/a.dds", "a"}},
+        {"paths 2 act\\a.DDS"}},
+    {"TexturesFolderWithoutTextures", "", {{"readme.txt", "r"}, {"act/a.png", "p"}}, {"no-textures 0 "}},
+};
+
+class Cautions : public testing::TestWithParam<CautionCase> { };
+
+std::vector<std::string> cautionsOf(const JobReport &report)
+{
+    std::vector<std::string> told;
+    for (const Caution &caution : report.cautions)
+        told.push_back(std::string(caution.kind == Caution::Kind::PathLikeOriginals ? "paths " : "no-textures ")
+            + std::to_string(caution.lines) + " " + toUtf8(caution.example));
+    return told;
+}
+
+TEST_P(Cautions, AreToldAndChangeNothingElse)
+{
+    const CautionCase &c = GetParam();
+    for (const JobKind *kind : {&kDryRunJob, &kCopyJob}) {
+        JobFolders folders;
+        writeFile(folders.work / "OrigTextur.txt", c.origList);
+        for (const auto &[path, text] : c.source)
+            writeFile(folders.source / path, text);
+        writeFile(folders.models / "m.ogf", modelNaming({"act\\a"}));
+        RecordingForm form;
+        const JobReport result = CopyTextures(form, folders.job(*kind));
+        ASSERT_TRUE(result.complete()) << kind->name << ": " << describe(result.error);
+        EXPECT_EQ(cautionsOf(result), c.cautions) << kind->name;
+        for (const Caution &caution : result.cautions)
+            EXPECT_NE(Wording().caution(caution).find(pathText(caution.path)), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CopyJob, Cautions, testing::ValuesIn(kCautions),
+    [](const testing::TestParamInfo<CautionCase> &row) { return std::string(row.param.name); });

@@ -176,7 +176,37 @@ const TextFileFault kTextFileFaults[] = {
         "FileTooLarge"},
     {"FourGigabytes", [](const std::filesystem::path &p) { writeSparseFile(p, std::uint64_t(4) << 30); },
         "FileTooLarge"},
+    {"Utf8MarkOverOtherBytes", [](const std::filesystem::path &p) { writeFile(p, "\xEF\xBB\xBFok\r\n\xE0\r\n"); },
+        "NotUtf8"},
 };
+
+// The first line that is not UTF-8 after the UTF-8 mark, lines broken as
+// textLines breaks them; none without the mark or when the text is UTF-8.
+struct BadLineCase {
+    const char *name;
+    std::string bytes;
+    std::optional<std::size_t> line;
+};
+
+const BadLineCase kBadLines[] = {
+    {"Valid", "\xEF\xBB\xBF\xd1\x85\r\ny", std::nullopt},
+    {"NoMarkIsTheCodePages", "\xE0\r\n", std::nullopt},
+    {"FirstLine", "\xEF\xBB\xBF\xC3", 1},
+    {"AfterCrLf", "\xEF\xBB\xBFok\r\nok\r\n\xFF\r\nok", 3},
+    {"AfterCrAndLf", "\xEF\xBB\xBF" "a\rb\nc\n\n\xC3(", 5},
+    {"TruncatedAtTheEnd", "\xEF\xBB\xBF" "a\n\xD1", 2},
+    {"SequenceCutByABreak", "\xEF\xBB\xBF" "a\n\xD1\n\x85", 2},
+    {"EncodedSurrogate", "\xEF\xBB\xBF\xED\xA0\x80", 1},
+};
+
+class FirstLineNotUtf8 : public testing::TestWithParam<BadLineCase> { };
+
+TEST_P(FirstLineNotUtf8, IsFound)
+{
+    EXPECT_EQ(firstLineNotUtf8(GetParam().bytes), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextFile, FirstLineNotUtf8, testing::ValuesIn(kBadLines), rowName<BadLineCase>);
 
 // Never waits on a special file and never reads past the limit: an error names the file.
 TEST_P(TextFileFaults, RefusedWithAnErrorNamingTheFile)

@@ -4,6 +4,7 @@
 // POSIX (raw-byte names, folder descriptors): test_hostile_trees_posix.cpp.
 #include "CopyTextures.h"
 #include "ListTextures.h"
+#include "UnusedTextures.h"
 #include "text/TextFile.h"
 #include "platform/WorkFolderLock.h"
 #include "support/CopyJobTest.h"
@@ -172,13 +173,40 @@ TEST_F(HostileTrees, OrigListLargerThanTheLimitIsRefusedByName)
     EXPECT_FALSE(std::filesystem::exists(folders.work / "No_Textur.txt"));
 }
 
-TEST_F(HostileTrees, SequenceLargerThanTheLimitIsOneFailedFile)
+// A sequence too large to read for its frames is still copied: counted once,
+// as copied (to copy, in a dry run), never as failed, with one problem of its
+// own kind naming it; unused does not list it.
+struct OverLimitSequenceCase {
+    const char *name;
+    const JobKind *kind;
+    int copied;
+};
+
+class OverLimitSequence : public testing::TestWithParam<OverLimitSequenceCase> { };
+
+TEST_P(OverLimitSequence, IsCountedOnceWithItsFramesAsAProblem)
 {
+    JobFolders folders;
+    writeFile(folders.work / "OrigTextur.txt", "");
     writeSparseFile(folders.source / "fx/fire.seq", kMaxTextFileBytes + 1);
     writeFile(folders.models / "m.ogf", modelNaming({"fx\\fire"}));
-    const JobReport result = CopyTextures(form, job);
+    clltr job = folders.job(*GetParam().kind);
+    job.Details = Detail::PerName;
+    RecordingForm form;
+    const JobReport result = GetParam().kind->run(form, job);
     ASSERT_TRUE(result.finished()) << describe(result.error);
-    EXPECT_EQ(result.failedFiles, 1);
+    EXPECT_EQ(result.copiedFiles, GetParam().copied);
+    EXPECT_EQ(result.failedFiles, 0);
+    EXPECT_TRUE(result.unused.empty());
     ASSERT_EQ(result.problems.size(), 1u);
+    EXPECT_EQ(result.problems[0].kind, Problem::Kind::UnreadableSequence);
     EXPECT_EQ(result.problems[0].path, folders.source / "fx/fire.seq");
+    EXPECT_EQ(describe(result.problems[0]).find("Cannot copy"), std::string::npos) << describe(result.problems[0]);
+    for (const TextureEntry &texture : result.textures)
+        EXPECT_EQ(texture.fate, TextureFate::Sequence);
 }
+
+INSTANTIATE_TEST_SUITE_P(HostileTrees, OverLimitSequence,
+    testing::Values(OverLimitSequenceCase{"Copy", &kCopyJob, 1}, OverLimitSequenceCase{"DryRun", &kDryRunJob, 1},
+        OverLimitSequenceCase{"Unused", &kUnusedJob, 0}),
+    [](const testing::TestParamInfo<OverLimitSequenceCase> &row) { return std::string(row.param.name); });

@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(OkCommand, OkEnds,
             endedAs(JobEnding::Finished, {}, {{Problem::Kind::UnreadableModel, "a.ogf", "denied"}}),
             {"textures", "No_Textur.txt"},
             {"status: Моделей: 2, имён текстур: 5; скопировано файлов: 0, уже было: 0, не найдено имён: 0, не "
-             "скопировано: 0; текстуры: | R/work/textures | ",
+             "найдено кадров: 0, не скопировано: 0; текстуры: | R/work/textures | ",
                 "warning Kelvarn: Эти модели не удалось прочитать, они пропущены:\nНе удаётся прочитать a.ogf: "
                 "denied"}},
         EndCase{"CopyFailed", &kCopyJob, endedAs(JobEnding::Failed, jobfault::CannotWrite{"f", "full"}), {},

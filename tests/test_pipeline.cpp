@@ -55,7 +55,7 @@ TEST_F(Pipeline, DryRunTellsWhatTheCopyThenDoes)
             + "missing wpn\\gone\n"
               "missing wpn\\x\xC2\x98\n"
               "2 models read, 6 texture names; 4 files to copy (44 bytes), 1 files already present, "
-              "2 texture names missing, 0 files failed\n");
+              "2 texture names missing, 0 frames missing, 0 files failed\n");
 
     const CliRun copy = run({"copy", "models", "source", "--bump", "--workdir", "work"});
     ASSERT_EQ(copy.status, cli::Done) << copy.err;
@@ -97,7 +97,8 @@ TEST_F(Pipeline, JsonReportHoldsEveryModelNameAndResolution)
         {"ACT\\A", {{"name", "ACT\\A"}, {"resolved", "file"}, {"file", "act/a.dds"}}},
         {"fx\\fire",
             {{"name", "fx\\fire"}, {"resolved", "sequence"}, {"file", "fx/fire.seq"},
-                {"frames", {"fx\\fire_01", "fx\\fire_02"}}}},
+                {"frames",
+                    {{{"name", "fx\\fire_01"}, {"resolved", "file"}}, {{"name", "fx\\fire_02"}, {"resolved", "file"}}}}}},
         {"wpn\\gone", {{"name", "wpn\\gone"}, {"resolved", "missing"}}},
         {"wpn\\x\x98", {{"name", "wpn\\x\u0098"}, {"bytes", "77706e5c7898"}, {"resolved", "missing"}}},
     };
@@ -107,7 +108,7 @@ TEST_F(Pipeline, JsonReportHoldsEveryModelNameAndResolution)
     EXPECT_EQ(report["problems"], nlohmann::json::array());
     EXPECT_EQ(report["summary"],
         nlohmann::json({{"models", 2}, {"textureNames", 6}, {"filesCopied", 3}, {"filesPresent", 1},
-            {"namesMissing", 2}, {"filesFailed", 0}}));
+            {"namesMissing", 2}, {"framesMissing", 0}, {"filesFailed", 0}}));
 }
 
 TEST_F(Pipeline, JsonReportOfAListNamesTheModels)

@@ -54,7 +54,8 @@ TEST_F(EveryText, HasItsRussianTranslation)
     using Why = jobfault::BadFolder::Why;
     std::vector<JobError> errors = {jobfault::UnknownCodePage{"s"}, jobfault::MissingOrigList{"f"},
         jobfault::SourceIsTarget{"f"}, jobfault::WorkFolderBusy{"f"}, jobfault::CannotRead{"f", "r"},
-        jobfault::CannotWrite{"f", "r"}, jobfault::FileTooLarge{"f", 1 << 20}, jobfault::Unexpected{"r"}};
+        jobfault::CannotWrite{"f", "r"}, jobfault::NotUtf8{"f", 2}, jobfault::FileTooLarge{"f", 1 << 20},
+        jobfault::Unexpected{"r"}};
     for (const FolderRole role : {FolderRole::Models, FolderRole::Textures})
         for (const Why why : {Why::EmptyName, Why::Missing, Why::NotAFolder})
             errors.push_back(jobfault::BadFolder{role, "f", why});
@@ -65,10 +66,13 @@ TEST_F(EveryText, HasItsRussianTranslation)
              Problem::Kind::UnreadableSequence})
         problems.insert(problems.end(), 21, Problem{kind, "f", "r"});
     EXPECT_EQ(wording.problems(problems).size(), 4u * (1 + 20 + 1));
+    EXPECT_EQ(wording.missingFrames(std::vector<MissingFrame>(21, MissingFrame{"m", "s", u"f"})).size(), 1u + 20 + 1);
     JobReport result;
     for (const std::string &text : {wording.searching(), wording.reading(1, 2), wording.done(kListJob.counts(wording, result), Wording::Written::List),
              kCopyJob.counts(wording, result), kDryRunJob.counts(wording, result), kUnusedJob.counts(wording, result),
-             wording.done("", Wording::Written::Textures), wording.stopped(), wording.failed(), wording.cannotOpen({"a"})})
+             wording.done("", Wording::Written::Textures), wording.stopped(), wording.failed(), wording.cannotOpen({"a"}), wording.notFound("f"),
+             wording.caution({Caution::Kind::PathLikeOriginals, "f", 2, u"a/b"}),
+             wording.caution({Caution::Kind::NoTextureFiles, "f", 0, {}})})
         EXPECT_FALSE(text.empty());
     EXPECT_TRUE(m_untranslated.empty()) << "untranslated: " << *m_untranslated.begin();
 }
@@ -109,6 +113,15 @@ JobReport withModels(JobEnding ending = JobEnding::Finished, JobError error = {}
 }
 
 const Problem kUnreadable{Problem::Kind::UnreadableModel, "a.ogf", "denied"};
+
+JobReport withMissingFrame()
+{
+    JobReport result = withModels();
+    result.missingFrameNames = 1;
+    result.missingFrames = {{"a.ogf", "fx", u"fx\\f2"}};
+    return result;
+}
+
 const JobError kBusy = jobfault::WorkFolderBusy{"w"};
 
 class JobEnds : public testing::TestWithParam<JobEndCase> { };
@@ -130,12 +143,18 @@ INSTANTIATE_TEST_SUITE_P(Wording, JobEnds,
     testing::Values(JobEndCase{"ListDone", withModels(), &kListJob,
                         "Моделей: 2, имён текстур: 5; список:", fs::path("w") / "Spisok_Textur.txt", std::nullopt, ""},
         JobEndCase{"CopyDone", withModels(), &kCopyJob,
-            "Моделей: 2, имён текстур: 5; скопировано файлов: 0, уже было: 0, не найдено имён: 0, не скопировано: "
-            "0; текстуры:",
+            "Моделей: 2, имён текстур: 5; скопировано файлов: 0, уже было: 0, не найдено имён: 0, не найдено "
+            "кадров: 0, не скопировано: 0; текстуры:",
             fs::path("w") / "textures", std::nullopt, ""},
         JobEndCase{"FilesPassedOver", withModels(JobEnding::Finished, {}, {kUnreadable}), &kListJob,
             "Моделей: 2, имён текстур: 5; список:", fs::path("w") / "Spisok_Textur.txt", MessageKind::Warning,
             "Эти модели не удалось прочитать, они пропущены:\nНе удаётся прочитать a.ogf: denied"},
+        JobEndCase{"MissingFrame", withMissingFrame(), &kCopyJob,
+            "Моделей: 2, имён текстур: 5; скопировано файлов: 0, уже было: 0, не найдено имён: 0, не найдено "
+            "кадров: 1, не скопировано: 0; текстуры:",
+            fs::path("w") / "textures", MessageKind::Warning,
+            "Эти кадры последовательностей нигде не найдены и пропущены:\na.ogf: последовательность fx называет "
+            "кадр fx\\f2, он нигде не найден"},
         JobEndCase{"Failed", withModels(JobEnding::Failed, kBusy, {kUnreadable}), &kCopyJob,
             "Работа не выполнена; подробности в сообщении.", fs::path(), MessageKind::Error,
             "В папке w уже идёт другая работа Kelvarn; повторите, когда она закончится\nЭти модели"},

@@ -213,7 +213,7 @@ private slots:
         QVERIFY(m_desktop.messages[0].text.startsWith(
             QStringLiteral("Эти текстуры не удалось скопировать:\nНе удаётся скопировать")));
         QVERIFY(m_form->Label1->toolTip().contains(
-            QStringLiteral("скопировано файлов: 0, уже было: 0, не найдено имён: 0, не скопировано: 1")));
+            QStringLiteral("скопировано файлов: 0, уже было: 0, не найдено имён: 0, не найдено кадров: 0, не скопировано: 1")));
     }
 
     void copyOntoItselfIsRefused()

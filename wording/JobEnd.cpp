@@ -27,6 +27,10 @@ std::optional<JobMessage> endMessage(const JobReport &result, const Wording &wor
     if (result.ending == JobEnding::Stopped)
         return std::nullopt;
     std::vector<std::string> lines = wording.problems(result.problems);
+    for (const Caution &caution : result.cautions)
+        lines.push_back(wording.caution(caution));
+    const std::vector<std::string> frames = wording.missingFrames(result.missingFrames);
+    lines.insert(lines.end(), frames.begin(), frames.end());
     if (result.error)
         lines.insert(lines.begin(), wording.error(result.error));
     if (lines.empty())

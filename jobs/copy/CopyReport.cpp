@@ -35,7 +35,7 @@ json texturesJson(const JobReport &report, const CodePage &codePage)
         if (texture.frames) {
             entry["frames"] = json::array();
             for (const FrameEntry &frame : *texture.frames)
-                entry["frames"].push_back(toUtf8(frame.name));
+                entry["frames"].push_back({{"name", toUtf8(frame.name)}, {"resolved", fateName(frame.fate)}});
         }
         textures.push_back(std::move(entry));
     }
@@ -61,19 +61,20 @@ std::string copyCounts(const Wording &wording, const JobReport &report)
 {
     const auto number = [](auto value) { return std::to_string(value); };
     return wording.text("%1 models read, %2 texture names; %3 files copied, %4 files already present, %5 texture "
-                        "names missing, %6 files failed",
+                        "names missing, %6 frames missing, %7 files failed",
         {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
-            number(report.presentFiles), number(report.missingNames), number(report.failedFiles)});
+            number(report.presentFiles), number(report.missingNames), number(report.missingFrameNames),
+            number(report.failedFiles)});
 }
 
 std::string dryRunCounts(const Wording &wording, const JobReport &report)
 {
     const auto number = [](auto value) { return std::to_string(value); };
     return wording.text("%1 models read, %2 texture names; %3 files to copy (%4 bytes), %5 files already present, "
-                        "%6 texture names missing, %7 files failed",
+                        "%6 texture names missing, %7 frames missing, %8 files failed",
         {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
             number(report.bytesToCopy), number(report.presentFiles), number(report.missingNames),
-            number(report.failedFiles)});
+            number(report.missingFrameNames), number(report.failedFiles)});
 }
 
 json copySections(const JobReport &report, const CodePage &codePage)
@@ -91,7 +92,8 @@ json dryRunSections(const JobReport &report, const CodePage &codePage)
 json copyFigures(const JobReport &report)
 {
     return {{"filesCopied", report.copiedFiles}, {"filesPresent", report.presentFiles},
-        {"namesMissing", report.missingNames}, {"filesFailed", report.failedFiles}};
+        {"namesMissing", report.missingNames}, {"framesMissing", report.missingFrameNames},
+        {"filesFailed", report.failedFiles}};
 }
 
 json dryRunFigures(const JobReport &report)

@@ -39,3 +39,11 @@ void SourceIndex::forEachFile(const std::function<void(const std::filesystem::pa
         for (const Spelling &spelling : spellings)
             use(spelling.onDisk);
 }
+
+bool isTextureFile(const std::filesystem::path &path)
+{
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+        [](unsigned char c) { return char(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+    return extension == ".dds" || extension == ".seq";
+}

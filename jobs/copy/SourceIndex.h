@@ -11,6 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
+// True for a texture file: a ".dds" image or a ".seq" sequence, in any letter case.
+bool isTextureFile(const std::filesystem::path &path);
+
 // Every file below a textures folder, found by its relative path in any
 // letter case: texture names come from Windows data, where "Act\Foo" and
 // "act\foo.dds" are the same file. Built once per job.

@@ -76,8 +76,11 @@ void TextureResolver::resolvePendingSequences()
         const std::vector<std::u16string> lines = NormalizeSequenceFile(file.lines);
         const std::u16string folder = textureFolder(relativePathText(sequence, m_codePage, u'/'));
         std::vector<std::u16string> &frames = m_frames[sequence];
-        for (std::size_t i = 1; i < lines.size(); ++i)
+        for (std::size_t i = 1; i < lines.size(); ++i) {
             frames.push_back(resolveFrame(lines[i], folder));
+            if (m_resolved.at(frames.back()).kind == Resolution::Kind::Missing)
+                noteMissingFrame(sequence, frames.back());
+        }
     }
 }
 
@@ -96,13 +99,22 @@ std::u16string TextureResolver::resolveFrame(const std::u16string &line, const s
     return frame;
 }
 
-std::vector<FrameEntry> TextureResolver::frames(const std::filesystem::path &sequence) const
+void TextureResolver::noteMissingFrame(const std::filesystem::path &sequence, const std::u16string &frame)
 {
-    std::vector<FrameEntry> frames;
-    if (const auto found = m_frames.find(sequence); found != m_frames.end())
-        for (const std::u16string &name : found->second)
-            frames.push_back({name, m_resolved.at(name).kind});
-    return frames;
+    m_newMissingFrames.emplace_back(sequence, frame);
+    m_missingFrameNames.insert(frame);
+}
+
+std::vector<std::pair<std::filesystem::path, std::u16string>> TextureResolver::takeMissingFrames()
+{
+    return std::exchange(m_newMissingFrames, {});
+}
+
+const std::vector<std::u16string> &TextureResolver::frames(const std::filesystem::path &sequence) const
+{
+    static const std::vector<std::u16string> kNone;
+    const auto found = m_frames.find(sequence);
+    return found != m_frames.end() ? found->second : kNone;
 }
 
 std::vector<Problem> TextureResolver::unreadableSequences() const

@@ -12,6 +12,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 // Finds textures in the source folder and hands each file they need to
@@ -32,10 +33,14 @@ public:
     bool resolve(const std::u16string &name);
     // How a name given to resolve() before came out.
     const Resolution &resolution(const std::u16string &name) const { return m_resolved.at(name); }
-    // The frames of a sequence reached, each as it resolved (none when it could not be read).
-    std::vector<FrameEntry> frames(const std::filesystem::path &sequence) const;
+    // The frames of a sequence reached, as the names they resolved as (none when it could not be read).
+    const std::vector<std::u16string> &frames(const std::filesystem::path &sequence) const;
     // Every file reached so far, below the textures folder.
     const std::set<std::filesystem::path> &reached() const { return m_reached; }
+    // The frames found nowhere since the last call, each with its sequence (which leaves it out).
+    std::vector<std::pair<std::filesystem::path, std::u16string>> takeMissingFrames();
+    // How many distinct frame names were found nowhere.
+    int missingFrameNameCount() const { return int(m_missingFrameNames.size()); }
     // Sequence files that could not be read for their frames, one per file, by path.
     std::vector<Problem> unreadableSequences() const;
 
@@ -46,6 +51,7 @@ private:
     void resolvePendingSequences();
     // Resolves a frame of a sequence; returns the name it resolved as.
     std::u16string resolveFrame(const std::u16string &line, const std::u16string &sequenceFolder);
+    void noteMissingFrame(const std::filesystem::path &sequence, const std::u16string &frame);
 
     const SourceIndex &m_source;
     const std::filesystem::path m_sourceDir;
@@ -57,6 +63,8 @@ private:
     std::set<std::filesystem::path> m_reached; // relative paths handed to m_reach
     std::vector<std::filesystem::path> m_pendingSequences; // reached, frames not yet resolved
     std::map<std::filesystem::path, Problem> m_unreadableSequences;
+    std::vector<std::pair<std::filesystem::path, std::u16string>> m_newMissingFrames; // not yet taken
+    std::unordered_set<std::u16string> m_missingFrameNames;
 };
 
 // Resolves name and, when bump asks, its bump-map variants ("_bump",

@@ -18,15 +18,40 @@ struct Resolution {
     std::filesystem::path file; // an image or a sequence: its path below the textures folder
 };
 
+// What became of a texture name: a file copied (or there already), an
+// original texture, nothing, or a file that could not be copied.
+enum class TextureFate { Image, Sequence, Original, Missing, Failed };
+
 // One frame a sequence names, as it resolved.
 struct FrameEntry {
     std::u16string name; // the texture name it resolved as
-    Resolution::Kind kind;
+    TextureFate fate;
+};
+
+// A frame a sequence names that was found nowhere: the sequence leaves it
+// out. Told once per sequence, with the model that reached the sequence.
+struct MissingFrame {
+    std::filesystem::path model; // below the models folder
+    std::filesystem::path sequence; // below the textures folder
+    std::u16string frame; // the texture name it was looked for as
+};
+
+// Something in a job's input that makes its result surely not what was
+// meant. The job goes on as asked; the status stays as it is.
+struct Caution {
+    enum class Kind {
+        PathLikeOriginals, // lines of the list of original textures written as file paths: they match no name
+        NoTextureFiles, // a textures folder with no .dds or .seq file at all: the wrong folder, likely
+    };
+    Kind kind;
+    std::filesystem::path path; // the list or the folder
+    int lines = 0; // PathLikeOriginals: how many
+    std::u16string example; // PathLikeOriginals: the first of them
 };
 
 // What became of one distinct texture name of the models.
 struct TextureEntry {
-    enum class Fate { Image, Sequence, Original, Missing, Failed };
+    using Fate = TextureFate;
     std::u16string name;
     Fate fate;
     std::filesystem::path file; // an image or a sequence: where it came from, below the textures folder
@@ -57,17 +82,20 @@ struct JobReport {
     JobEnding ending = JobEnding::Finished;
     JobError error; // why the job failed
     std::vector<Problem> problems; // what was passed over, in the order met
+    std::vector<Caution> cautions; // copy, dry run, unused
     int modelCount = 0;
     int textureNameCount = 0;
     int copiedFiles = 0; // copy: files copied now (dry run: to copy)
     int presentFiles = 0; // copy: files in the target before the job
     int missingNames = 0; // copy: distinct names found nowhere
+    int missingFrameNames = 0; // copy: distinct frame names found nowhere
     int failedFiles = 0; // copy: files that could not be copied or read
     std::uint64_t bytesToCopy = 0; // dry run: the size of the files it would copy
     std::vector<Model> models; // per name: every model
     std::vector<TextureEntry> textures; // per name: in the order the models first name them
     std::vector<PlannedFile> plan; // dry run: by path
     std::vector<std::u16string> missing; // copy: distinct names found nowhere, first seen first
+    std::vector<MissingFrame> missingFrames; // copy: in the order met
     std::vector<SizedFile> unused; // unused: by path
 
     // The report of a job that failed for error, having done nothing else.

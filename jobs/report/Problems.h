@@ -56,6 +56,12 @@ struct CannotWrite {
     std::filesystem::path file;
     std::string reason;
 };
+// A text file whose byte-order mark says UTF-8 but whose text is not: the
+// first line (counted from 1) that is not.
+struct NotUtf8 {
+    std::filesystem::path file;
+    std::size_t line;
+};
 struct FileTooLarge {
     std::filesystem::path file;
     std::uint64_t limitBytes;
@@ -71,7 +77,7 @@ class JobError {
 public:
     using Fault = std::variant<std::monostate, jobfault::UnknownCodePage, jobfault::BadFolder,
         jobfault::MissingOrigList, jobfault::SourceIsTarget, jobfault::WorkFolderBusy, jobfault::CannotRead,
-        jobfault::CannotWrite, jobfault::FileTooLarge, jobfault::Unexpected>;
+        jobfault::CannotWrite, jobfault::NotUtf8, jobfault::FileTooLarge, jobfault::Unexpected>;
 
     JobError() = default;
     template <typename Kind>

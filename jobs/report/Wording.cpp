@@ -114,6 +114,10 @@ std::string Wording::error(const JobError &error) const
             [this](const CannotWrite &fault) {
                 return text("Cannot write %1: %2", {pathText(fault.file), fault.reason});
             },
+            [this](const NotUtf8 &fault) {
+                return text("Cannot read %1: its line %2 is not UTF-8 though the file begins with the UTF-8 mark",
+                    {pathText(fault.file), std::to_string(fault.line)});
+            },
             [this](const FileTooLarge &fault) {
                 return text("Cannot read %1: it is larger than %2 MiB",
                     {pathText(fault.file), std::to_string(fault.limitBytes >> 20)});
@@ -121,6 +125,11 @@ std::string Wording::error(const JobError &error) const
             [this](const Unexpected &fault) { return text("The job failed: %1", {fault.what}); },
         },
         error.fault());
+}
+
+std::string Wording::notFound(const std::filesystem::path &file) const
+{
+    return text("%1 not found", {pathText(file)});
 }
 
 std::string Wording::problem(const Problem &problem) const
@@ -139,6 +148,24 @@ std::string Wording::problem(const Problem &problem) const
     return text("Cannot read the frames of %1: %2", {path, problem.reason});
 }
 
+template <typename Item, typename Fits, typename TextOf>
+std::vector<std::string> Wording::section(
+    const char *heading, const std::vector<Item> &items, Fits fits, TextOf textOf) const
+{
+    std::vector<std::string> lines;
+    std::size_t more = 0;
+    for (const Item &item : items)
+        if (fits(item) && lines.size() < kMaxListedProblems)
+            lines.push_back(textOf(item));
+        else if (fits(item))
+            ++more;
+    if (more > 0)
+        lines.push_back(text("… and %1 more", {std::to_string(more)}));
+    if (!lines.empty())
+        lines.insert(lines.begin(), text(heading));
+    return lines;
+}
+
 std::vector<std::string> Wording::problems(const std::vector<Problem> &problems) const
 {
     const std::pair<Problem::Kind, const char *> headings[]
@@ -148,21 +175,34 @@ std::vector<std::string> Wording::problems(const std::vector<Problem> &problems)
             {Problem::Kind::UnreadableSequence, "The frames of these sequences could not be read:"}};
     std::vector<std::string> lines;
     for (const auto &[kind, heading] : headings) {
-        std::vector<std::string> listed;
-        std::size_t more = 0;
-        for (const Problem &each : problems)
-            if (each.kind == kind && listed.size() < kMaxListedProblems)
-                listed.push_back(problem(each));
-            else if (each.kind == kind)
-                ++more;
-        if (more > 0)
-            listed.push_back(text("… and %1 more", {std::to_string(more)}));
-        if (listed.empty())
-            continue;
-        lines.push_back(text(heading));
+        const std::vector<std::string> listed = section(
+            heading, problems, [kind](const Problem &each) { return each.kind == kind; },
+            [this](const Problem &each) { return problem(each); });
         lines.insert(lines.end(), listed.begin(), listed.end());
     }
     return lines;
+}
+
+std::string Wording::caution(const Caution &caution) const
+{
+    if (caution.kind == Caution::Kind::NoTextureFiles)
+        return text("The textures folder %1 holds no .dds or .seq file; is it the right folder?", {pathText(caution.path)});
+    return text("%1 has %2 lines written as file paths, such as %3: texture names have no extension and \\ between "
+                "folders, so these match no name",
+        {pathText(caution.path), std::to_string(caution.lines), toUtf8(caution.example)});
+}
+
+std::string Wording::missingFrame(const MissingFrame &frame) const
+{
+    return text("%1: the sequence %2 names the frame %3, found nowhere",
+        {pathText(frame.model), pathText(frame.sequence), toUtf8(frame.frame)});
+}
+
+std::vector<std::string> Wording::missingFrames(const std::vector<MissingFrame> &frames) const
+{
+    return section(
+        "These frames of sequences were found nowhere and were left out:", frames,
+        [](const MissingFrame &) { return true; }, [this](const MissingFrame &frame) { return missingFrame(frame); });
 }
 
 std::string Wording::searching() const

@@ -26,9 +26,17 @@ public:
 
     std::string error(const JobError &error) const;
     std::string problem(const Problem &problem) const;
+    // That a file the user named is not there.
+    std::string notFound(const std::filesystem::path &file) const;
     // The problems of a finished job, grouped by kind under a heading each; at
     // most a screenful listed of each kind.
     std::vector<std::string> problems(const std::vector<Problem> &problems) const;
+    // Why the result is surely not what was meant.
+    std::string caution(const Caution &caution) const;
+    // A frame found nowhere, naming the model, the sequence and the frame.
+    std::string missingFrame(const MissingFrame &frame) const;
+    // The frames found nowhere, under a heading; at most a screenful listed.
+    std::vector<std::string> missingFrames(const std::vector<MissingFrame> &frames) const;
     std::string searching() const;
     std::string reading(int position, int count) const;
     // What a finished job wrote, shown after its counts.
@@ -44,6 +52,10 @@ public:
     std::string text(const char *english, std::initializer_list<std::string> values = {}) const;
 
 private:
+    // heading, then the first screenful of the texts textOf gives of the items that fit; none when none fit.
+    template <typename Item, typename Fits, typename TextOf>
+    std::vector<std::string> section(
+        const char *heading, const std::vector<Item> &items, Fits fits, TextOf textOf) const;
     std::string badFolder(const jobfault::BadFolder &fault) const;
 
     Translation m_translation;

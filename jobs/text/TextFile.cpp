@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 // UTF-16 code units stored in either byte order; a last odd byte is no
 // character and is left out.
 std::u16string decodeUtf16(std::string_view bytes, bool bigEndian)
@@ -22,8 +24,8 @@ std::u16string decodeUtf16(std::string_view bytes, bool bigEndian)
 
 std::u16string decodeText(std::string_view bytes, const CodePage &codePage)
 {
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        return decodeUtf8(bytes.substr(3)).value_or(std::u16string());
+    if (bytes.starts_with(kUtf8Mark))
+        return decodeUtf8(bytes.substr(kUtf8Mark.size())).value_or(std::u16string());
     if (bytes.starts_with("\xFF\xFE"))
         return decodeUtf16(bytes.substr(2), false);
     if (bytes.starts_with("\xFE\xFF"))
@@ -51,6 +53,25 @@ std::vector<std::u16string> textLines(std::string_view bytes, const CodePage &co
     return lines;
 }
 
+std::optional<std::size_t> firstLineNotUtf8(std::string_view bytes)
+{
+    if (!bytes.starts_with(kUtf8Mark))
+        return std::nullopt;
+    std::string_view text = bytes.substr(kUtf8Mark.size());
+    if (decodeUtf8(text))
+        return std::nullopt;
+    // A line break is one byte that no UTF-8 sequence holds, so the fault lies within one line.
+    std::size_t line = 1;
+    for (std::size_t end = text.find_first_of("\r\n"); end != std::string_view::npos;
+         end = text.find_first_of("\r\n"), ++line) {
+        if (!decodeUtf8(text.substr(0, end)))
+            return line;
+        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crLf ? 2 : 1));
+    }
+    return line;
+}
+
 TextFile readTextFile(const std::filesystem::path &path, const CodePage &codePage)
 {
     const auto fail = [&path](std::string reason) {
@@ -71,6 +92,8 @@ TextFile readTextFile(const std::filesystem::path &path, const CodePage &codePag
             return fail("the file got shorter while it was read");
         done += *got;
     }
+    if (const std::optional<std::size_t> line = firstLineNotUtf8(bytes))
+        return TextFile{{}, jobfault::NotUtf8{path, *line}};
     return {textLines(bytes, codePage), {}};
 }
 
@@ -78,6 +101,8 @@ std::string TextFile::failure() const
 {
     if (const auto *tooLarge = std::get_if<jobfault::FileTooLarge>(&error.fault()))
         return fmt::format("it is larger than {} MiB", tooLarge->limitBytes >> 20);
+    if (const auto *notUtf8 = std::get_if<jobfault::NotUtf8>(&error.fault()))
+        return fmt::format("its line {} is not UTF-8 though the file begins with the UTF-8 mark", notUtf8->line);
     if (const auto *unreadable = std::get_if<jobfault::CannotRead>(&error.fault()))
         return unreadable->reason;
     return {};

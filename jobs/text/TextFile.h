@@ -4,6 +4,7 @@
 #include "report/Problems.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,12 +15,18 @@ constexpr std::uint64_t kMaxTextFileBytes = std::uint64_t(16) << 20;
 // The lines of a text file's bytes. A byte-order mark selects UTF-8 or
 // UTF-16 (little- or big-endian); otherwise the bytes are in the code page.
 // Lines end at CR LF, CR or LF; a break at the very end adds no empty line; a
-// zero character ends the text; malformed UTF-8 after its mark reads as empty.
+// zero character ends the text; malformed UTF-8 after its mark reads as empty
+// (readTextFile refuses such a file: see firstLineNotUtf8).
 std::vector<std::u16string> textLines(std::string_view bytes, const CodePage &codePage);
+
+// When the bytes start with the UTF-8 byte-order mark but are not UTF-8, the
+// first line (counted from 1, lines broken as textLines breaks them) that is
+// not; nothing otherwise.
+std::optional<std::size_t> firstLineNotUtf8(std::string_view bytes);
 
 struct TextFile {
     std::vector<std::u16string> lines;
-    JobError error; // jobfault::CannotRead or jobfault::FileTooLarge, naming the file
+    JobError error; // jobfault::CannotRead, NotUtf8 or FileTooLarge, naming the file
 
     // Why it could not be read, as a reason beside its name.
     std::string failure() const;

@@ -22,12 +22,14 @@ inline std::string listSummary(int models, int names, const std::filesystem::pat
 
 struct CopyCounts {
     int models, names, copied, present, missing, failed;
+    int missingFrames = 0;
 };
 
 inline std::string copyCounts(const CopyCounts &c)
 {
     return std::to_string(c.copied) + " files copied, " + std::to_string(c.present) + " files already present, "
-        + std::to_string(c.missing) + " texture names missing, " + std::to_string(c.failed) + " files failed\n";
+        + std::to_string(c.missing) + " texture names missing, " + std::to_string(c.missingFrames) + " frames missing, "
+        + std::to_string(c.failed) + " files failed\n";
 }
 
 inline std::string copySummary(const CopyCounts &c)

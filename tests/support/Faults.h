@@ -30,6 +30,7 @@ inline std::string faultName(const JobError &error)
         std::string operator()(const WorkFolderBusy &) const { return "WorkFolderBusy"; }
         std::string operator()(const CannotRead &) const { return "CannotRead"; }
         std::string operator()(const CannotWrite &) const { return "CannotWrite"; }
+        std::string operator()(const NotUtf8 &) const { return "NotUtf8"; }
         std::string operator()(const FileTooLarge &) const { return "FileTooLarge"; }
         std::string operator()(const Unexpected &) const { return "Unexpected"; }
     };
@@ -45,6 +46,7 @@ struct Path {
     std::filesystem::path operator()(const WorkFolderBusy &fault) const { return fault.folder; }
     std::filesystem::path operator()(const CannotRead &fault) const { return fault.file; }
     std::filesystem::path operator()(const CannotWrite &fault) const { return fault.file; }
+    std::filesystem::path operator()(const NotUtf8 &fault) const { return fault.file; }
     std::filesystem::path operator()(const FileTooLarge &fault) const { return fault.file; }
     template <typename Other> std::filesystem::path operator()(const Other &) const { return {}; }
 };

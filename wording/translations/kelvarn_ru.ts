@@ -77,6 +77,30 @@
         <translation>Не удалось прочитать кадры этих последовательностей:</translation>
     </message>
     <message>
+        <source>Cannot read %1: its line %2 is not UTF-8 though the file begins with the UTF-8 mark</source>
+        <translation>Не удаётся прочитать %1: строка %2 не в UTF-8, хотя файл начинается с метки UTF-8</translation>
+    </message>
+    <message>
+        <source>The textures folder %1 holds no .dds or .seq file; is it the right folder?</source>
+        <translation>В папке текстур %1 нет ни одного файла .dds или .seq; та ли это папка?</translation>
+    </message>
+    <message>
+        <source>%1 has %2 lines written as file paths, such as %3: texture names have no extension and \ between folders, so these match no name</source>
+        <translation>В %1 строк, записанных как пути к файлам: %2, например %3; имена текстур пишутся без расширения и с \ между папками, поэтому эти строки не совпадут ни с одним именем</translation>
+    </message>
+    <message>
+        <source>%1 not found</source>
+        <translation>%1 не найден</translation>
+    </message>
+    <message>
+        <source>These frames of sequences were found nowhere and were left out:</source>
+        <translation>Эти кадры последовательностей нигде не найдены и пропущены:</translation>
+    </message>
+    <message>
+        <source>%1: the sequence %2 names the frame %3, found nowhere</source>
+        <translation>%1: последовательность %2 называет кадр %3, он нигде не найден</translation>
+    </message>
+    <message>
         <source>These model files could not be read and were skipped:</source>
         <translation>Эти модели не удалось прочитать, они пропущены:</translation>
     </message>
@@ -97,12 +121,12 @@
         <translation>Моделей: %1, имён текстур: %2</translation>
     </message>
     <message>
-        <source>%1 models read, %2 texture names; %3 files copied, %4 files already present, %5 texture names missing, %6 files failed</source>
-        <translation>Моделей: %1, имён текстур: %2; скопировано файлов: %3, уже было: %4, не найдено имён: %5, не скопировано: %6</translation>
+        <source>%1 models read, %2 texture names; %3 files copied, %4 files already present, %5 texture names missing, %6 frames missing, %7 files failed</source>
+        <translation>Моделей: %1, имён текстур: %2; скопировано файлов: %3, уже было: %4, не найдено имён: %5, не найдено кадров: %6, не скопировано: %7</translation>
     </message>
     <message>
-        <source>%1 models read, %2 texture names; %3 files to copy (%4 bytes), %5 files already present, %6 texture names missing, %7 files failed</source>
-        <translation>Моделей: %1, имён текстур: %2; к копированию файлов: %3 (%4 байт), уже было: %5, не найдено имён: %6, не скопировано: %7</translation>
+        <source>%1 models read, %2 texture names; %3 files to copy (%4 bytes), %5 files already present, %6 texture names missing, %7 frames missing, %8 files failed</source>
+        <translation>Моделей: %1, имён текстур: %2; к копированию файлов: %3 (%4 байт), уже было: %5, не найдено имён: %6, не найдено кадров: %7, не скопировано: %8</translation>
     </message>
     <message>
         <source>%1 unused files, %2 bytes</source>
