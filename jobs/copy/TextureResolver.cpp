@@ -100,8 +100,10 @@ std::vector<FrameEntry> TextureResolver::frames(const std::filesystem::path &seq
 {
     std::vector<FrameEntry> frames;
     if (const auto found = m_frames.find(sequence); found != m_frames.end())
-        for (const std::u16string &name : found->second)
-            frames.push_back({name, m_resolved.at(name).kind});
+        for (const std::u16string &name : found->second) {
+            const Resolution &resolution = m_resolved.at(name);
+            frames.push_back({name, resolution.kind, resolution.file});
+        }
     return frames;
 }
 
