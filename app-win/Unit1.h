@@ -52,6 +52,8 @@ public:
     // Shows text in the status, wrapped, under it path, cut in the middle to
     // fit, and under that remark.
     void showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark) override;
+    // The Windows window has no results view yet: what a job found stays in its files and the status.
+    void showResults(const clltr &, const JobReport &) override {}
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
