@@ -109,7 +109,7 @@ TEST_F(CopyResults, CopyGivesEachNameItsStateFileSizeAndModelsAttentionFirst)
     for (const TextureState state : kTextureStates)
         EXPECT_EQ(results.count(state), expected.contains(state) ? expected.at(state) : 0) << int(state);
     const TextureRow &copied = results.textures()[3];
-    EXPECT_EQ(copied.fileText, utf8Name("act/a.dds").u16string());
+    EXPECT_EQ(std::filesystem::path(copied.fileText), std::filesystem::path("act") / "a.dds");
     EXPECT_EQ(results.fileOf(copied), folders.source / "act/a.dds");
     ASSERT_EQ(results.problems().size(), 1u);
     EXPECT_EQ(results.problems()[0].kind, Problem::Kind::FailedCopy);
@@ -163,7 +163,7 @@ TEST(ListResults, GiveTheModelsWithTheirNamesInFileOrder)
     const JobResults results(job, ListTextures(form, job));
     ASSERT_EQ(results.models().size(), 2u);
     EXPECT_EQ(results.models()[0].path, u"n.ogf");
-    EXPECT_EQ(results.models()[1].path, (std::filesystem::path("sub") / "m.ogf").u16string());
+    EXPECT_EQ(std::filesystem::path(results.models()[1].path), std::filesystem::path("sub") / "m.ogf");
     EXPECT_EQ(results.models()[1].names, (std::vector<std::u16string>{u"b", u"a", u"b"}));
     EXPECT_TRUE(results.textures().empty());
     EXPECT_EQ(results.modelsUsing(u"a").size(), 2u);
