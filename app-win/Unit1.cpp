@@ -168,7 +168,8 @@ void TForm1::sizeWindow(UINT dpi, const RECT *suggested)
     SIZE client = m_formClient;
     const int margin = ::MulDiv(kResultsMargin, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
     if (m_resultsShown) {
-        client.cx = std::max<LONG>(client.cx, ::MulDiv(kResultsClient.cx, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI));
+        client.cx
+            = std::max<LONG>(client.cx, ::MulDiv(kResultsClient.cx, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI));
         client.cy += ::MulDiv(kResultsClient.cy, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
         RECT button = {};
         ::GetWindowRect(m_controls.Button1, &button);

@@ -85,8 +85,8 @@ std::optional<TextureState> TextureItems::state(int row) const
 
 bool TextureItems::rowBefore(int a, int b, int column) const
 {
-    return textureRowBefore(m_results.textures()[std::size_t(a)], m_results.textures()[std::size_t(b)],
-        TextureColumn(column));
+    return textureRowBefore(
+        m_results.textures()[std::size_t(a)], m_results.textures()[std::size_t(b)], TextureColumn(column));
 }
 
 std::filesystem::path TextureItems::folder(const QModelIndex &index) const

@@ -23,7 +23,8 @@ bool ResultsProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePare
 {
     if (sourceParent.isValid())
         return true; // a shown row shows everything below it
-    return (!m_state || m_rows->state(sourceRow) == m_state) && (m_filter.empty() || m_rows->matches(sourceRow, m_filter));
+    return (!m_state || m_rows->state(sourceRow) == m_state)
+        && (m_filter.empty() || m_rows->matches(sourceRow, m_filter));
 }
 
 bool ResultsProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const

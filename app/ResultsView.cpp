@@ -193,7 +193,8 @@ void ResultsView::openSelectedFolder()
     QTreeView *view = currentView();
     if (!view || !view->currentIndex().isValid())
         return;
-    const std::filesystem::path folder = currentProxy()->rows()->folder(currentProxy()->mapToSource(view->currentIndex()));
+    const std::filesystem::path folder
+        = currentProxy()->rows()->folder(currentProxy()->mapToSource(view->currentIndex()));
     if (!folder.empty())
         m_openFolder(folder);
 }
@@ -213,4 +214,3 @@ void ResultsView::showUsers()
     for (const ModelRow *model : users)
         Users->addItem(QString::fromStdU16String(model->path));
 }
-

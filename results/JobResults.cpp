@@ -184,8 +184,8 @@ void JobResults::addTextures(JobKind kind, const JobReport &report, const CodePa
 void JobResults::addProblems(const std::vector<Problem> &problems, const CodePage &codePage)
 {
     for (const Problem &problem : problems) {
-        ProblemRow row{problem.kind, problem.path, nameText(problem.path, codePage),
-            systemText(problem.reason, codePage), {}};
+        ProblemRow row{
+            problem.kind, problem.path, nameText(problem.path, codePage), systemText(problem.reason, codePage), {}};
         row.filterKey = filterKey({row.pathText, row.reason});
         m_problems.push_back(std::move(row));
     }

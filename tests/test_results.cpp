@@ -93,16 +93,17 @@ protected:
 TEST_F(CopyResults, CopyGivesEachNameItsStateFileSizeAndModelsAttentionFirst)
 {
     const JobResults results = run(JobKind::Copy);
-    EXPECT_EQ(describedRows(results), (std::vector<std::string>{
-                                          "bad\\t failed - 1",
-                                          "fx\\fire frames missing 25 1 [fx\\fire01 copied] [fx\\fire02 missing]",
-                                          "missing\\x missing - 1",
-                                          "act\\a copied 3 2",
-                                          "Act\\A2 copied 2 1",
-                                          "act\\b already present - 1",
-                                          "fx\\smoke copied 15 1 [fx\\smoke01 copied]",
-                                          "orig\\o original - 1",
-                                      }));
+    EXPECT_EQ(describedRows(results),
+        (std::vector<std::string>{
+            "bad\\t failed - 1",
+            "fx\\fire frames missing 25 1 [fx\\fire01 copied] [fx\\fire02 missing]",
+            "missing\\x missing - 1",
+            "act\\a copied 3 2",
+            "Act\\A2 copied 2 1",
+            "act\\b already present - 1",
+            "fx\\smoke copied 15 1 [fx\\smoke01 copied]",
+            "orig\\o original - 1",
+        }));
     const std::map<TextureState, int> expected{{TextureState::Missing, 1}, {TextureState::Failed, 1},
         {TextureState::FramesMissing, 1}, {TextureState::Copied, 3}, {TextureState::Present, 1},
         {TextureState::Original, 1}};
@@ -121,16 +122,17 @@ TEST_F(CopyResults, DryRunTellsWhatTheCopyWouldDo)
 {
     std::filesystem::remove(folders.target / "bad");
     const JobResults results = run(JobKind::DryRun);
-    EXPECT_EQ(describedRows(results), (std::vector<std::string>{
-                                          "fx\\fire frames missing 25 1 [fx\\fire01 would copy] [fx\\fire02 missing]",
-                                          "missing\\x missing - 1",
-                                          "act\\a would copy 3 2",
-                                          "Act\\A2 would copy 2 1",
-                                          "act\\b already present - 1",
-                                          "bad\\t would copy 1 1",
-                                          "fx\\smoke would copy 15 1 [fx\\smoke01 would copy]",
-                                          "orig\\o original - 1",
-                                      }));
+    EXPECT_EQ(describedRows(results),
+        (std::vector<std::string>{
+            "fx\\fire frames missing 25 1 [fx\\fire01 would copy] [fx\\fire02 missing]",
+            "missing\\x missing - 1",
+            "act\\a would copy 3 2",
+            "Act\\A2 would copy 2 1",
+            "act\\b already present - 1",
+            "bad\\t would copy 1 1",
+            "fx\\smoke would copy 15 1 [fx\\smoke01 would copy]",
+            "orig\\o original - 1",
+        }));
     EXPECT_EQ(results.count(TextureState::WouldCopy), 4);
     EXPECT_EQ(results.count(TextureState::Copied), 0);
     EXPECT_FALSE(std::filesystem::exists(folders.target / "act/a.dds"));
@@ -177,7 +179,7 @@ struct FilterCase {
     bool matches;
 };
 
-class Filter : public testing::TestWithParam<FilterCase> {};
+class Filter : public testing::TestWithParam<FilterCase> { };
 
 TEST_P(Filter, MatchesNamesAndPathsIgnoringLetterCase)
 {
@@ -201,8 +203,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, Filter,
 
 TEST(TextureSort, EachColumnSortsThenNameOrderIgnoringCase)
 {
-    const auto row = [](std::u16string name, TextureState state, std::u16string file,
-                         std::optional<std::uint64_t> size, int models) {
+    const auto row = [](std::u16string name, TextureState state, std::u16string file, std::optional<std::uint64_t> size,
+                         int models) {
         TextureRow made{name, state, {}, file, size, models, {}, ntfsKey(name), {}};
         return made;
     };
@@ -276,8 +278,8 @@ TEST(ResultsWordingTest, EveryTextHasItsRussianTranslation)
         wording.copyNames(), wording.modelsUsing(u"a", 2)};
     for (const TextureState state : kTextureStates)
         texts.push_back(wording.stateCount(state, 1));
-    for (const auto column : {TextureColumn::Name, TextureColumn::State, TextureColumn::File, TextureColumn::Size,
-             TextureColumn::Models})
+    for (const auto column :
+        {TextureColumn::Name, TextureColumn::State, TextureColumn::File, TextureColumn::Size, TextureColumn::Models})
         texts.push_back(wording.column(column));
     for (const auto column : {ModelColumn::Path, ModelColumn::Names})
         texts.push_back(wording.column(column));

@@ -329,7 +329,8 @@ private slots:
         QVERIFY(results->geometry().top() > m_form->Label1->geometry().bottom());
         QVERIFY(m_form->rect().contains(results->geometry()));
         QCOMPARE(tabTitles(results->Pages),
-            QStringList({QStringLiteral("Текстуры (3)"), QStringLiteral("Модели (2)"), QStringLiteral("Проблемы (0)")}));
+            QStringList(
+                {QStringLiteral("Текстуры (3)"), QStringLiteral("Модели (2)"), QStringLiteral("Проблемы (0)")}));
         QTreeView *view = results->currentView();
         QCOMPARE(shownColumn(view), QStringList({"act\\gone", "fx\\fire", "act\\a"}));
         QCOMPARE(shownColumn(view, 1),
@@ -411,7 +412,8 @@ private slots:
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QTRY_VERIFY(idle());
         ResultsView *results = m_form->Results;
-        QCOMPARE(tabTitles(results->Pages), QStringList({QStringLiteral("Модели (2)"), QStringLiteral("Проблемы (0)")}));
+        QCOMPARE(
+            tabTitles(results->Pages), QStringList({QStringLiteral("Модели (2)"), QStringLiteral("Проблемы (0)")}));
         QVERIFY(!results->States->isVisible()); // a list has no states
         QTreeView *view = results->currentView();
         QCOMPARE(shownColumn(view), QStringList({"n.ogf", "sub/m.ogf"}));
