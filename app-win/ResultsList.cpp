@@ -53,7 +53,7 @@ void ResultsList::show(const clltr &job, const JobReport &report)
 {
     clear();
     m_results = std::make_unique<JobResults>(job, report);
-    m_showsTextures = job.Kind == JobKind::Copy || job.Kind == JobKind::DryRun;
+    m_showsTextures = m_results->resolvesNames();
     if (m_showsTextures)
         addColumns({m_wording.column(TextureColumn::Name), m_wording.column(TextureColumn::State),
             m_wording.column(TextureColumn::File), m_wording.column(TextureColumn::Size),

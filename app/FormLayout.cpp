@@ -21,7 +21,7 @@ void placeControls(QWidget *form, QSize designedClient, const std::vector<Design
     double sx = textScale;
     double sy = textScale;
     for (const DesignedPlace &place : places) {
-        if (!place.showsCaption)
+        if (place.caption == CaptionRoom::None)
             continue;
         const QSize needed = place.widget->sizeHint();
         sx = std::max(sx, double(needed.width()) / place.rect.width());

@@ -6,11 +6,14 @@
 
 class QWidget;
 
+// Whether a control must be wide and tall enough for its caption.
+enum class CaptionRoom { Needed, None };
+
 // A control's place on the form as designed for a text height of 13 pixels.
 struct DesignedPlace {
     QWidget *widget;
     QRect rect; // relative to the widget's parent
-    bool showsCaption = true; // the control must be wide and tall enough for its caption
+    CaptionRoom caption = CaptionRoom::Needed;
 };
 
 // Puts every control at its designed place, scaled to the form's font and

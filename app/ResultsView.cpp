@@ -121,7 +121,7 @@ void ResultsView::showResults(const clltr &job, const JobReport &report)
 {
     clear();
     m_results = std::make_unique<JobResults>(job, report);
-    if (job.Kind == JobKind::Copy || job.Kind == JobKind::DryRun)
+    if (m_results->resolvesNames())
         m_textures = addPage(ResultsPage::Textures, new TextureItems(*m_results, m_wording, this));
     addPage(ResultsPage::Models, new ModelItems(*m_results, m_wording, this));
     addPage(ResultsPage::Problems, new ProblemItems(*m_results, m_wording, this));

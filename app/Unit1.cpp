@@ -2,8 +2,9 @@
 
 #include "Captions.h"
 #include "FormLayout.h"
-#include "JobGuard.h"
+#include "CopyTextures.h"
 #include "Language.h"
+#include "ListTextures.h"
 #include "QtPaths.h"
 #include "ResultsView.h"
 #include "WindowJobForm.h"
@@ -25,6 +26,10 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
+
+// The items of the action group, by their index.
+constexpr int kListItem = 0;
+constexpr int kCopyItem = 1;
 
 // Tahoma 8 pt where the system has it, otherwise its own UI font at 8 pt.
 QFont formFont()
@@ -83,9 +88,9 @@ void TForm1::createControls()
 
     RadioGroup1 = new QGroupBox(QString::fromUtf8(caption::kActions), this);
     m_actions = new QButtonGroup(this);
-    m_actions->addButton(new QRadioButton(QString::fromUtf8(caption::kListAction), RadioGroup1), int(JobKind::List));
-    m_actions->addButton(new QRadioButton(QString::fromUtf8(caption::kCopyAction), RadioGroup1), int(JobKind::Copy));
-    m_actions->button(int(JobKind::List))->setChecked(true);
+    m_actions->addButton(new QRadioButton(QString::fromUtf8(caption::kListAction), RadioGroup1), kListItem);
+    m_actions->addButton(new QRadioButton(QString::fromUtf8(caption::kCopyAction), RadioGroup1), kCopyItem);
+    m_actions->button(kListItem)->setChecked(true);
     connect(m_actions, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
             RadioGroup1Click();
@@ -102,18 +107,18 @@ void TForm1::createControls()
         m_resultsWording, [this](const std::filesystem::path &folder) { openWithDesktop(folder); }, this);
     Results->hide();
 
-    setTabOrder(Button1, m_actions->button(int(JobKind::List)));
-    setTabOrder(m_actions->button(int(JobKind::List)), m_actions->button(int(JobKind::Copy)));
-    setTabOrder(m_actions->button(int(JobKind::Copy)), CheckBox1);
+    setTabOrder(Button1, m_actions->button(kListItem));
+    setTabOrder(m_actions->button(kListItem), m_actions->button(kCopyItem));
+    setTabOrder(m_actions->button(kCopyItem), CheckBox1);
 }
 
 void TForm1::placeControls()
 {
     ::placeControls(this, QSize(kDesignedWidth, 186),
-        {{ProgressBar1, QRect(8, 8, 194, 17), false}, {Button1, QRect(127, 95, 75, 25)},
-            {RadioGroup1, QRect(8, 31, 194, 58), false}, {m_actions->button(int(JobKind::List)), QRect(8, 15, 178, 17)},
-            {m_actions->button(int(JobKind::Copy)), QRect(8, 35, 178, 17)}, {CheckBox1, QRect(8, 99, 113, 17)},
-            {Label1, QRect(8, 127, 194, 54), false}}); // four lines of status
+        {{ProgressBar1, QRect(8, 8, 194, 17), CaptionRoom::None}, {Button1, QRect(127, 95, 75, 25)},
+            {RadioGroup1, QRect(8, 31, 194, 58), CaptionRoom::None}, {m_actions->button(kListItem), QRect(8, 15, 178, 17)},
+            {m_actions->button(kCopyItem), QRect(8, 35, 178, 17)}, {CheckBox1, QRect(8, 99, 113, 17)},
+            {Label1, QRect(8, 127, 194, 54), CaptionRoom::None}}); // four lines of status
     m_formSize = size();
     m_statusHeight = Label1->height();
 }
@@ -142,14 +147,14 @@ void TForm1::resizeEvent(QResizeEvent *event)
     layOutStatusAndResults();
 }
 
-JobKind TForm1::action() const
+const JobKind &TForm1::action() const
 {
-    return JobKind(m_actions->checkedId());
+    return m_actions->checkedId() == kCopyItem ? kCopyJob : kListJob;
 }
 
-void TForm1::setAction(JobKind action)
+void TForm1::setAction(const JobKind &action)
 {
-    m_actions->button(int(action))->setChecked(true);
+    m_actions->button(&action == &kCopyJob ? kCopyItem : kListItem)->setChecked(true);
 }
 
 BumpMaps TForm1::bumpMaps() const
@@ -161,7 +166,7 @@ void TForm1::setControlsEnabled(bool enabled)
 {
     Button1->setEnabled(enabled);
     RadioGroup1->setEnabled(enabled);
-    CheckBox1->setEnabled(enabled && action() == JobKind::Copy);
+    CheckBox1->setEnabled(enabled && takesBumpMaps(action()));
 }
 
 void TForm1::showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark)
@@ -191,9 +196,9 @@ void TForm1::showResults(const clltr &job, const JobReport &report)
 
 void TForm1::RadioGroup1Click()
 {
-    if (action() == JobKind::List)
+    if (!takesBumpMaps(action()))
         CheckBox1->setChecked(false);
-    CheckBox1->setEnabled(action() == JobKind::Copy);
+    CheckBox1->setEnabled(takesBumpMaps(action()));
 }
 
 void TForm1::Button1Click()
@@ -233,7 +238,7 @@ void TForm1::startJob(const clltr &job, JobEnded ended)
         m_jobForm.reset();
         ended(report);
     });
-    m_job->setFuture(QtConcurrent::run([form = m_jobForm, job] { return RunJob(*form, job); }));
+    m_job->setFuture(QtConcurrent::run([form = m_jobForm, job] { return job.Kind->run(*form, job); }));
 }
 
 void TForm1::stopJob()

@@ -1,9 +1,7 @@
 #include "CommandJob.h"
 
 #include "JobChecks.h"
-#include "JobGuard.h"
 #include "KelvarnVersion.h"
-#include "Summaries.h"
 #include "TerminalJobForm.h"
 #include "report/JsonReport.h"
 #include "report/Wording.h"
@@ -14,7 +12,7 @@
 
 namespace {
 
-int finish(const JobReport &report, const clltr &job, ReportForm form)
+int finish(const JobReport &report, const clltr &job, ReportForm form, PlainReport plain)
 {
     const Wording wording;
     for (const Problem &problem : report.problems)
@@ -28,7 +26,7 @@ int finish(const JobReport &report, const clltr &job, ReportForm form)
     if (form == ReportForm::Json)
         fmt::print("{}", jsonText(jsonReport(job, report, kKelvarnVersion)));
     else
-        printSummary(job, report);
+        plain(job, report);
     return report.complete() ? Done : DoneWithProblems;
 }
 
@@ -48,7 +46,7 @@ std::filesystem::path absolutePath(const std::filesystem::path &path)
     return std::filesystem::absolute(path).lexically_normal();
 }
 
-clltr newCommandJob(JobKind kind, const WorkFolder &work, const JobOptions &options)
+clltr newCommandJob(const JobKind &kind, const WorkFolder &work, const JobOptions &options)
 {
     clltr job = newJobRecord(kind, work);
     job.CodePage = options.codePage;
@@ -56,7 +54,7 @@ clltr newCommandJob(JobKind kind, const WorkFolder &work, const JobOptions &opti
     return job;
 }
 
-std::optional<clltr> jobInWorkFolder(JobKind kind, const std::string &workDir, const JobOptions &options)
+std::optional<clltr> jobInWorkFolder(const JobKind &kind, const std::string &workDir, const JobOptions &options)
 {
     const std::filesystem::path folder = pathFromArgument(workDir);
     std::error_code error;
@@ -92,9 +90,14 @@ ExitStatus startStatus(const JobError &error)
     return error.is<jobfault::UnknownCodePage>() ? WrongUsage : Failed;
 }
 
-int runJob(const clltr &job, ReportForm form)
+void printCounts(const clltr &job, const JobReport &report)
+{
+    fmt::print("{}\n", job.Kind->counts(Wording(), report));
+}
+
+int runJob(const clltr &job, ReportForm form, PlainReport plain)
 {
     const ProgressDrawing drawing = ::isatty(STDERR_FILENO) ? ProgressDrawing::OnStandardError : ProgressDrawing::Off;
     TerminalJobForm terminal(drawing);
-    return finish(RunJob(terminal, job), job, form);
+    return finish(job.Kind->run(terminal, job), job, form, plain);
 }

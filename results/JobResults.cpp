@@ -1,5 +1,6 @@
 #include "JobResults.h"
 
+#include "CopyTextures.h"
 #include "TextFilter.h"
 #include "platform/Unicode.h"
 #include "scan/NtfsOrder.h"
@@ -21,7 +22,7 @@ std::u16string systemText(std::string_view bytes, const CodePage &codePage)
 // What became of each file the job reached, by path.
 class FileOutcomes {
 public:
-    FileOutcomes(JobKind kind, const std::vector<PlannedFile> &plan)
+    FileOutcomes(const JobKind &kind, const std::vector<PlannedFile> &plan)
         : m_kind(kind)
         , m_plan(plan)
     {
@@ -39,7 +40,7 @@ public:
         case PlannedFile::State::ToCopy:
             break;
         }
-        return m_kind == JobKind::DryRun ? TextureState::WouldCopy : TextureState::Copied;
+        return &m_kind == &kDryRunJob ? TextureState::WouldCopy : TextureState::Copied;
     }
 
     // The size of a file copied or to copy.
@@ -59,7 +60,7 @@ private:
         return found != m_plan.end() && found->file.relative == file ? &*found : nullptr;
     }
 
-    const JobKind m_kind;
+    const JobKind &m_kind;
     const std::vector<PlannedFile> &m_plan;
 };
 
@@ -131,11 +132,12 @@ bool shownBefore(const TextureRow &a, const TextureRow &b)
 JobResults::JobResults(const clltr &job, JobReport report)
     : m_modelsDir(job.ModelsDir)
     , m_texturesDir(job.SourceTexturesDir)
+    , m_resolvesNames(job.Kind == &kCopyJob || job.Kind == &kDryRunJob)
 {
     const CodePage codePage = CodePage::named(job.CodePage).value_or(*CodePage::named(CodePage::defaultName()));
     addModels(std::move(report.models), codePage);
-    if (job.Kind == JobKind::Copy || job.Kind == JobKind::DryRun)
-        addTextures(job.Kind, report, codePage);
+    if (m_resolvesNames)
+        addTextures(*job.Kind, report, codePage);
     addProblems(report.problems, codePage);
 }
 
@@ -157,7 +159,7 @@ void JobResults::addModels(std::vector<Model> models, const CodePage &codePage)
     }
 }
 
-void JobResults::addTextures(JobKind kind, const JobReport &report, const CodePage &codePage)
+void JobResults::addTextures(const JobKind &kind, const JobReport &report, const CodePage &codePage)
 {
     const FileOutcomes outcomes(kind, report.plan);
     m_textures.reserve(report.textures.size());

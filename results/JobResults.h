@@ -28,6 +28,8 @@ public:
     // report must hold the job's per-name details (Detail::PerName).
     JobResults(const clltr &job, JobReport report);
 
+    // Whether the job resolved names to files (a copy or a dry run): then it has texture rows.
+    bool resolvesNames() const { return m_resolvesNames; }
     const std::vector<TextureRow> &textures() const { return m_textures; }
     const std::vector<ModelRow> &models() const { return m_models; }
     const std::vector<ProblemRow> &problems() const { return m_problems; }
@@ -43,11 +45,12 @@ public:
 
 private:
     void addModels(std::vector<Model> models, const CodePage &codePage);
-    void addTextures(JobKind kind, const JobReport &report, const CodePage &codePage);
+    void addTextures(const JobKind &kind, const JobReport &report, const CodePage &codePage);
     void addProblems(const std::vector<Problem> &problems, const CodePage &codePage);
 
     std::filesystem::path m_modelsDir;
     std::filesystem::path m_texturesDir;
+    bool m_resolvesNames;
     std::vector<ModelRow> m_models;
     std::vector<TextureRow> m_textures;
     std::vector<ProblemRow> m_problems;

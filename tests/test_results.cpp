@@ -79,7 +79,7 @@ protected:
         writeFile(s / "act/A2.dds", "a2");
     }
 
-    JobResults run(JobKind kind)
+    JobResults run(const JobKind &kind)
     {
         RecordingForm form;
         clltr job = folders.job(kind);
@@ -92,7 +92,7 @@ protected:
 
 TEST_F(CopyResults, CopyGivesEachNameItsStateFileSizeAndModelsAttentionFirst)
 {
-    const JobResults results = run(JobKind::Copy);
+    const JobResults results = run(kCopyJob);
     EXPECT_EQ(describedRows(results),
         (std::vector<std::string>{
             "bad\\t failed - 1",
@@ -121,7 +121,7 @@ TEST_F(CopyResults, CopyGivesEachNameItsStateFileSizeAndModelsAttentionFirst)
 TEST_F(CopyResults, DryRunTellsWhatTheCopyWouldDo)
 {
     std::filesystem::remove(folders.target / "bad");
-    const JobResults results = run(JobKind::DryRun);
+    const JobResults results = run(kDryRunJob);
     EXPECT_EQ(describedRows(results),
         (std::vector<std::string>{
             "fx\\fire frames missing 25 1 [fx\\fire01 would copy] [fx\\fire02 missing]",
@@ -140,7 +140,7 @@ TEST_F(CopyResults, DryRunTellsWhatTheCopyWouldDo)
 
 TEST_F(CopyResults, ModelsNamingATextureAreFoundByItsName)
 {
-    const JobResults results = run(JobKind::Copy);
+    const JobResults results = run(kCopyJob);
     const auto paths = [&](std::u16string_view name) {
         std::vector<std::string> found;
         for (const ModelRow *model : results.modelsUsing(name))
@@ -160,7 +160,7 @@ TEST(ListResults, GiveTheModelsWithTheirNamesInFileOrder)
     writeFile(folders.models / "sub/m.ogf", modelNaming({"b", "a", "b"}));
     writeFile(folders.models / "n.ogf", modelNaming({"a"}));
     RecordingForm form;
-    clltr job = folders.job(JobKind::List);
+    clltr job = folders.job(kListJob);
     job.Details = Detail::PerName;
     const JobResults results(job, ListTextures(form, job));
     ASSERT_EQ(results.models().size(), 2u);
@@ -250,7 +250,7 @@ JobReport copyReportOfNames(int n)
 TEST(LargeResults, AHundredThousandNamesAreRowsCountedAndFiltered)
 {
     constexpr int kNames = 100'000;
-    clltr job = newJobRecord(JobKind::Copy, WorkFolder("w"));
+    clltr job = newJobRecord(kCopyJob, WorkFolder("w"));
     const JobResults results(job, copyReportOfNames(kNames));
     ASSERT_EQ(results.textures().size(), std::size_t(kNames));
     EXPECT_EQ(results.count(TextureState::Missing), kNames / 10);

@@ -1,7 +1,10 @@
 // What the windows say: the Russian wording, placeholders, and what is shown
 // when a job ends.
+#include "CopyTextures.h"
 #include "JobEnd.h"
+#include "ListTextures.h"
 #include "RussianText.h"
+#include "UnusedTextures.h"
 #include "report/Wording.h"
 
 #include <gtest/gtest.h>
@@ -63,9 +66,9 @@ TEST_F(EveryText, HasItsRussianTranslation)
         problems.insert(problems.end(), 21, Problem{kind, "f", "r"});
     EXPECT_EQ(wording.problems(problems).size(), 4u * (1 + 20 + 1));
     JobReport result;
-    for (const std::string &text : {wording.searching(), wording.reading(1, 2), wording.done(JobKind::List, result),
-             wording.done(JobKind::Copy, result), wording.counts(JobKind::DryRun, result),
-             wording.counts(JobKind::Unused, result), wording.stopped(), wording.failed(), wording.cannotOpen({"a"})})
+    for (const std::string &text : {wording.searching(), wording.reading(1, 2), wording.done(kListJob.counts(wording, result), Wording::Written::List),
+             kCopyJob.counts(wording, result), kDryRunJob.counts(wording, result), kUnusedJob.counts(wording, result),
+             wording.done("", Wording::Written::Textures), wording.stopped(), wording.failed(), wording.cannotOpen({"a"})})
         EXPECT_FALSE(text.empty());
     EXPECT_TRUE(m_untranslated.empty()) << "untranslated: " << *m_untranslated.begin();
 }
@@ -86,7 +89,7 @@ TEST(RussianWording, FillsInPathsAndNumbers)
 struct JobEndCase {
     const char *name;
     JobReport result;
-    JobKind kind;
+    const JobKind *kind;
     const char *status;
     fs::path written;
     std::optional<MessageKind> message;
@@ -113,7 +116,7 @@ class JobEnds : public testing::TestWithParam<JobEndCase> { };
 TEST_P(JobEnds, ShowStatusWrittenPathAndMessage)
 {
     const JobEndCase &c = GetParam();
-    const JobEnd end = jobEnd(newJobRecord(c.kind, WorkFolder("w")), c.result, Wording(russianText));
+    const JobEnd end = jobEnd(newJobRecord(*c.kind, WorkFolder("w")), c.result, Wording(russianText));
     EXPECT_EQ(end.status, c.status);
     EXPECT_EQ(end.written, c.written);
     ASSERT_EQ(end.message.has_value(), c.message.has_value());
@@ -124,18 +127,18 @@ TEST_P(JobEnds, ShowStatusWrittenPathAndMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Wording, JobEnds,
-    testing::Values(JobEndCase{"ListDone", withModels(), JobKind::List,
+    testing::Values(JobEndCase{"ListDone", withModels(), &kListJob,
                         "Моделей: 2, имён текстур: 5; список:", fs::path("w") / "Spisok_Textur.txt", std::nullopt, ""},
-        JobEndCase{"CopyDone", withModels(), JobKind::Copy,
+        JobEndCase{"CopyDone", withModels(), &kCopyJob,
             "Моделей: 2, имён текстур: 5; скопировано файлов: 0, уже было: 0, не найдено имён: 0, не скопировано: "
             "0; текстуры:",
             fs::path("w") / "textures", std::nullopt, ""},
-        JobEndCase{"FilesPassedOver", withModels(JobEnding::Finished, {}, {kUnreadable}), JobKind::List,
+        JobEndCase{"FilesPassedOver", withModels(JobEnding::Finished, {}, {kUnreadable}), &kListJob,
             "Моделей: 2, имён текстур: 5; список:", fs::path("w") / "Spisok_Textur.txt", MessageKind::Warning,
             "Эти модели не удалось прочитать, они пропущены:\nНе удаётся прочитать a.ogf: denied"},
-        JobEndCase{"Failed", withModels(JobEnding::Failed, kBusy, {kUnreadable}), JobKind::Copy,
+        JobEndCase{"Failed", withModels(JobEnding::Failed, kBusy, {kUnreadable}), &kCopyJob,
             "Работа не выполнена; подробности в сообщении.", fs::path(), MessageKind::Error,
             "В папке w уже идёт другая работа Kelvarn; повторите, когда она закончится\nЭти модели"},
-        JobEndCase{"Stopped", withModels(JobEnding::Stopped, {}, {kUnreadable}), JobKind::Copy,
+        JobEndCase{"Stopped", withModels(JobEnding::Stopped, {}, {kUnreadable}), &kCopyJob,
             "Работа остановлена; ничего не записано.", fs::path(), std::nullopt, ""}),
     [](const auto &row) { return std::string(row.param.name); });

@@ -1,4 +1,6 @@
+#include "CopyTextures.h"
 #include "Language.h"
+#include "ListTextures.h"
 #include "QtTestFiles.h"
 #include "ResultsView.h"
 #include "Unit1.h"
@@ -126,7 +128,7 @@ class TestWindow : public QObject {
         writeFile(source, "fx/fire.seq", "1\r\nfx\\fire01\r\nfx\\fire02\r\n");
         writeFile(source, "fx/fire01.dds", "f1");
         writeFile(m_programDir->path(), "OrigTextur.txt", "");
-        m_form->setAction(JobKind::Copy);
+        m_form->setAction(kCopyJob);
         m_desktop.answers = QStringList{m_modelsDir->path(), source};
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QTRY_VERIFY(idle());
@@ -150,7 +152,7 @@ private slots:
     void startsIdleOnTheListAction()
     {
         QCOMPARE(m_form->windowTitle(), QStringLiteral("Kelvarn"));
-        QCOMPARE(m_form->action(), JobKind::List);
+        QCOMPARE(&m_form->action(), &kListJob);
         QVERIFY(!m_form->CheckBox1->isChecked());
         QVERIFY(!m_form->CheckBox1->isEnabled());
         QCOMPARE(m_form->ProgressBar1->value(), 0);
@@ -175,13 +177,13 @@ private slots:
 
     void bumpBoxFollowsTheAction()
     {
-        m_form->setAction(JobKind::Copy);
+        m_form->setAction(kCopyJob);
         QVERIFY(m_form->CheckBox1->isEnabled());
         m_form->CheckBox1->setChecked(true);
-        m_form->setAction(JobKind::List);
+        m_form->setAction(kListJob);
         QVERIFY(!m_form->CheckBox1->isChecked());
         QVERIFY(!m_form->CheckBox1->isEnabled());
-        m_form->setAction(JobKind::Copy);
+        m_form->setAction(kCopyJob);
         QVERIFY(m_form->CheckBox1->isEnabled());
         QVERIFY(!m_form->CheckBox1->isChecked());
     }
@@ -198,7 +200,7 @@ private slots:
         QFETCH(bool, folderInItsPlace);
         if (folderInItsPlace)
             QVERIFY(QDir(m_programDir->path()).mkdir("OrigTextur.txt"));
-        m_form->setAction(JobKind::Copy);
+        m_form->setAction(kCopyJob);
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QVERIFY(m_desktop.instructions.isEmpty());
         QCOMPARE(m_desktop.messages.size(), 1);
@@ -212,16 +214,16 @@ private slots:
 
     void cancellingTheFirstDialogEndsTheClick_data()
     {
-        QTest::addColumn<JobKind>("action");
-        QTest::newRow("list") << JobKind::List;
-        QTest::newRow("copy") << JobKind::Copy;
+        QTest::addColumn<const JobKind *>("action");
+        QTest::newRow("list") << &kListJob;
+        QTest::newRow("copy") << &kCopyJob;
     }
 
     void cancellingTheFirstDialogEndsTheClick()
     {
-        QFETCH(JobKind, action);
+        QFETCH(const JobKind *, action);
         writeFile(m_programDir->path(), "OrigTextur.txt", "");
-        m_form->setAction(action);
+        m_form->setAction(*action);
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QCOMPARE(m_desktop.instructions, QStringList{kChooseModels});
         QVERIFY(m_desktop.messages.isEmpty());
@@ -232,7 +234,7 @@ private slots:
     void copyAsksForBothFolders()
     {
         writeFile(m_programDir->path(), "OrigTextur.txt", "");
-        m_form->setAction(JobKind::Copy);
+        m_form->setAction(kCopyJob);
         m_desktop.answers = QStringList{m_modelsDir->path(), QString()};
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QCOMPARE(m_desktop.instructions, QStringList({kChooseModels, kChooseTextures}));
@@ -247,7 +249,7 @@ private slots:
         writeFile(source, "act/a.dds", "a");
         writeFile(source, "act/a_bump.dds", "bump");
         writeFile(m_programDir->path(), "OrigTextur.txt", "");
-        m_form->setAction(JobKind::Copy);
+        m_form->setAction(kCopyJob);
         m_form->CheckBox1->setChecked(true);
         m_desktop.answers = QStringList{m_modelsDir->path(), source};
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
@@ -269,7 +271,7 @@ private slots:
         writeFile(source, "act/a.dds", "a");
         writeFile(m_programDir->path(), "OrigTextur.txt", "");
         writeFile(m_programDir->path(), "textures/act", "a file where a folder must go");
-        m_form->setAction(JobKind::Copy);
+        m_form->setAction(kCopyJob);
         m_desktop.answers = QStringList{m_modelsDir->path(), source};
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QTRY_VERIFY(idle());
@@ -287,7 +289,7 @@ private slots:
     {
         writeFile(m_programDir->path(), "OrigTextur.txt", "");
         writeFile(m_programDir->path(), "textures/act/a.dds", "a");
-        m_form->setAction(JobKind::Copy);
+        m_form->setAction(kCopyJob);
         m_desktop.answers = QStringList{m_modelsDir->path(), m_programDir->filePath("textures")};
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QVERIFY(idle());
