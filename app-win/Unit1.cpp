@@ -10,7 +10,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cwchar>
+#include <utility>
 
 namespace {
 
@@ -21,6 +23,9 @@ constexpr int kListActionId = 101;
 constexpr int kCopyActionId = 102;
 constexpr int kBumpMapsId = 103;
 constexpr UINT kMarqueeIntervalMs = 30;
+// The room the results take beside and below the form, at 96 DPI.
+constexpr SIZE kResultsClient = {640, 360};
+constexpr int kResultsMargin = 8;
 
 void registerWindowClass(HINSTANCE instance, WNDPROC procedure)
 {
@@ -99,6 +104,7 @@ std::wstring pathFitting(HWND label, const std::filesystem::path &path)
 TForm1::TForm1(HINSTANCE instance, FormServices services, std::filesystem::path workFolder)
     : m_services(std::move(services))
     , m_wording(russianText)
+    , m_resultsWording(russianText)
     , m_okCommand(*this, WorkFolder(std::move(workFolder)), m_wording)
 {
     registerWindowClass(instance, windowProc);
@@ -131,6 +137,7 @@ void TForm1::createControls(HINSTANCE instance)
     m_controls.CheckBox1 = createChild(
         m_window, instance, WC_BUTTONW, caption::kBumpMaps, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kBumpMapsId);
     m_controls.Label1 = createChild(m_window, instance, WC_STATICW, "", SS_LEFT | SS_NOPREFIX, 0);
+    m_results = std::make_unique<ResultsList>(m_window, instance, m_resultsWording);
     resetProgress();
     setAction(kListJob);
     ::EnableWindow(m_controls.CheckBox1, FALSE);
@@ -148,12 +155,42 @@ void TForm1::layOut(UINT dpi, const RECT *suggested)
             {m_controls.CopyAction, {16, 66, 194, 83}, CaptionRoom::CheckMark},
             {m_controls.CheckBox1, {8, 99, 121, 116}, CaptionRoom::CheckMark},
             {m_controls.Label1, {8, 127, 202, 181}, CaptionRoom::None}}); // four lines of status
+    for (HWND control : {m_results->filterBox(), m_results->list()})
+        ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     if (m_font)
         ::DeleteObject(m_font);
     m_font = font;
+    m_formClient = client;
+    sizeWindow(dpi, suggested);
+}
+
+void TForm1::sizeWindow(UINT dpi, const RECT *suggested)
+{
+    SIZE client = m_formClient;
+    const int margin = ::MulDiv(kResultsMargin, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
+    if (m_resultsShown) {
+        client.cx
+            = std::max<LONG>(client.cx, ::MulDiv(kResultsClient.cx, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI));
+        client.cy += ::MulDiv(kResultsClient.cy, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
+        RECT button = {};
+        ::GetWindowRect(m_controls.Button1, &button);
+        m_results->place({margin, m_formClient.cy, client.cx - margin, client.cy - margin}, button.bottom - button.top);
+    }
     const SIZE size = windowSize(m_window, client, dpi);
-    const POINT origin = suggested ? POINT{suggested->left, suggested->top} : centredOrigin(m_window, size);
+    RECT now = {};
+    ::GetWindowRect(m_window, &now);
+    const POINT origin = suggested ? POINT{suggested->left, suggested->top}
+        : m_resultsShown           ? POINT{now.left, now.top}
+                                   : centredOrigin(m_window, size);
     ::SetWindowPos(m_window, nullptr, origin.x, origin.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm1::showResults(const clltr &job, const JobReport &report)
+{
+    m_results->show(job, report);
+    if (std::exchange(m_resultsShown, true))
+        return;
+    sizeWindow(::GetDpiForWindow(m_window), nullptr);
 }
 
 LRESULT CALLBACK TForm1::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -173,8 +210,13 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     switch (message) {
     case WM_COMMAND:
-        handleCommand(wParam);
+        if (!m_results || !m_results->handleCommand(wParam, lParam))
+            handleCommand(wParam);
         return 0;
+    case WM_NOTIFY:
+        if (m_results && m_results->handleNotify(*reinterpret_cast<NMHDR *>(lParam)))
+            return 0;
+        return ::DefWindowProcW(m_window, message, wParam, lParam);
     case WM_DPICHANGED:
         layOut(HIWORD(wParam), reinterpret_cast<const RECT *>(lParam));
         return 0;

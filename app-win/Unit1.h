@@ -4,6 +4,8 @@
 #include "JobChannel.h"
 #include "JobRunner.h"
 #include "OkCommand.h"
+#include "ResultsList.h"
+#include "ResultsWording.h"
 #include "report/Wording.h"
 #include "clltr.h"
 
@@ -52,6 +54,9 @@ public:
     // Shows text in the status, wrapped, under it path, cut in the middle to
     // fit, and under that remark.
     void showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark) override;
+    // Shows what a finished job found below the form, the window grown to hold it.
+    void showResults(const clltr &job, const JobReport &report) override;
+    ResultsList &results() { return *m_results; }
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -60,6 +65,8 @@ private:
     void handleCommand(WPARAM wParam);
     void createControls(HINSTANCE instance);
     void layOut(UINT dpi, const RECT *suggested);
+    // The window's size for the form, with the results below it when they are shown.
+    void sizeWindow(UINT dpi, const RECT *suggested);
     void resetProgress();
     void showProgress(int position);
     void openResults();
@@ -74,10 +81,14 @@ private:
 
     FormServices m_services;
     const Wording m_wording;
+    const ResultsWording m_resultsWording;
     OkCommand m_okCommand;
     HWND m_window = nullptr;
     FormControls m_controls;
     HFONT m_font = nullptr;
+    SIZE m_formClient = {}; // the form's client area as placed, without the results
+    std::unique_ptr<ResultsList> m_results;
+    bool m_resultsShown = false;
     std::shared_ptr<JobChannel> m_channel;
     JobRunner m_runner;
     JobEnded m_jobEnded; // what the running job's end is handed to

@@ -77,6 +77,7 @@ void TForm1::startJob(const clltr &job, JobEnded ended)
 {
     // Locked here at once, so that no second click slips in before the job's own lock arrives.
     setControlsEnabled(false);
+    m_results->clear(); // nothing of the last job stays
     m_jobEnded = std::move(ended);
     m_barMaximum = 0;
     m_channel = std::make_shared<JobChannel>();

@@ -6,6 +6,7 @@
 #include "Language.h"
 #include "ListTextures.h"
 #include "QtPaths.h"
+#include "ResultsView.h"
 #include "WindowJobForm.h"
 
 #include <QApplication>
@@ -41,6 +42,11 @@ QFont formFont()
     return font;
 }
 
+// The form's designed width, and the room the results take beside and below it, at that scale.
+constexpr int kDesignedWidth = 209;
+constexpr int kResultsWidth = 640;
+constexpr int kResultsHeight = 360;
+
 QString workFolder(const QString &workDir)
 {
     return workDir.isEmpty() ? QCoreApplication::applicationDirPath() : workDir;
@@ -52,6 +58,7 @@ TForm1::TForm1(FormServices services, const QString &workDir, QWidget *parent)
     : QWidget(parent)
     , m_services(std::move(services))
     , m_wording(qtTranslation())
+    , m_resultsWording(qtTranslation())
     , m_okCommand(*this, WorkFolder(toPath(workFolder(workDir))), m_wording)
 {
     setWindowTitle(QString::fromUtf8(caption::kProgramName));
@@ -96,6 +103,10 @@ void TForm1::createControls()
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    Results = new ResultsView(
+        m_resultsWording, [this](const std::filesystem::path &folder) { openWithDesktop(folder); }, this);
+    Results->hide();
+
     setTabOrder(Button1, m_actions->button(kListItem));
     setTabOrder(m_actions->button(kListItem), m_actions->button(kCopyItem));
     setTabOrder(m_actions->button(kCopyItem), CheckBox1);
@@ -103,11 +114,37 @@ void TForm1::createControls()
 
 void TForm1::placeControls()
 {
-    ::placeControls(this, QSize(209, 186),
+    ::placeControls(this, QSize(kDesignedWidth, 186),
         {{ProgressBar1, QRect(8, 8, 194, 17), CaptionRoom::None}, {Button1, QRect(127, 95, 75, 25)},
             {RadioGroup1, QRect(8, 31, 194, 58), CaptionRoom::None}, {m_actions->button(kListItem), QRect(8, 15, 178, 17)},
             {m_actions->button(kCopyItem), QRect(8, 35, 178, 17)}, {CheckBox1, QRect(8, 99, 113, 17)},
             {Label1, QRect(8, 127, 194, 54), CaptionRoom::None}}); // four lines of status
+    m_formSize = size();
+    m_statusHeight = Label1->height();
+}
+
+void TForm1::layOutStatusAndResults()
+{
+    const int margin = Label1->x();
+    const int width = std::max(m_formSize.width(), this->width()) - 2 * margin;
+    QStringList lines{m_statusText};
+    if (!m_statusPath.isEmpty())
+        lines << Label1->fontMetrics().elidedText(m_statusPath, Qt::ElideMiddle, width);
+    if (!m_statusRemark.isEmpty())
+        lines << m_statusRemark;
+    lines.removeAll(QString());
+    Label1->setText(lines.join(QLatin1Char('\n')));
+    Label1->resize(width, std::max(m_statusHeight, Label1->heightForWidth(width)));
+    const int top = Label1->geometry().bottom() + 1 + m_formSize.height() - m_statusHeight - Label1->y();
+    const int resultsHeight = Results->isVisible() ? Results->minimumSizeHint().height() : 0;
+    setMinimumSize(m_formSize.width(), top + resultsHeight);
+    Results->setGeometry(0, top, this->width(), std::max(resultsHeight, height() - top));
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layOutStatusAndResults();
 }
 
 const JobKind &TForm1::action() const
@@ -134,19 +171,27 @@ void TForm1::setControlsEnabled(bool enabled)
 
 void TForm1::showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark)
 {
-    QStringList lines{QString::fromStdString(text)};
-    QStringList whole = lines;
-    if (!path.empty()) {
-        const QString shownPath = QDir::toNativeSeparators(toQString(path));
-        lines << Label1->fontMetrics().elidedText(shownPath, Qt::ElideMiddle, Label1->width());
-        whole << shownPath;
-    }
-    if (!remark.empty()) {
-        lines << QString::fromStdString(remark);
-        whole << QString::fromStdString(remark);
-    }
-    Label1->setText(lines.join(QLatin1Char('\n')));
+    m_statusText = QString::fromStdString(text);
+    m_statusPath = path.empty() ? QString() : QDir::toNativeSeparators(toQString(path));
+    m_statusRemark = QString::fromStdString(remark);
+    QStringList whole{m_statusText, m_statusPath, m_statusRemark};
+    whole.removeAll(QString());
     Label1->setToolTip(whole.join(QLatin1Char(' ')));
+    layOutStatusAndResults();
+}
+
+void TForm1::showResults(const clltr &job, const JobReport &report)
+{
+    Results->showResults(job, report);
+    if (Results->isVisible())
+        return;
+    Results->show();
+    // Room for the results, in the form's scale, within the screen.
+    const double scale = double(m_formSize.width()) / kDesignedWidth;
+    const QSize room = screen()->availableGeometry().size();
+    resize(std::min(std::max(width(), qRound(kResultsWidth * scale)), room.width()),
+        std::min(height() + qRound(kResultsHeight * scale), room.height()));
+    layOutStatusAndResults();
 }
 
 void TForm1::RadioGroup1Click()
@@ -182,6 +227,7 @@ void TForm1::startJob(const clltr &job, JobEnded ended)
 {
     // Locked here at once, so that no second click slips in before the job's own lock arrives.
     setControlsEnabled(false);
+    Results->clear(); // nothing of the last job stays
     m_barMaximum = 0;
     m_jobForm = std::make_shared<WindowJobForm>(this, static_cast<JobForm &>(*this));
     m_job = new QFutureWatcher<JobReport>(this);
@@ -245,8 +291,9 @@ void TForm1::openInShell(const std::filesystem::path &path)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    // Enter presses OK wherever the focus is on the form.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Button1->isEnabled()) {
+    // Enter presses OK wherever the focus is on the form (the results are not the form).
+    const bool inResults = Results->isAncestorOf(QApplication::focusWidget());
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Button1->isEnabled() && !inResults) {
         Button1->click();
         return;
     }

@@ -3,6 +3,7 @@
 #include "FormServices.h"
 #include "JobForm.h"
 #include "OkCommand.h"
+#include "ResultsWording.h"
 #include "report/Wording.h"
 #include "clltr.h"
 #include "report/JobReport.h"
@@ -17,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class ResultsView;
 class WindowJobForm;
 
 // The program's one window: the action choice, the bump-map option, a
@@ -36,6 +38,7 @@ public:
     QGroupBox *RadioGroup1;
     QCheckBox *CheckBox1;
     QLabel *Label1; // the status line: what the job does, what it did
+    ResultsView *Results; // below the form once a job has found something
 
     // The action chosen: kListJob or kCopyJob.
     const JobKind &action() const override;
@@ -49,16 +52,22 @@ public:
     // Enables or disables the controls a job locks; enabling follows the action.
     void setControlsEnabled(bool enabled);
     // Shows text in the status line, wrapped, under it path, cut in the middle to
-    // fit, and under that remark; the whole of it in the tool tip.
+    // fit, and under that remark; the whole of it in the tool tip. The line
+    // grows to show all of it.
     void showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark) override;
+    // Shows what a finished job found below the form, the window grown to hold it.
+    void showResults(const clltr &job, const JobReport &report) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();
     void placeControls();
+    // The status line as wide as the window and as tall as its text, the results below it.
+    void layOutStatusAndResults();
     void stopJob();
 
     // What the OK command asks of the window.
@@ -78,6 +87,7 @@ private:
 
     FormServices m_services;
     const Wording m_wording;
+    const ResultsWording m_resultsWording;
     OkCommand m_okCommand;
     QButtonGroup *m_actions = nullptr;
     // The running job's result arrives through this child of the window: a
@@ -85,4 +95,10 @@ private:
     QFutureWatcher<JobReport> *m_job = nullptr;
     std::shared_ptr<WindowJobForm> m_jobForm;
     int m_barMaximum = 0; // the running job's model count, once known
+    QSize m_formSize; // the form as placed, without results
+    int m_statusHeight = 0; // the status line's height as placed: its least
+    // The status shown: its text, its path (cut to fit the line) and its remark.
+    QString m_statusText;
+    QString m_statusPath;
+    QString m_statusRemark;
 };

@@ -18,6 +18,7 @@ endfunction()
 
 add_subdirectory(cli)
 add_subdirectory(wording)
+add_subdirectory(results)
 add_subdirectory(app-win)
 
 enable_testing()

@@ -50,8 +50,10 @@ std::vector<FrameEntry> framesOf(const std::filesystem::path &sequence, const Te
     const std::set<std::filesystem::path> &failed)
 {
     std::vector<FrameEntry> frames;
-    for (const std::u16string &name : resolver.frames(sequence))
-        frames.push_back({name, fateOf(resolver.resolution(name), failed)});
+    for (const std::u16string &name : resolver.frames(sequence)) {
+        const Resolution &resolution = resolver.resolution(name);
+        frames.push_back({name, fateOf(resolution, failed), resolution.file});
+    }
     return frames;
 }
 
@@ -124,6 +126,15 @@ std::set<std::filesystem::path> failedFiles(
     return files;
 }
 
+// What became of each file a copy reached: as planned before the copy, those that failed marked.
+std::vector<PlannedFile> copiedFiles(std::vector<PlannedFile> plan, const std::set<std::filesystem::path> &failed)
+{
+    for (PlannedFile &file : plan)
+        if (failed.contains(file.file.relative))
+            file.state = PlannedFile::State::Unreadable;
+    return plan;
+}
+
 void showResults(JobForm &form, const WorkFolder &work, const MissingReport &missing)
 {
     std::error_code error;
@@ -150,13 +161,20 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
     std::vector<Problem> sourceProblems;
     const SourceIndex source(job.SourceTexturesDir, codePage, stop,
         [&sourceProblems](Problem problem) { sourceProblems.push_back(std::move(problem)); });
-    // A dry run only plans: no copying threads are started for it.
+    // A dry run only plans: no copying threads are started for it. A copy
+    // whose files are to be told plans too, each file before it is copied.
+    const bool planned = dryRun || job.Details == Detail::PerName;
     CopyPlan plan(job.SourceTexturesDir, target);
     std::optional<CopyQueue> copies;
     if (!dryRun)
         copies.emplace(job.SourceTexturesDir, target, stop);
-    TextureResolver resolver(source, job.SourceTexturesDir, origList.lines, codePage,
-        [&](const std::filesystem::path &relative) { copies ? copies->add(relative) : plan.add(relative); });
+    TextureResolver resolver(
+        source, job.SourceTexturesDir, origList.lines, codePage, [&](const std::filesystem::path &relative) {
+            if (planned)
+                plan.add(relative);
+            if (copies)
+                copies->add(relative);
+        });
     MissingReport missing(job.Work.missingReport(), codePage, dryRun ? ReportWriting::CountOnly : ReportWriting::Write);
     DetailRecorder details(job.Details);
     const bool finished
@@ -187,12 +205,15 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
     report.failedFiles = int(failures.size());
     report.copiedFiles = tally.copied;
     report.presentFiles = tally.alreadyPresent;
+    const std::set<std::filesystem::path> failed = failedFiles(failures, job.SourceTexturesDir);
     if (dryRun)
         tellPlan(report, plan.files());
+    else if (planned)
+        report.plan = copiedFiles(plan.files(), failed);
     report.missingNames = int(missing.distinctNames().size());
     report.missing = missing.distinctNames();
     report.missingFrameNames = resolver.missingFrameNameCount();
-    details.fill(report, resolver, failedFiles(failures, job.SourceTexturesDir));
+    details.fill(report, resolver, failed);
     if ((report.error = missing.commit()) || dryRun)
         return;
     showResults(form, job.Work, missing);

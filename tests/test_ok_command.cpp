@@ -56,6 +56,12 @@ public:
     {
         log.push_back("status: " + text + " | " + shown(pathText(path)) + " | " + remark);
     }
+    void showResults(const clltr &job, const JobReport &report) override
+    {
+        log.push_back("results of " + std::string(job.Kind->name) + ": "
+            + std::to_string(report.textureNameCount) + " names"
+            + (job.Details == Detail::PerName ? ", per name" : ""));
+    }
 
     const JobKind *chosenAction = &kListJob;
     BumpMaps chosenBumps = BumpMaps::Skip;
@@ -151,6 +157,7 @@ TEST_F(OkCommandTest, StartsAFreshRecordForTheWorkFolder)
     EXPECT_EQ(m_window.started.Work.path(), m_root / "work");
     EXPECT_EQ(m_window.started.OrigListFileName, m_root / "work" / "OrigTextur.txt");
     EXPECT_EQ(m_window.started.CodePage, clltr().CodePage);
+    EXPECT_EQ(m_window.started.Details, Detail::PerName); // the window shows every name
 }
 
 TEST_F(OkCommandTest, DoesNothingWhileAJobRuns)
@@ -202,15 +209,18 @@ TEST_P(OkEnds, ShowStatusAndMessage)
 
 INSTANTIATE_TEST_SUITE_P(OkCommand, OkEnds,
     testing::Values(EndCase{"ListOpened", &kListJob, endedAs(JobEnding::Finished), {},
-                        {"status: Моделей: 2, имён текстур: 5; список: | R/work/Spisok_Textur.txt | "}},
+                        {"status: Моделей: 2, имён текстур: 5; список: | R/work/Spisok_Textur.txt | ",
+                            "results of list: 5 names, per name"}},
         EndCase{"ListWithoutViewer", &kListJob, endedAs(JobEnding::Finished), {"Spisok_Textur.txt"},
             {"status: Моделей: 2, имён текстур: 5; список: | R/work/Spisok_Textur.txt | Не удалось открыть "
-             "Spisok_Textur.txt; откройте его сами."}},
+             "Spisok_Textur.txt; откройте его сами.",
+                "results of list: 5 names, per name"}},
         EndCase{"CopyPassedFilesOver", &kCopyJob,
             endedAs(JobEnding::Finished, {}, {{Problem::Kind::UnreadableModel, "a.ogf", "denied"}}),
             {"textures", "No_Textur.txt"},
             {"status: Моделей: 2, имён текстур: 5; скопировано файлов: 0, уже было: 0, не найдено имён: 0, не "
              "найдено кадров: 0, не скопировано: 0; текстуры: | R/work/textures | ",
+                "results of copy: 5 names, per name",
                 "warning Kelvarn: Эти модели не удалось прочитать, они пропущены:\nНе удаётся прочитать a.ogf: "
                 "denied"}},
         EndCase{"CopyFailed", &kCopyJob, endedAs(JobEnding::Failed, jobfault::CannotWrite{"f", "full"}), {},
@@ -231,7 +241,7 @@ TEST_F(OkCommandTest, ForgetsTheLastJobsUnopenedResults)
     m_command.run();
     m_window.log.clear();
     m_window.ended(endedAs(JobEnding::Finished));
-    ASSERT_EQ(m_window.log.size(), 1u);
+    ASSERT_EQ(m_window.log.size(), 2u);
     EXPECT_TRUE(m_window.log[0].ends_with(" | ")) << m_window.log[0];
 }
 

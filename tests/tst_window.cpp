@@ -2,9 +2,17 @@
 #include "Language.h"
 #include "ListTextures.h"
 #include "QtTestFiles.h"
+#include "ResultsView.h"
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTreeView>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -50,6 +58,50 @@ struct FakeDesktop {
     }
 };
 
+// The texts of a view's top rows in column, in the order shown.
+QStringList shownColumn(QTreeView *view, int column = 0)
+{
+    QStringList texts;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        texts << view->model()->index(row, column).data().toString();
+    return texts;
+}
+
+QStringList tabTitles(QTabWidget *pages)
+{
+    QStringList titles;
+    for (int page = 0; page < pages->count(); ++page)
+        titles << pages->tabText(page);
+    return titles;
+}
+
+QStringList comboItems(QComboBox *box)
+{
+    QStringList items;
+    for (int item = 0; item < box->count(); ++item)
+        items << box->itemText(item);
+    return items;
+}
+
+QStringList listItems(QListWidget *list)
+{
+    QStringList items;
+    for (int item = 0; item < list->count(); ++item)
+        items << list->item(item)->text();
+    return items;
+}
+
+// Saves what the window shows as NAME-DPI.png in KELVARN_SCREENSHOT_DIR, when set.
+void saveScreenshot(QWidget *window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("KELVARN_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QVERIFY(QDir().mkpath(folder));
+    const int dpi = qRound(96 * window->devicePixelRatioF());
+    QVERIFY(window->grab().save(QStringLiteral("%1/%2-%3dpi.png").arg(folder, name).arg(dpi)));
+}
+
 const QString kChooseModels = QStringLiteral("Выберите папку с моделями");
 const QString kChooseTextures = QStringLiteral("Выберите папку textures");
 
@@ -64,6 +116,23 @@ class TestWindow : public QObject {
     std::unique_ptr<TForm1> m_form;
 
     bool idle() const { return !m_form->jobRunning() && m_form->Button1->isEnabled(); }
+
+    // Copies from models naming a texture found, one found nowhere and a
+    // sequence with a frame missing; waits for the job's end.
+    void runCopyWithMissingNames()
+    {
+        const QString source = m_modelsDir->filePath("source");
+        writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"act\\a", "act\\gone", "fx\\fire"}));
+        writeFile(m_modelsDir->path(), "n.ogf", modelNaming({"act\\a"}));
+        writeFile(source, "act/a.dds", "aaaa");
+        writeFile(source, "fx/fire.seq", "1\r\nfx\\fire01\r\nfx\\fire02\r\n");
+        writeFile(source, "fx/fire01.dds", "f1");
+        writeFile(m_programDir->path(), "OrigTextur.txt", "");
+        m_form->setAction(kCopyJob);
+        m_desktop.answers = QStringList{m_modelsDir->path(), source};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QTRY_VERIFY(idle());
+    }
 
 private slots:
     void init()
@@ -250,6 +319,141 @@ private slots:
         QCOMPARE(m_form->ProgressBar1->value(), 0);
         QVERIFY(m_form->RadioGroup1->isEnabled());
         QVERIFY(!m_form->CheckBox1->isEnabled());
+    }
+
+    void copyShowsItsNamesAttentionFirst()
+    {
+        const QSize formSize = m_form->size();
+        runCopyWithMissingNames();
+        ResultsView *results = m_form->Results;
+        QVERIFY(results->isVisible());
+        QVERIFY(m_form->width() > formSize.width() && m_form->height() > formSize.height());
+        QVERIFY(results->geometry().top() > m_form->Label1->geometry().bottom());
+        QVERIFY(m_form->rect().contains(results->geometry()));
+        QCOMPARE(tabTitles(results->Pages),
+            QStringList(
+                {QStringLiteral("Текстуры (3)"), QStringLiteral("Модели (2)"), QStringLiteral("Проблемы (0)")}));
+        QTreeView *view = results->currentView();
+        QCOMPARE(shownColumn(view), QStringList({"act\\gone", "fx\\fire", "act\\a"}));
+        QCOMPARE(shownColumn(view, 1),
+            QStringList({QStringLiteral("не найдена"), QStringLiteral("нет кадров"), QStringLiteral("скопирована")}));
+        QCOMPARE(shownColumn(view, 3), QStringList({"", "25", "4"}));
+        QCOMPARE(shownColumn(view, 4), QStringList({"1", "1", "2"}));
+        QCOMPARE(view->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Имя текстуры"));
+        const QModelIndex fire = view->model()->index(1, 0);
+        QCOMPARE(view->model()->rowCount(fire), 2);
+        QCOMPARE(view->model()->index(1, 1, fire).data().toString(), QStringLiteral("не найдена"));
+        QCOMPARE(comboItems(results->States),
+            QStringList({QStringLiteral("все состояния: 3"), QStringLiteral("не найдена: 1"),
+                QStringLiteral("нет кадров: 1"), QStringLiteral("скопирована: 1")}));
+        view->expand(fire);
+        view->setCurrentIndex(view->model()->index(2, 0));
+        saveScreenshot(m_form.get(), "copy");
+    }
+
+    void filterStateAndSortNarrowAndOrderTheRows()
+    {
+        runCopyWithMissingNames();
+        ResultsView *results = m_form->Results;
+        QTreeView *view = results->currentView();
+        QTest::keyClick(view, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), results->Filter);
+        QTest::keyClicks(results->Filter, "FIRE");
+        QCOMPARE(shownColumn(view), QStringList{"fx\\fire"});
+        QTest::keyClicks(results->Filter, "x");
+        QCOMPARE(shownColumn(view), QStringList());
+        results->Filter->clear();
+        results->States->setCurrentIndex(1);
+        QCOMPARE(shownColumn(view), QStringList{"act\\gone"});
+        results->States->setCurrentIndex(0);
+        view->header()->setSortIndicator(4, Qt::DescendingOrder); // the models column
+        QCOMPARE(shownColumn(view), QStringList({"act\\a", "fx\\fire", "act\\gone"}));
+        view->header()->setSortIndicator(0, Qt::AscendingOrder);
+        QCOMPARE(shownColumn(view), QStringList({"act\\a", "act\\gone", "fx\\fire"}));
+        // Enter in the results is theirs: it starts no job.
+        m_desktop.instructions.clear();
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(m_desktop.instructions.isEmpty());
+    }
+
+    void selectedRowsAreCopiedAsNamesOneALine()
+    {
+        runCopyWithMissingNames();
+        QTreeView *view = m_form->Results->currentView();
+        view->setFocus();
+        view->expand(view->model()->index(1, 0));
+        view->selectAll();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+            QStringLiteral("act\\gone\nfx\\fire\nfx\\fire01\nfx\\fire02\nact\\a"));
+    }
+
+    void aRowShowsTheModelsNamingItAndOpensItsFolder()
+    {
+        runCopyWithMissingNames();
+        ResultsView *results = m_form->Results;
+        QTreeView *view = results->currentView();
+        view->setCurrentIndex(view->model()->index(2, 0));
+        QCOMPARE(results->UsersTitle->text(), QStringLiteral("Модели, где есть act\\a: 2"));
+        QCOMPARE(listItems(results->Users), QStringList({"m.ogf", "n.ogf"}));
+        m_desktop.opened.clear();
+        view->actions()[0]->trigger();
+        QCOMPARE(m_desktop.opened, QStringList{m_modelsDir->filePath("source/act")});
+        view->setCurrentIndex(view->model()->index(0, 0)); // a name found nowhere has no folder
+        view->actions()[0]->trigger();
+        QCOMPARE(m_desktop.opened.size(), 1);
+        QCOMPARE(listItems(results->Users), QStringList{"m.ogf"});
+    }
+
+    void listShowsTheModelsWithTheirNames()
+    {
+        writeFile(m_modelsDir->path(), "sub/m.ogf", modelNaming({"act\\b", "act\\a"}));
+        writeFile(m_modelsDir->path(), "n.ogf", modelNaming({"act\\a"}));
+        m_desktop.answers = QStringList{m_modelsDir->path()};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QTRY_VERIFY(idle());
+        ResultsView *results = m_form->Results;
+        QCOMPARE(
+            tabTitles(results->Pages), QStringList({QStringLiteral("Модели (2)"), QStringLiteral("Проблемы (0)")}));
+        QVERIFY(!results->States->isVisible()); // a list has no states
+        QTreeView *view = results->currentView();
+        QCOMPARE(shownColumn(view), QStringList({"n.ogf", "sub/m.ogf"}));
+        QCOMPARE(shownColumn(view, 1), QStringList({"1", "2"}));
+        const QModelIndex model = view->model()->index(1, 0);
+        view->expand(model);
+        QCOMPARE(view->model()->index(0, 0, model).data().toString(), "act\\b");
+        view->setCurrentIndex(view->model()->index(1, 0, model));
+        QCOMPARE(listItems(results->Users), QStringList({"n.ogf", "sub/m.ogf"}));
+        saveScreenshot(m_form.get(), "list");
+    }
+
+    void theStatusIsNeverCutOff()
+    {
+        // A work folder whose path is far longer than the status line.
+        QString deep = m_programDir->path();
+        for (int level = 0; level < 8; ++level)
+            deep += QStringLiteral("/a-rather-long-folder-name-%1").arg(level);
+        QVERIFY(QDir().mkpath(deep));
+        m_form = std::make_unique<TForm1>(m_desktop.services(), deep);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"a"}));
+        const QString list = deep + "/Spisok_Textur.txt";
+        m_desktop.unopenable = QStringList{list};
+        m_desktop.answers = QStringList{m_modelsDir->path()};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QTRY_VERIFY(idle());
+        QLabel *status = m_form->Label1;
+        QVERIFY(status->height() >= status->heightForWidth(status->width()));
+        QVERIFY(m_form->Results->geometry().top() > status->geometry().bottom());
+        QVERIFY(status->text().contains(QStringLiteral("…")));
+        QVERIFY(status->text().endsWith(QStringLiteral("Не удалось открыть Spisok_Textur.txt; откройте его сами.")));
+        QVERIFY(status->toolTip().contains(list));
+        for (const QString &line : status->text().split('\n'))
+            QVERIFY2(status->fontMetrics().horizontalAdvance(line) <= status->width() || line.contains(' '),
+                qPrintable(line));
+        saveScreenshot(m_form.get(), "long-status");
     }
 
     void aResultWithoutViewerIsNamedInTheStatusLine()

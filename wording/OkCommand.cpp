@@ -24,6 +24,7 @@ void OkCommand::run()
         return;
     clltr job = newJobRecord(m_window.action(), m_work);
     job.Bump = m_window.bumpMaps();
+    job.Details = Detail::PerName; // the window shows what the job found
     if (job.Kind == &kCopyJob && refused(copyJobError(job)))
         return;
     job.ModelsDir = m_window.chooseFolder(caption::kChooseModels);
@@ -60,6 +61,8 @@ void OkCommand::presentEnd(const clltr &job, const JobReport &report)
 {
     const JobEnd end = jobEnd(job, report, m_wording);
     m_window.showStatus(end.status, end.written, m_wording.cannotOpen(m_unopened));
+    if (report.finished())
+        m_window.showResults(job, report);
     if (end.message)
         m_window.showMessage(end.message->kind, caption::kProgramName, end.message->text);
 }

@@ -26,6 +26,7 @@ enum class TextureFate { Image, Sequence, Original, Missing, Failed };
 struct FrameEntry {
     std::u16string name; // the texture name it resolved as
     TextureFate fate;
+    std::filesystem::path file; // an image or a sequence: its path below the textures folder
 };
 
 // A frame a sequence names that was found nowhere: the sequence leaves it
@@ -64,7 +65,8 @@ struct SizedFile {
     std::uint64_t size = 0;
 };
 
-// What a dry run found for one file the copy would reach.
+// What a dry run found for one file the copy would reach; for a copy, what
+// became of it (ToCopy: copied now; Unreadable: could not be copied).
 struct PlannedFile {
     enum class State { ToCopy, Present, Unreadable };
     SizedFile file;
@@ -93,7 +95,7 @@ struct JobReport {
     std::uint64_t bytesToCopy = 0; // dry run: the size of the files it would copy
     std::vector<Model> models; // per name: every model
     std::vector<TextureEntry> textures; // per name: in the order the models first name them
-    std::vector<PlannedFile> plan; // dry run: by path
+    std::vector<PlannedFile> plan; // copy (per name) and dry run: every file reached, by path
     std::vector<std::u16string> missing; // copy: distinct names found nowhere, first seen first
     std::vector<MissingFrame> missingFrames; // copy: in the order met
     std::vector<SizedFile> unused; // unused: by path

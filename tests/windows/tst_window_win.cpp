@@ -25,6 +25,14 @@ std::string contents(const fs::path &file)
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
+// The text of a cell of a list view, as the list asks its window for it.
+std::wstring cell(HWND list, int row, int column)
+{
+    wchar_t text[512] = {};
+    ListView_GetItemText(list, row, column, text, 512);
+    return text;
+}
+
 } // namespace
 
 TEST_F(WindowTest, ShowsTheFormWithItsCaptions)
@@ -197,6 +205,37 @@ TEST_F(WindowTest, CopyJobCopiesTheTexturesWithBumpsAndOpensTheResults)
     EXPECT_TRUE(fs::is_regular_file(m_workFolder / "textures" / "act" / "act_bandit_head_bump.dds"));
     EXPECT_TRUE(fs::is_regular_file(m_workFolder / "No_Textur.txt"));
     EXPECT_FALSE(m_opened.empty());
+}
+
+TEST_F(WindowTest, CopyJobShowsItsNamesBelowTheFormMissingFirstAndTheFilterNarrowsThem)
+{
+    fs::copy_file(kExamples / "OrigTextur.txt", m_workFolder / "OrigTextur.txt");
+    m_window->setAction(kCopyJob);
+    answerFolders({kExamples / "models", kExamples / "textures"});
+    RECT form = {};
+    ::GetClientRect(m_window->handle(), &form);
+    m_window->Button1Click();
+    runJobToEnd();
+    const HWND list = m_window->results().list();
+    RECT grown = {};
+    ::GetClientRect(m_window->handle(), &grown);
+    EXPECT_GT(grown.bottom, form.bottom);
+    RECT status = {};
+    RECT rows = {};
+    ::GetWindowRect(m_window->controls().Label1, &status);
+    ::GetWindowRect(list, &rows);
+    EXPECT_TRUE(::GetWindowLongPtrW(list, GWL_STYLE) & WS_VISIBLE); // the window itself is not shown here
+    EXPECT_LE(status.bottom, rows.top);
+    EXPECT_GT(ListView_GetItemCount(list), 11); // the 11 names and a sequence's frames below it
+    EXPECT_EQ(cell(list, 0, 0), L"wpn\\wpn_pm");
+    EXPECT_EQ(cell(list, 0, 1), L"не найдена");
+    EXPECT_EQ(cell(list, 1, 0), L"wpn\\wpn_хol");
+    EXPECT_EQ(cell(list, 2, 1), L"скопирована");
+    if (const char *folder = std::getenv("KELVARN_SCREENSHOT_DIR"))
+        saveScreenshot(fs::path(folder) / "copy-results-windows.bmp");
+    ::SetWindowTextW(m_window->results().filterBox(), L"WPN_Х");
+    EXPECT_EQ(ListView_GetItemCount(list), 1);
+    EXPECT_EQ(cell(list, 0, 0), L"wpn\\wpn_хol");
 }
 
 TEST_F(WindowTest, ClosingStopsTheJobAndShowsNothing)

@@ -168,5 +168,125 @@
         <source>Folder of OrigTextur.txt and of the results</source>
         <translation>Папка OrigTextur.txt и результатов</translation>
     </message>
+    <message>
+        <source>missing</source>
+        <translation>не найдена</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>frames missing</source>
+        <translation>нет кадров</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>скопирована</translation>
+    </message>
+    <message>
+        <source>would copy</source>
+        <translation>будет скопирована</translation>
+    </message>
+    <message>
+        <source>already present</source>
+        <translation>уже была</translation>
+    </message>
+    <message>
+        <source>original</source>
+        <translation>оригинальная</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>all states: %1</source>
+        <translation>все состояния: %1</translation>
+    </message>
+    <message>
+        <source>Texture name</source>
+        <translation>Имя текстуры</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Size, bytes</source>
+        <translation>Размер, байт</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Моделей</translation>
+    </message>
+    <message>
+        <source>Model and its texture names</source>
+        <translation>Модель и её текстуры</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Имён</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Проблема</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Причина</translation>
+    </message>
+    <message>
+        <source>unreadable model</source>
+        <translation>модель не прочитана</translation>
+    </message>
+    <message>
+        <source>folder not opened</source>
+        <translation>папка не открыта</translation>
+    </message>
+    <message>
+        <source>not copied</source>
+        <translation>не скопирован</translation>
+    </message>
+    <message>
+        <source>frames not read</source>
+        <translation>кадры не прочитаны</translation>
+    </message>
+    <message>
+        <source>Textures (%1)</source>
+        <translation>Текстуры (%1)</translation>
+    </message>
+    <message>
+        <source>Models (%1)</source>
+        <translation>Модели (%1)</translation>
+    </message>
+    <message>
+        <source>Problems (%1)</source>
+        <translation>Проблемы (%1)</translation>
+    </message>
+    <message>
+        <source>Filter names and paths (Ctrl+F)</source>
+        <translation>Отбор по именам и путям (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Open the folder of this file</source>
+        <translation>Открыть папку этого файла</translation>
+    </message>
+    <message>
+        <source>Copy the names</source>
+        <translation>Копировать имена</translation>
+    </message>
+    <message>
+        <source>Models naming %1: %2</source>
+        <translation>Модели, где есть %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,189 @@
+#include "ResultsPages.h"
+
+namespace {
+
+QString qText(const std::u16string &text)
+{
+    return QString::fromStdU16String(text);
+}
+
+QString qText(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+QStringList titles(const ResultsWording &wording, auto... columns)
+{
+    return {qText(wording.column(columns))...};
+}
+
+} // namespace
+
+TextureItems::TextureItems(const JobResults &results, const ResultsWording &wording, QObject *parent)
+    : ResultsItemModel(titles(wording, TextureColumn::Name, TextureColumn::State, TextureColumn::File,
+                           TextureColumn::Size, TextureColumn::Models),
+        parent)
+    , m_results(results)
+    , m_wording(wording)
+{
+}
+
+int TextureItems::rows() const
+{
+    return int(m_results.textures().size());
+}
+
+int TextureItems::children(int row) const
+{
+    return int(m_results.textures()[std::size_t(row)].frames.size());
+}
+
+const TextureRow &TextureItems::rowOf(int row, int child) const
+{
+    const TextureRow &texture = m_results.textures()[std::size_t(row)];
+    return child == kNoChild ? texture : texture.frames[std::size_t(child)];
+}
+
+QString TextureItems::text(int row, int child, int column) const
+{
+    const TextureRow &texture = rowOf(row, child);
+    switch (TextureColumn(column)) {
+    case TextureColumn::Name:
+        return qText(texture.name);
+    case TextureColumn::State:
+        return qText(m_wording.state(texture.state));
+    case TextureColumn::File:
+        return qText(texture.fileText);
+    case TextureColumn::Size:
+        return texture.size ? QString::number(*texture.size) : QString();
+    case TextureColumn::Models:
+        break;
+    }
+    return child == kNoChild ? QString::number(texture.models) : QString();
+}
+
+Qt::Alignment TextureItems::alignment(int column) const
+{
+    const auto shown = TextureColumn(column);
+    return shown == TextureColumn::Size || shown == TextureColumn::Models ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+bool TextureItems::needsAttention(int row, int child) const
+{
+    return ::needsAttention(rowOf(row, child).state);
+}
+
+bool TextureItems::matches(int row, const TextFilter &filter) const
+{
+    return filter.matches(m_results.textures()[std::size_t(row)].filterKey);
+}
+
+std::optional<TextureState> TextureItems::state(int row) const
+{
+    return m_results.textures()[std::size_t(row)].state;
+}
+
+bool TextureItems::rowBefore(int a, int b, int column) const
+{
+    return textureRowBefore(
+        m_results.textures()[std::size_t(a)], m_results.textures()[std::size_t(b)], TextureColumn(column));
+}
+
+std::filesystem::path TextureItems::folder(const QModelIndex &index) const
+{
+    const auto [row, child] = rowAndChild(index);
+    const TextureRow &texture = rowOf(row, child);
+    return texture.file.empty() ? std::filesystem::path() : m_results.fileOf(texture).parent_path();
+}
+
+std::u16string TextureItems::texture(const QModelIndex &index) const
+{
+    return m_results.textures()[std::size_t(rowAndChild(index).first)].name; // a frame's: its sequence's
+}
+
+ModelItems::ModelItems(const JobResults &results, const ResultsWording &wording, QObject *parent)
+    : ResultsItemModel(titles(wording, ModelColumn::Path, ModelColumn::Names), parent)
+    , m_results(results)
+{
+}
+
+int ModelItems::rows() const
+{
+    return int(m_results.models().size());
+}
+
+int ModelItems::children(int row) const
+{
+    return int(m_results.models()[std::size_t(row)].names.size());
+}
+
+QString ModelItems::text(int row, int child, int column) const
+{
+    const ModelRow &model = m_results.models()[std::size_t(row)];
+    if (child != kNoChild)
+        return ModelColumn(column) == ModelColumn::Path ? qText(model.names[std::size_t(child)]) : QString();
+    return ModelColumn(column) == ModelColumn::Path ? qText(model.path) : QString::number(model.names.size());
+}
+
+Qt::Alignment ModelItems::alignment(int column) const
+{
+    return ModelColumn(column) == ModelColumn::Names ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+bool ModelItems::matches(int row, const TextFilter &filter) const
+{
+    return filter.matches(m_results.models()[std::size_t(row)].filterKey);
+}
+
+std::filesystem::path ModelItems::folder(const QModelIndex &index) const
+{
+    return m_results.fileOf(m_results.models()[std::size_t(rowAndChild(index).first)]).parent_path();
+}
+
+std::u16string ModelItems::texture(const QModelIndex &index) const
+{
+    const auto [row, child] = rowAndChild(index);
+    return child == kNoChild ? std::u16string() : m_results.models()[std::size_t(row)].names[std::size_t(child)];
+}
+
+ProblemItems::ProblemItems(const JobResults &results, const ResultsWording &wording, QObject *parent)
+    : ResultsItemModel(titles(wording, ProblemColumn::Kind, ProblemColumn::Path, ProblemColumn::Reason), parent)
+    , m_results(results)
+    , m_wording(wording)
+{
+}
+
+int ProblemItems::rows() const
+{
+    return int(m_results.problems().size());
+}
+
+QString ProblemItems::text(int row, int, int column) const
+{
+    const ProblemRow &problem = m_results.problems()[std::size_t(row)];
+    switch (ProblemColumn(column)) {
+    case ProblemColumn::Kind:
+        return qText(m_wording.problemKind(problem.kind));
+    case ProblemColumn::Path:
+        return qText(problem.pathText);
+    case ProblemColumn::Reason:
+        break;
+    }
+    return qText(problem.reason);
+}
+
+bool ProblemItems::matches(int row, const TextFilter &filter) const
+{
+    return filter.matches(m_results.problems()[std::size_t(row)].filterKey);
+}
+
+QString ProblemItems::name(const QModelIndex &index) const
+{
+    return qText(m_results.problems()[std::size_t(index.row())].pathText);
+}
+
+std::filesystem::path ProblemItems::folder(const QModelIndex &index) const
+{
+    const ProblemRow &problem = m_results.problems()[std::size_t(index.row())];
+    return problem.kind == Problem::Kind::UnlistableFolder ? problem.path : problem.path.parent_path();
+}

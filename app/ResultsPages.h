@@ -1,0 +1,71 @@
+#pragma once
+
+#include "JobResults.h"
+#include "ResultsItemModel.h"
+#include "ResultsWording.h"
+
+// A copy's or a dry run's texture names, a sequence's frames below it.
+class TextureItems : public ResultsItemModel {
+    Q_OBJECT
+
+public:
+    TextureItems(const JobResults &results, const ResultsWording &wording, QObject *parent);
+
+    bool matches(int row, const TextFilter &filter) const override;
+    std::optional<TextureState> state(int row) const override;
+    bool rowBefore(int a, int b, int column) const override;
+    std::filesystem::path folder(const QModelIndex &index) const override;
+    std::u16string texture(const QModelIndex &index) const override;
+
+private:
+    int rows() const override;
+    int children(int row) const override;
+    QString text(int row, int child, int column) const override;
+    Qt::Alignment alignment(int column) const override;
+    bool needsAttention(int row, int child) const override;
+    const TextureRow &rowOf(int row, int child) const;
+
+    const JobResults &m_results;
+    const ResultsWording &m_wording;
+};
+
+// The models with their names in file order below each.
+class ModelItems : public ResultsItemModel {
+    Q_OBJECT
+
+public:
+    ModelItems(const JobResults &results, const ResultsWording &wording, QObject *parent);
+
+    bool matches(int row, const TextFilter &filter) const override;
+    std::filesystem::path folder(const QModelIndex &index) const override;
+    std::u16string texture(const QModelIndex &index) const override;
+
+private:
+    int rows() const override;
+    int children(int row) const override;
+    QString text(int row, int child, int column) const override;
+    Qt::Alignment alignment(int column) const override;
+
+    const JobResults &m_results;
+};
+
+// The files the job passed over.
+class ProblemItems : public ResultsItemModel {
+    Q_OBJECT
+
+public:
+    ProblemItems(const JobResults &results, const ResultsWording &wording, QObject *parent);
+
+    bool matches(int row, const TextFilter &filter) const override;
+    QString name(const QModelIndex &index) const override;
+    std::filesystem::path folder(const QModelIndex &index) const override;
+
+private:
+    int rows() const override;
+    int children(int) const override { return 0; }
+    QString text(int row, int child, int column) const override;
+    bool needsAttention(int, int) const override { return true; }
+
+    const JobResults &m_results;
+    const ResultsWording &m_wording;
+};

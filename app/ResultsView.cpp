@@ -1,0 +1,216 @@
+#include "ResultsView.h"
+
+#include "ResultsPages.h"
+#include "ResultsProxy.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+QString qText(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+QTreeView *newRowsView()
+{
+    auto *view = new QTreeView;
+    view->setUniformRowHeights(true); // lets 100 000 rows scroll without measuring each
+    view->setSortingEnabled(true);
+    view->sortByColumn(-1, Qt::AscendingOrder); // the results' own order until a header is clicked
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setAllColumnsShowFocus(true);
+    view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    view->header()->setStretchLastSection(true);
+    return view;
+}
+
+} // namespace
+
+ResultsView::ResultsView(const ResultsWording &wording, OpenFolder openFolder, QWidget *parent)
+    : QWidget(parent)
+    , m_wording(wording)
+    , m_openFolder(std::move(openFolder))
+{
+    Filter = new QLineEdit(this);
+    Filter->setPlaceholderText(qText(wording.filterHint()));
+    Filter->setClearButtonEnabled(true);
+    States = new QComboBox(this);
+    Pages = new QTabWidget(this);
+    UsersTitle = new QLabel(this);
+    Users = new QListWidget(this);
+    Users->setUniformItemSizes(true);
+
+    auto *filters = new QHBoxLayout;
+    filters->addWidget(Filter, 1);
+    filters->addWidget(States);
+    auto *users = new QWidget(this);
+    auto *usersLayout = new QVBoxLayout(users);
+    usersLayout->setContentsMargins(0, 0, 0, 0);
+    usersLayout->addWidget(UsersTitle);
+    usersLayout->addWidget(Users);
+    // The pages take three parts of the height, the models naming a texture one, however small the window.
+    for (QWidget *part : {static_cast<QWidget *>(Pages), users})
+        part->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    auto *split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(Pages);
+    split->addWidget(users);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addWidget(split, 1);
+
+    connect(Filter, &QLineEdit::textChanged, this, [this](const QString &typed) {
+        for (ResultsProxy *proxy : m_proxies)
+            proxy->setTyped(typed);
+    });
+    connect(States, &QComboBox::currentIndexChanged, this, [this] {
+        const QVariant state = States->currentData();
+        if (m_textures)
+            m_textures->setState(state.isValid() ? std::optional(TextureState(state.toInt())) : std::nullopt);
+    });
+    connect(Pages, &QTabWidget::currentChanged, this, &ResultsView::showUsers);
+    auto *find = new QShortcut(QKeySequence::Find, this, nullptr, nullptr, Qt::WindowShortcut);
+    connect(find, &QShortcut::activated, this, [this] {
+        Filter->setFocus(Qt::ShortcutFocusReason);
+        Filter->selectAll();
+    });
+    setTabOrder(Filter, States);
+    setTabOrder(States, Pages);
+}
+
+ResultsView::~ResultsView()
+{
+    clear(); // the pages go before the results they show
+}
+
+void ResultsView::clear()
+{
+    Users->clear();
+    UsersTitle->clear();
+    while (Pages->count() > 0) {
+        QWidget *page = Pages->widget(0);
+        Pages->removeTab(0);
+        delete page;
+    }
+    qDeleteAll(m_proxies);
+    m_proxies.clear();
+    m_textures = nullptr;
+    States->clear();
+    Filter->clear();
+    m_results.reset();
+}
+
+void ResultsView::showResults(const clltr &job, const JobReport &report)
+{
+    clear();
+    m_results = std::make_unique<JobResults>(job, report);
+    if (m_results->resolvesNames())
+        m_textures = addPage(ResultsPage::Textures, new TextureItems(*m_results, m_wording, this));
+    addPage(ResultsPage::Models, new ModelItems(*m_results, m_wording, this));
+    addPage(ResultsPage::Problems, new ProblemItems(*m_results, m_wording, this));
+    fillStates();
+    showUsers();
+}
+
+ResultsProxy *ResultsView::addPage(ResultsPage page, ResultsItemModel *rows)
+{
+    auto *proxy = new ResultsProxy(rows, this);
+    rows->setParent(proxy);
+    m_proxies.append(proxy);
+    QTreeView *view = newRowsView();
+    view->setModel(proxy);
+    for (int column = 0; column + 1 < proxy->columnCount(); ++column)
+        view->resizeColumnToContents(column);
+    auto *open = new QAction(qText(m_wording.openFolder()), view);
+    connect(open, &QAction::triggered, this, &ResultsView::openSelectedFolder);
+    auto *copy = new QAction(qText(m_wording.copyNames()), view);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(selectedNames()); });
+    view->addActions({open, copy});
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, &ResultsView::showUsers);
+    Pages->addTab(view, qText(m_wording.page(page, std::size_t(rows->rowCount()))));
+    return proxy;
+}
+
+void ResultsView::fillStates()
+{
+    States->setVisible(m_textures != nullptr);
+    States->addItem(qText(m_wording.allStates(int(m_results->textures().size()))));
+    for (const TextureState state : kTextureStates)
+        if (const int count = m_results->count(state); count > 0)
+            States->addItem(qText(m_wording.stateCount(state, count)), int(state));
+}
+
+QTreeView *ResultsView::currentView() const
+{
+    return qobject_cast<QTreeView *>(Pages->currentWidget());
+}
+
+ResultsProxy *ResultsView::currentProxy() const
+{
+    QTreeView *view = currentView();
+    return view ? static_cast<ResultsProxy *>(view->model()) : nullptr;
+}
+
+QString ResultsView::selectedNames() const
+{
+    QTreeView *view = currentView();
+    if (!view)
+        return {};
+    // In the order shown: a row, then the rows below it.
+    const auto shownAt = [](const QModelIndex &index) {
+        return index.parent().isValid() ? std::pair(index.parent().row(), index.row()) : std::pair(index.row(), -1);
+    };
+    QModelIndexList selected = view->selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end(),
+        [&shownAt](const QModelIndex &a, const QModelIndex &b) { return shownAt(a) < shownAt(b); });
+    QStringList names;
+    for (const QModelIndex &index : selected)
+        names << currentProxy()->rows()->name(currentProxy()->mapToSource(index));
+    return names.join(QLatin1Char('\n'));
+}
+
+void ResultsView::openSelectedFolder()
+{
+    QTreeView *view = currentView();
+    if (!view || !view->currentIndex().isValid())
+        return;
+    const std::filesystem::path folder
+        = currentProxy()->rows()->folder(currentProxy()->mapToSource(view->currentIndex()));
+    if (!folder.empty())
+        m_openFolder(folder);
+}
+
+void ResultsView::showUsers()
+{
+    Users->clear();
+    QTreeView *view = currentView();
+    const std::u16string texture = view && view->currentIndex().isValid()
+        ? currentProxy()->rows()->texture(currentProxy()->mapToSource(view->currentIndex()))
+        : std::u16string();
+    UsersTitle->clear();
+    if (texture.empty())
+        return;
+    const std::vector<const ModelRow *> users = m_results->modelsUsing(texture);
+    UsersTitle->setText(qText(m_wording.modelsUsing(texture, users.size())));
+    for (const ModelRow *model : users)
+        Users->addItem(QString::fromStdU16String(model->path));
+}

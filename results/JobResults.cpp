@@ -1,0 +1,207 @@
+#include "JobResults.h"
+
+#include "CopyTextures.h"
+#include "TextFilter.h"
+#include "platform/Unicode.h"
+#include "scan/NtfsOrder.h"
+#include "text/NameText.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+// A text from the system (a reason): UTF-8 as it should be, else in the code page.
+std::u16string systemText(std::string_view bytes, const CodePage &codePage)
+{
+    if (auto text = decodeUtf8(bytes))
+        return std::move(*text);
+    return codePage.decode(bytes);
+}
+
+// What became of each file the job reached, by path.
+class FileOutcomes {
+public:
+    FileOutcomes(const JobKind &kind, const std::vector<PlannedFile> &plan)
+        : m_kind(kind)
+        , m_plan(plan)
+    {
+    }
+
+    // A file's state; one that was not planned counts as done.
+    TextureState state(const std::filesystem::path &file) const
+    {
+        const PlannedFile *planned = find(file);
+        switch (planned ? planned->state : PlannedFile::State::ToCopy) {
+        case PlannedFile::State::Present:
+            return TextureState::Present;
+        case PlannedFile::State::Unreadable:
+            return TextureState::Failed;
+        case PlannedFile::State::ToCopy:
+            break;
+        }
+        return &m_kind == &kDryRunJob ? TextureState::WouldCopy : TextureState::Copied;
+    }
+
+    // The size of a file copied or to copy.
+    std::optional<std::uint64_t> size(const std::filesystem::path &file) const
+    {
+        const PlannedFile *planned = find(file);
+        if (!planned || planned->state != PlannedFile::State::ToCopy)
+            return std::nullopt;
+        return planned->file.size;
+    }
+
+private:
+    const PlannedFile *find(const std::filesystem::path &file) const
+    {
+        const auto found = std::lower_bound(m_plan.begin(), m_plan.end(), file,
+            [](const PlannedFile &planned, const std::filesystem::path &key) { return planned.file.relative < key; });
+        return found != m_plan.end() && found->file.relative == file ? &*found : nullptr;
+    }
+
+    const JobKind &m_kind;
+    const std::vector<PlannedFile> &m_plan;
+};
+
+TextureRow textureRow(std::u16string name, std::filesystem::path file, const CodePage &codePage)
+{
+    TextureRow row{std::move(name), TextureState::Missing, std::move(file), {}, std::nullopt, 0, {}, {}, {}};
+    row.fileText = nameText(row.file, codePage);
+    row.sortKey = ntfsKey(row.name);
+    row.filterKey = filterKey({row.name, row.fileText});
+    return row;
+}
+
+// A sequence is as bad as its worst frame: failed, then with frames missing.
+TextureState sequenceState(TextureState own, const std::vector<TextureRow> &frames)
+{
+    const auto any = [&frames](TextureState state) {
+        return std::any_of(frames.begin(), frames.end(), [state](const TextureRow &f) { return f.state == state; });
+    };
+    if (own == TextureState::Failed || any(TextureState::Failed))
+        return TextureState::Failed;
+    return any(TextureState::Missing) ? TextureState::FramesMissing : own;
+}
+
+// The state of a name or a frame that came to fate, resolving to file.
+TextureState fateState(TextureFate fate, const std::filesystem::path &file, const FileOutcomes &outcomes)
+{
+    switch (fate) {
+    case TextureEntry::Fate::Missing:
+        return TextureState::Missing;
+    case TextureEntry::Fate::Failed:
+        return TextureState::Failed;
+    case TextureEntry::Fate::Original:
+        return TextureState::Original;
+    case TextureEntry::Fate::Image:
+    case TextureEntry::Fate::Sequence:
+        break;
+    }
+    return outcomes.state(file);
+}
+
+bool nameBefore(const TextureRow &a, const TextureRow &b)
+{
+    return std::tie(a.sortKey, a.name) < std::tie(b.sortKey, b.name);
+}
+
+// Those needing attention first, then the rest, each in name order.
+bool shownBefore(const TextureRow &a, const TextureRow &b)
+{
+    if (needsAttention(a.state) != needsAttention(b.state))
+        return needsAttention(a.state);
+    return nameBefore(a, b);
+}
+
+} // namespace
+
+JobResults::JobResults(const clltr &job, JobReport report)
+    : m_modelsDir(job.ModelsDir)
+    , m_texturesDir(job.SourceTexturesDir)
+    , m_resolvesNames(job.Kind == &kCopyJob || job.Kind == &kDryRunJob)
+{
+    const CodePage codePage = CodePage::named(job.CodePage).value_or(*CodePage::named(CodePage::defaultName()));
+    addModels(std::move(report.models), codePage);
+    if (m_resolvesNames)
+        addTextures(*job.Kind, report, codePage);
+    addProblems(report.problems, codePage);
+}
+
+void JobResults::addModels(std::vector<Model> models, const CodePage &codePage)
+{
+    m_models.reserve(models.size());
+    for (Model &model : models) {
+        ModelRow row{std::move(model.relative), {}, std::move(model.names), {}};
+        row.path = nameText(row.relative, codePage);
+        std::u16string key = filterKey({row.path});
+        for (const std::u16string &name : row.names) {
+            key += filterKey({name});
+            std::vector<std::size_t> &users = m_users[name];
+            if (users.empty() || users.back() != m_models.size()) // a name twice in one model counts once
+                users.push_back(m_models.size());
+        }
+        row.filterKey = std::move(key);
+        m_models.push_back(std::move(row));
+    }
+}
+
+void JobResults::addTextures(const JobKind &kind, const JobReport &report, const CodePage &codePage)
+{
+    const FileOutcomes outcomes(kind, report.plan);
+    m_textures.reserve(report.textures.size());
+    for (const TextureEntry &entry : report.textures) {
+        TextureRow row = textureRow(entry.name, entry.file, codePage);
+        row.state = fateState(entry.fate, entry.file, outcomes);
+        row.size = outcomes.size(entry.file);
+        if (const auto users = m_users.find(entry.name); users != m_users.end())
+            row.models = int(users->second.size());
+        if (entry.frames) {
+            for (const FrameEntry &frame : *entry.frames) {
+                TextureRow &added = row.frames.emplace_back(textureRow(frame.name, frame.file, codePage));
+                added.state = fateState(frame.fate, frame.file, outcomes);
+                added.size = outcomes.size(frame.file);
+            }
+            row.state = sequenceState(row.state, row.frames);
+        }
+        ++m_counts[std::size_t(row.state)];
+        m_textures.push_back(std::move(row));
+    }
+    std::sort(m_textures.begin(), m_textures.end(), shownBefore);
+}
+
+void JobResults::addProblems(const std::vector<Problem> &problems, const CodePage &codePage)
+{
+    for (const Problem &problem : problems) {
+        ProblemRow row{
+            problem.kind, problem.path, nameText(problem.path, codePage), systemText(problem.reason, codePage), {}};
+        row.filterKey = filterKey({row.pathText, row.reason});
+        m_problems.push_back(std::move(row));
+    }
+}
+
+std::vector<const ModelRow *> JobResults::modelsUsing(std::u16string_view texture) const
+{
+    std::vector<const ModelRow *> users;
+    if (const auto found = m_users.find(std::u16string(texture)); found != m_users.end())
+        for (const std::size_t index : found->second)
+            users.push_back(&m_models[index]);
+    return users;
+}
+
+bool textureRowBefore(const TextureRow &a, const TextureRow &b, TextureColumn column)
+{
+    switch (column) {
+    case TextureColumn::Name:
+        break;
+    case TextureColumn::State:
+        return a.state != b.state ? a.state < b.state : nameBefore(a, b);
+    case TextureColumn::File:
+        return a.fileText != b.fileText ? a.fileText < b.fileText : nameBefore(a, b);
+    case TextureColumn::Size:
+        return a.size != b.size ? a.size < b.size : nameBefore(a, b);
+    case TextureColumn::Models:
+        return a.models != b.models ? a.models < b.models : nameBefore(a, b);
+    }
+    return nameBefore(a, b);
+}

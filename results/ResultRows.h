@@ -1,0 +1,41 @@
+#pragma once
+
+#include "TextureState.h"
+#include "report/Problems.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One distinct texture name of a copy or a dry run, or one frame of a
+// sequence. Texts are UTF-16, paths with the platform's separators.
+struct TextureRow {
+    std::u16string name;
+    TextureState state;
+    std::filesystem::path file; // an image or a sequence: below the textures folder; empty otherwise
+    std::u16string fileText;
+    std::optional<std::uint64_t> size; // copied or to copy: the file's size
+    int models = 0; // how many models name it (a frame: those that name it themselves)
+    std::vector<TextureRow> frames; // a sequence's frames, in its canonical order
+    std::u16string sortKey; // the name in upper case: name order ignores letter case
+    std::u16string filterKey; // the name and the file in upper case
+};
+
+// One model of the job with its names in file order.
+struct ModelRow {
+    std::filesystem::path relative; // below the models folder
+    std::u16string path;
+    std::vector<std::u16string> names;
+    std::u16string filterKey; // the path and the names in upper case
+};
+
+// One problem of the job: a file passed over.
+struct ProblemRow {
+    Problem::Kind kind;
+    std::filesystem::path path;
+    std::u16string pathText;
+    std::u16string reason;
+    std::u16string filterKey; // the path and the reason in upper case
+};

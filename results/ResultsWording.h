@@ -1,0 +1,43 @@
+#pragma once
+
+#include "JobResults.h"
+#include "TextureState.h"
+#include "report/Problems.h"
+#include "report/Wording.h"
+
+#include <string>
+
+// The columns of the models and of the problems.
+enum class ModelColumn { Path, Names };
+enum class ProblemColumn { Kind, Path, Reason };
+
+// The parts of the results, one page each.
+enum class ResultsPage { Textures, Models, Problems };
+
+// Every text of the results view, once, in English or in the language
+// translation gives (UTF-8): column titles, states, problem kinds, the page
+// titles with their counts and the view's commands.
+class ResultsWording {
+public:
+    explicit ResultsWording(Translation translation = english);
+
+    std::string state(TextureState state) const;
+    // A state with the count of names in it, for the state filter.
+    std::string stateCount(TextureState state, int count) const;
+    std::string allStates(int count) const;
+    std::string column(TextureColumn column) const;
+    std::string column(ModelColumn column) const;
+    std::string column(ProblemColumn column) const;
+    std::string problemKind(Problem::Kind kind) const;
+    std::string page(ResultsPage page, std::size_t rows) const;
+    std::string filterHint() const;
+    std::string openFolder() const;
+    std::string copyNames() const;
+    // The heading of the models that name texture.
+    std::string modelsUsing(const std::u16string &texture, std::size_t count) const;
+
+private:
+    std::string text(const char *english, std::initializer_list<std::string> values = {}) const;
+
+    Translation m_translation;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What the user typed to narrow the rows: a row matches when its filter key
+// (its texts in upper case, see filterKey) holds the typed text, letter case
+// ignored. Nothing typed matches every row.
+class TextFilter {
+public:
+    explicit TextFilter(std::u16string_view typed = {});
+
+    bool empty() const { return m_key.empty(); }
+    bool matches(std::u16string_view filterKey) const;
+
+private:
+    std::u16string m_key;
+};
+
+// The key a filter looks in: texts in upper case, each on a line of its own,
+// so that no match runs from one into the next.
+std::u16string filterKey(std::initializer_list<std::u16string_view> texts);

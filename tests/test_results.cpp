@@ -1,0 +1,297 @@
+// The results a window shows after a job, without a window: the rows of a
+// copy, a dry run and a list, their states, counts, order, filter and sort,
+// the models that name a texture, their wording, and a job of 100 000 names.
+#include "CopyTextures.h"
+#include "JobResults.h"
+#include "ListTextures.h"
+#include "ResultsWording.h"
+#include "RussianText.h"
+#include "TextFilter.h"
+#include "platform/Unicode.h"
+#include "scan/NtfsOrder.h"
+#include "support/JobFolders.h"
+#include "support/ModelBytes.h"
+#include "support/RecordingForm.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+std::string utf8(const std::u16string &text)
+{
+    return toUtf8(text);
+}
+
+// A row as "name state size models [frame state, ...]", size and models "-" when not told.
+std::string described(const TextureRow &row, const ResultsWording &wording)
+{
+    std::string text = utf8(row.name) + " " + wording.state(row.state) + " "
+        + (row.size ? std::to_string(*row.size) : "-") + " " + std::to_string(row.models);
+    for (const TextureRow &frame : row.frames)
+        text += " [" + utf8(frame.name) + " " + wording.state(frame.state) + "]";
+    return text;
+}
+
+std::vector<std::string> describedRows(const JobResults &results)
+{
+    const ResultsWording wording;
+    std::vector<std::string> rows;
+    for (const TextureRow &row : results.textures())
+        rows.push_back(described(row, wording));
+    return rows;
+}
+
+std::vector<std::string> names(const std::vector<TextureRow> &rows)
+{
+    std::vector<std::string> names;
+    for (const TextureRow &row : rows)
+        names.push_back(utf8(row.name));
+    return names;
+}
+
+} // namespace
+
+class CopyResults : public testing::Test {
+protected:
+    JobFolders folders;
+
+    void SetUp() override
+    {
+        writeFile(folders.work / "OrigTextur.txt", "orig\\o\r\n");
+        const std::filesystem::path &s = folders.source;
+        writeFile(s / "act/a.dds", "aaa");
+        writeFile(s / "act/B.dds", "bb");
+        writeFile(folders.target / "act/B.dds", "there before");
+        writeFile(s / "fx/fire.seq", "1\r\nfx\\fire01\r\nfx\\fire02\r\n");
+        writeFile(s / "fx/fire01.dds", "f1");
+        writeFile(s / "fx/smoke.seq", "1\r\nfx\\smoke01\r\n");
+        writeFile(s / "fx/smoke01.dds", "s1");
+        writeFile(s / "bad/t.dds", "t");
+        writeFile(folders.target / "bad", "a file where a folder must go");
+        writeFile(folders.models / "m1.ogf", modelNaming({"act\\a", "missing\\x", "fx\\fire", "act\\a"}));
+        writeFile(folders.models / "m2.ogf", modelNaming({"act\\b", "orig\\o", "bad\\t", "act\\a"}));
+        writeFile(folders.models / "m3.ogf", modelNaming({"fx\\smoke", "Act\\A2"}));
+        writeFile(s / "act/A2.dds", "a2");
+    }
+
+    JobResults run(const JobKind &kind)
+    {
+        RecordingForm form;
+        clltr job = folders.job(kind);
+        job.Details = Detail::PerName;
+        JobReport report = CopyTextures(form, job);
+        EXPECT_TRUE(report.finished());
+        return JobResults(job, std::move(report));
+    }
+};
+
+TEST_F(CopyResults, CopyGivesEachNameItsStateFileSizeAndModelsAttentionFirst)
+{
+    const JobResults results = run(kCopyJob);
+    EXPECT_EQ(describedRows(results),
+        (std::vector<std::string>{
+            "bad\\t failed - 1",
+            "fx\\fire frames missing 25 1 [fx\\fire01 copied] [fx\\fire02 missing]",
+            "missing\\x missing - 1",
+            "act\\a copied 3 2",
+            "Act\\A2 copied 2 1",
+            "act\\b already present - 1",
+            "fx\\smoke copied 15 1 [fx\\smoke01 copied]",
+            "orig\\o original - 1",
+        }));
+    const std::map<TextureState, int> expected{{TextureState::Missing, 1}, {TextureState::Failed, 1},
+        {TextureState::FramesMissing, 1}, {TextureState::Copied, 3}, {TextureState::Present, 1},
+        {TextureState::Original, 1}};
+    for (const TextureState state : kTextureStates)
+        EXPECT_EQ(results.count(state), expected.contains(state) ? expected.at(state) : 0) << int(state);
+    const TextureRow &copied = results.textures()[3];
+    EXPECT_EQ(std::filesystem::path(copied.fileText), std::filesystem::path("act") / "a.dds");
+    EXPECT_EQ(results.fileOf(copied), folders.source / "act/a.dds");
+    ASSERT_EQ(results.problems().size(), 1u);
+    EXPECT_EQ(results.problems()[0].kind, Problem::Kind::FailedCopy);
+    EXPECT_EQ(results.problems()[0].path, folders.source / "bad/t.dds");
+    EXPECT_FALSE(results.problems()[0].reason.empty());
+}
+
+TEST_F(CopyResults, DryRunTellsWhatTheCopyWouldDo)
+{
+    std::filesystem::remove(folders.target / "bad");
+    const JobResults results = run(kDryRunJob);
+    EXPECT_EQ(describedRows(results),
+        (std::vector<std::string>{
+            "fx\\fire frames missing 25 1 [fx\\fire01 would copy] [fx\\fire02 missing]",
+            "missing\\x missing - 1",
+            "act\\a would copy 3 2",
+            "Act\\A2 would copy 2 1",
+            "act\\b already present - 1",
+            "bad\\t would copy 1 1",
+            "fx\\smoke would copy 15 1 [fx\\smoke01 would copy]",
+            "orig\\o original - 1",
+        }));
+    EXPECT_EQ(results.count(TextureState::WouldCopy), 4);
+    EXPECT_EQ(results.count(TextureState::Copied), 0);
+    EXPECT_FALSE(std::filesystem::exists(folders.target / "act/a.dds"));
+}
+
+TEST_F(CopyResults, ModelsNamingATextureAreFoundByItsName)
+{
+    const JobResults results = run(kCopyJob);
+    const auto paths = [&](std::u16string_view name) {
+        std::vector<std::string> found;
+        for (const ModelRow *model : results.modelsUsing(name))
+            found.push_back(utf8(model->path));
+        return found;
+    };
+    EXPECT_EQ(paths(u"act\\a"), (std::vector<std::string>{"m1.ogf", "m2.ogf"})); // named twice in m1: once
+    EXPECT_EQ(paths(u"missing\\x"), std::vector<std::string>{"m1.ogf"});
+    EXPECT_TRUE(paths(u"ACT\\A").empty()); // names are exact
+    EXPECT_TRUE(paths(u"fx\\fire01").empty()); // a frame: named by its sequence only
+    EXPECT_EQ(results.fileOf(*results.modelsUsing(u"act\\b")[0]), folders.models / "m2.ogf");
+}
+
+TEST(ListResults, GiveTheModelsWithTheirNamesInFileOrder)
+{
+    JobFolders folders;
+    writeFile(folders.models / "sub/m.ogf", modelNaming({"b", "a", "b"}));
+    writeFile(folders.models / "n.ogf", modelNaming({"a"}));
+    RecordingForm form;
+    clltr job = folders.job(kListJob);
+    job.Details = Detail::PerName;
+    const JobResults results(job, ListTextures(form, job));
+    ASSERT_EQ(results.models().size(), 2u);
+    EXPECT_EQ(results.models()[0].path, u"n.ogf");
+    EXPECT_EQ(std::filesystem::path(results.models()[1].path), std::filesystem::path("sub") / "m.ogf");
+    EXPECT_EQ(results.models()[1].names, (std::vector<std::u16string>{u"b", u"a", u"b"}));
+    EXPECT_TRUE(results.textures().empty());
+    EXPECT_EQ(results.modelsUsing(u"a").size(), 2u);
+    EXPECT_EQ(results.modelsUsing(u"b").size(), 1u);
+}
+
+struct FilterCase {
+    const char *name;
+    std::u16string typed;
+    std::u16string key; // what filterKey makes of name and path
+    bool matches;
+};
+
+class Filter : public testing::TestWithParam<FilterCase> { };
+
+TEST_P(Filter, MatchesNamesAndPathsIgnoringLetterCase)
+{
+    const FilterCase &c = GetParam();
+    EXPECT_EQ(TextFilter(c.typed).matches(c.key), c.matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Filter,
+    testing::Values(FilterCase{"nothing typed", u"", filterKey({u"act\\a"}), true},
+        FilterCase{"part of the name", u"ct\\", filterKey({u"act\\a", u"act/a.dds"}), true},
+        FilterCase{"other case", u"ACT\\A", filterKey({u"act\\a"}), true},
+        FilterCase{"Cyrillic in other case", u"WPN_Х", filterKey({u"wpn\\wpn_хol"}), true},
+        FilterCase{"the path", u".DDS", filterKey({u"act\\a", u"act/a.dds"}), true},
+        FilterCase{"not there", u"fx", filterKey({u"act\\a", u"act/a.dds"}), false},
+        FilterCase{"from one text into the next", u"aact", filterKey({u"act\\a", u"act/a.dds"}), false}),
+    [](const testing::TestParamInfo<FilterCase> &row) {
+        std::string name = row.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST(TextureSort, EachColumnSortsThenNameOrderIgnoringCase)
+{
+    const auto row = [](std::u16string name, TextureState state, std::u16string file, std::optional<std::uint64_t> size,
+                         int models) {
+        TextureRow made{name, state, {}, file, size, models, {}, ntfsKey(name), {}};
+        return made;
+    };
+    const std::vector<TextureRow> rows{row(u"b", TextureState::Copied, u"z.dds", 5, 1),
+        row(u"A", TextureState::Missing, u"", std::nullopt, 3), row(u"a", TextureState::Copied, u"y.dds", 9, 1),
+        row(u"c", TextureState::Present, u"a.dds", std::nullopt, 2)};
+    const std::map<TextureColumn, std::vector<std::string>> expected{
+        {TextureColumn::Name, {"A", "a", "b", "c"}},
+        {TextureColumn::State, {"A", "a", "b", "c"}},
+        {TextureColumn::File, {"A", "c", "a", "b"}},
+        {TextureColumn::Size, {"A", "c", "b", "a"}},
+        {TextureColumn::Models, {"a", "b", "c", "A"}},
+    };
+    for (const auto &[column, order] : expected) {
+        std::vector<TextureRow> sorted = rows;
+        std::sort(sorted.begin(), sorted.end(),
+            [column](const TextureRow &x, const TextureRow &y) { return textureRowBefore(x, y, column); });
+        EXPECT_EQ(names(sorted), order) << int(column);
+    }
+}
+
+// A report as a copy of n names over n / 10 models would give, a tenth of the names missing.
+JobReport copyReportOfNames(int n)
+{
+    JobReport report;
+    for (int i = 0; i < n; ++i) {
+        const std::string name = "tex\\t" + std::to_string(n - i);
+        const bool missing = i % 10 == 0;
+        const std::filesystem::path file = missing ? "" : "tex/t" + std::to_string(n - i) + ".dds";
+        report.textures.push_back({std::u16string(name.begin(), name.end()),
+            missing ? TextureEntry::Fate::Missing : TextureEntry::Fate::Image, file, std::nullopt});
+        if (!missing)
+            report.plan.push_back({{file, std::uint64_t(i)}, PlannedFile::State::ToCopy});
+        if (i % 10 == 0)
+            report.models.push_back({"m" + std::to_string(i) + ".ogf", "m" + std::to_string(i) + ".ogf", {}, {}});
+        report.models.back().names.push_back(report.textures.back().name);
+    }
+    std::sort(report.plan.begin(), report.plan.end(),
+        [](const PlannedFile &a, const PlannedFile &b) { return a.file.relative < b.file.relative; });
+    return report;
+}
+
+TEST(LargeResults, AHundredThousandNamesAreRowsCountedAndFiltered)
+{
+    constexpr int kNames = 100'000;
+    clltr job = newJobRecord(kCopyJob, WorkFolder("w"));
+    const JobResults results(job, copyReportOfNames(kNames));
+    ASSERT_EQ(results.textures().size(), std::size_t(kNames));
+    EXPECT_EQ(results.count(TextureState::Missing), kNames / 10);
+    EXPECT_EQ(results.count(TextureState::Copied), kNames - kNames / 10);
+    EXPECT_TRUE(std::all_of(results.textures().begin(), results.textures().begin() + kNames / 10,
+        [](const TextureRow &row) { return row.state == TextureState::Missing; }));
+    EXPECT_TRUE(std::is_sorted(results.textures().begin() + kNames / 10, results.textures().end(),
+        [](const TextureRow &a, const TextureRow &b) { return textureRowBefore(a, b, TextureColumn::Name); }));
+    const TextFilter filter(u"T99");
+    const auto matching = std::count_if(results.textures().begin(), results.textures().end(),
+        [&filter](const TextureRow &row) { return filter.matches(row.filterKey); });
+    EXPECT_EQ(matching, 1 + 10 + 100 + 1000); // t99, t99x, t99xx, t99xxx
+    EXPECT_EQ(results.modelsUsing(u"tex\\t1").size(), 1u);
+}
+
+TEST(ResultsWordingTest, EveryTextHasItsRussianTranslation)
+{
+    std::set<std::string> untranslated;
+    const ResultsWording wording([&untranslated](const char *english) {
+        if (!hasRussianText(english))
+            untranslated.insert(english);
+        return russianText(english);
+    });
+    std::vector<std::string> texts{wording.allStates(1), wording.filterHint(), wording.openFolder(),
+        wording.copyNames(), wording.modelsUsing(u"a", 2)};
+    for (const TextureState state : kTextureStates)
+        texts.push_back(wording.stateCount(state, 1));
+    for (const auto column :
+        {TextureColumn::Name, TextureColumn::State, TextureColumn::File, TextureColumn::Size, TextureColumn::Models})
+        texts.push_back(wording.column(column));
+    for (const auto column : {ModelColumn::Path, ModelColumn::Names})
+        texts.push_back(wording.column(column));
+    for (const auto column : {ProblemColumn::Kind, ProblemColumn::Path, ProblemColumn::Reason})
+        texts.push_back(wording.column(column));
+    for (const auto kind : {Problem::Kind::UnreadableModel, Problem::Kind::UnlistableFolder, Problem::Kind::FailedCopy,
+             Problem::Kind::UnreadableSequence})
+        texts.push_back(wording.problemKind(kind));
+    for (const auto page : {ResultsPage::Textures, ResultsPage::Models, ResultsPage::Problems})
+        texts.push_back(wording.page(page, 3));
+    EXPECT_TRUE(std::none_of(texts.begin(), texts.end(), [](const std::string &text) { return text.empty(); }));
+    EXPECT_TRUE(untranslated.empty()) << "untranslated: " << *untranslated.begin();
+    EXPECT_EQ(ResultsWording(russianText).stateCount(TextureState::Missing, 4), "не найдена: 4");
+    EXPECT_EQ(ResultsWording(russianText).modelsUsing(u"wpn\\wpn_хol", 2), "Модели, где есть wpn\\wpn_хol: 2");
+}
