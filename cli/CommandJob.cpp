@@ -3,6 +3,7 @@
 #include "JobChecks.h"
 #include "JobGuard.h"
 #include "KelvarnVersion.h"
+#include "StopSignals.h"
 #include "Summaries.h"
 #include "TerminalJobForm.h"
 #include "report/JsonReport.h"
@@ -14,7 +15,8 @@
 
 namespace {
 
-int finish(const JobReport &report, const clltr &job, ReportForm form)
+// stoppedStatus: the status of a job stopped by a signal, when one came.
+int finish(const JobReport &report, const clltr &job, ReportForm form, std::optional<int> stoppedStatus)
 {
     const Wording wording;
     for (const Problem &problem : report.problems)
@@ -22,6 +24,10 @@ int finish(const JobReport &report, const clltr &job, ReportForm form)
     if (report.error) {
         printError(wording.error(report.error));
         return Failed;
+    }
+    if (report.ending == JobEnding::Stopped) {
+        printError(wording.stopped(job.Kind, report));
+        return stoppedStatus.value_or(Failed);
     }
     if (report.modelCount == 0)
         printError(fmt::format("warning: no model files (*.ogf) were found below {}", pathText(job.ModelsDir)));
@@ -95,6 +101,9 @@ ExitStatus startStatus(const JobError &error)
 int runJob(const clltr &job, ReportForm form)
 {
     const ProgressDrawing drawing = ::isatty(STDERR_FILENO) ? ProgressDrawing::OnStandardError : ProgressDrawing::Off;
-    TerminalJobForm terminal(drawing);
-    return finish(RunJob(terminal, job), job, form);
+    std::stop_source stop;
+    const StopSignals signals(stop);
+    TerminalJobForm terminal(drawing, stop.get_token());
+    const JobReport report = RunJob(terminal, job);
+    return finish(report, job, form, signals.exitStatus());
 }

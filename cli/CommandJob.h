@@ -42,5 +42,7 @@ std::filesystem::path texturesFolder(const std::string &argument);
 [[nodiscard]] ExitStatus startStatus(const JobError &error);
 
 // Runs the job, drawing its progress on standard error when that is a
-// terminal; prints its problems, then its summary or JSON; returns the exit status.
+// terminal; prints its problems, then its summary or JSON; returns the exit
+// status. Ctrl-C (and the other signals StopSignals takes) stops the job: it
+// then says so and how far it got, and ends with the shell's status for the signal.
 int runJob(const clltr &job, ReportForm form);

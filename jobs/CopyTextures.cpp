@@ -160,6 +160,9 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
                   report.error = missing.add(relativePathText(model.relative, codePage), missingNames);
           });
     const CopyTally tally = copies ? copies->finish() : CopyTally{};
+    // Told however the job ends: what was copied stays.
+    report.copiedFiles = tally.copied;
+    report.presentFiles = tally.alreadyPresent;
     if (report.error)
         return;
     if (!finished || stop.stop_requested()) {
@@ -171,8 +174,6 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
         = failuresByFile(dryRun ? plan.failures() : tally.failures, resolver.unreadableSequences());
     report.problems.insert(report.problems.end(), failures.begin(), failures.end());
     report.failedFiles = int(failures.size());
-    report.copiedFiles = tally.copied;
-    report.presentFiles = tally.alreadyPresent;
     if (dryRun)
         tellPlan(report, plan.files());
     report.missingNames = int(missing.distinctNames().size());

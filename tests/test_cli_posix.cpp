@@ -1,9 +1,10 @@
 // kelvarn-cli where only POSIX has the means: names in raw bytes, FIFOs,
-// another user, and permissions taken away (Windows under Wine has no FIFOs
+// another user, signals, and permissions taken away (Windows under Wine has no FIFOs
 // and, as root, no permissions that hold). The rest is in test_cli.cpp.
 #include "support/CliExpectations.h"
 #include "support/CliRun.h"
 #include "support/ExpectedText.h"
+#include "support/JobFolders.h"
 #include "support/ModelBytes.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
@@ -11,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <sys/stat.h>
+#include <thread>
 
 using Args = std::vector<std::string>;
 
@@ -127,6 +130,72 @@ TEST_P(FifoInput, DoesNotHang)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, FifoInput, testing::Values(FifoAt::OrigList, FifoAt::Sequence),
-    [](const testing::TestParamInfo<FifoAt> &row) {
-        return row.param == FifoAt::OrigList ? "OrigList" : "Sequence";
-    });
+    [](const testing::TestParamInfo<FifoAt> &row) { return row.param == FifoAt::OrigList ? "OrigList" : "Sequence"; });
+
+// What a run meets when a signal asks it to end: the job stops, says how far
+// it got, leaves the work folder as a finished job would have found it
+// (whole copies kept, no temporaries) and ends with the shell's status.
+struct EndingSignal {
+    const char *name;
+    Args args;
+    int signal;
+    const char *copied; // the file below the work folder whose copy shows the job under way; none: a temporary does
+    const char *said; // what standard error ends with
+};
+
+const EndingSignal kEndingSignals[] = {
+    {"ListInterrupted", {"list", "../models"}, SIGINT, "", "the list was left as it was.\n"},
+    {"ListTerminated", {"list", "../models"}, SIGTERM, "", "the list was left as it was.\n"},
+    {"ListHungUp", {"list", "../models"}, SIGHUP, "", "the list was left as it was.\n"},
+    {"CopyInterrupted", {"copy", "../models", "../source"}, SIGINT, "textures/first.dds",
+        "the 1 files copied stay, the report of missing textures was left as it was.\n"},
+    {"CopyTerminated", {"copy", "../models", "../source"}, SIGTERM, "textures/first.dds",
+        "the 1 files copied stay, the report of missing textures was left as it was.\n"},
+};
+
+class StopSignal : public testing::TestWithParam<EndingSignal> { };
+
+// True once the job has made a temporary file in folder, or copied the file named by copied below it.
+bool jobUnderWay(const std::filesystem::path &folder, const std::string &copied)
+{
+    if (!copied.empty())
+        return std::filesystem::exists(folder / copied);
+    for (const std::filesystem::directory_entry &entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(".kelvarn-"))
+            return true;
+    return false;
+}
+
+TEST_P(StopSignal, StopsTheJobCleanly)
+{
+    const EndingSignal &c = GetParam();
+    const JobFolders folders;
+    // A model read in an instant, then one that would take minutes (a hole: all zero bytes).
+    writeFile(folders.models / "a.ogf", modelNaming({"first", "gone"}));
+    writeSparseFile(folders.models / "b.ogf", std::uintmax_t(1) << 38);
+    writeFile(folders.source / "first.dds", "first");
+    const std::map<std::string, std::string> before{
+        {"OrigTextur.txt", ""}, {"Spisok_Textur.txt", "old list"}, {"No_Textur.txt", "old report"}};
+    for (const auto &[name, bytes] : before)
+        writeFile(folders.work / name, bytes);
+    CliProcess run(c.args, folders.work, {.timeout = std::chrono::seconds(60)});
+    while (run.running() && !jobUnderWay(folders.work, c.copied))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto sent = std::chrono::steady_clock::now();
+    run.sendSignal(c.signal);
+    const CliRun ended = run.finish();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - sent;
+    std::cout << c.name << ": ended " << took.count() << " ms after the signal\n";
+
+    EXPECT_EQ(ended.status, 128 + c.signal) << ended.err;
+    EXPECT_EQ(ended.out, "");
+    EXPECT_TRUE(ended.err.starts_with("kelvarn-cli: The job was stopped after reading ")) << ended.err;
+    EXPECT_TRUE(ended.err.ends_with(c.said)) << ended.err;
+    std::map<std::string, std::string> expected = before;
+    if (*c.copied != '\0')
+        expected[c.copied] = "first";
+    EXPECT_EQ(workFolderFiles(folders.work), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, StopSignal, testing::ValuesIn(kEndingSignals),
+    [](const testing::TestParamInfo<EndingSignal> &row) { return std::string(row.param.name); });

@@ -65,7 +65,9 @@ TEST_F(EveryText, HasItsRussianTranslation)
     JobReport result;
     for (const std::string &text : {wording.searching(), wording.reading(1, 2), wording.done(JobKind::List, result),
              wording.done(JobKind::Copy, result), wording.counts(JobKind::DryRun, result),
-             wording.counts(JobKind::Unused, result), wording.stopped(), wording.failed(), wording.cannotOpen({"a"})})
+             wording.counts(JobKind::Unused, result), wording.stopped(JobKind::List, result),
+             wording.stopped(JobKind::Copy, result), wording.stopped(JobKind::Unused, result), wording.failed(),
+             wording.cannotOpen({"a"})})
         EXPECT_FALSE(text.empty());
     EXPECT_TRUE(m_untranslated.empty()) << "untranslated: " << *m_untranslated.begin();
 }
@@ -136,6 +138,10 @@ INSTANTIATE_TEST_SUITE_P(Wording, JobEnds,
         JobEndCase{"Failed", withModels(JobEnding::Failed, kBusy, {kUnreadable}), JobKind::Copy,
             "Работа не выполнена; подробности в сообщении.", fs::path(), MessageKind::Error,
             "В папке w уже идёт другая работа Kelvarn; повторите, когда она закончится\nЭти модели"},
-        JobEndCase{"Stopped", withModels(JobEnding::Stopped, {}, {kUnreadable}), JobKind::Copy,
-            "Работа остановлена; ничего не записано.", fs::path(), std::nullopt, ""}),
+        JobEndCase{"ListStopped", withModels(JobEnding::Stopped, {}, {kUnreadable}), JobKind::List,
+            "Работа остановлена, прочитано моделей: 2; список оставлен как был.", fs::path(), std::nullopt, ""},
+        JobEndCase{"CopyStopped", withModels(JobEnding::Stopped, {}, {kUnreadable}), JobKind::Copy,
+            "Работа остановлена, прочитано моделей: 2; скопированные файлы остаются (0), отчёт о ненайденных "
+            "текстурах оставлен как был.",
+            fs::path(), std::nullopt, ""}),
     [](const auto &row) { return std::string(row.param.name); });

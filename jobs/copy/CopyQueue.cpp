@@ -73,7 +73,9 @@ void CopyQueue::work(std::stop_token workerStop)
 CopyTally CopyQueue::finish()
 {
     std::unique_lock lock(m_mutex);
-    (void)waitUnlessStopped(m_changed, lock, m_stop, [this] { return m_pending.empty() && m_busy == 0; });
+    // A stop drops what is pending; the copies in hand end (soon, seeing the stop too) and are counted.
+    while (m_busy > 0 || !(m_pending.empty() || m_stop.stop_requested()))
+        m_changed.wait_for(lock, kStopPollInterval);
     // The same order whichever worker got there first.
     std::sort(m_tally.failures.begin(), m_tally.failures.end(),
         [](const Problem &a, const Problem &b) { return a.path < b.path; });

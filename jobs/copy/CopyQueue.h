@@ -31,7 +31,8 @@ public:
 
     // Waits while the queue is full.
     void add(const std::filesystem::path &relative);
-    // Waits until every file added has been copied (or failed) and tells how it went.
+    // Waits until every file added has been copied (or failed), after a stop
+    // only until the copies in hand have ended, and tells how it went.
     CopyTally finish();
 
 private:

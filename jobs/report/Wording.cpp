@@ -206,9 +206,22 @@ std::string Wording::done(JobKind kind, const JobReport &report) const
     return counts(kind, report) + (kind == JobKind::List ? text("; the list:") : text("; the textures:"));
 }
 
-std::string Wording::stopped() const
+std::string Wording::stopped(JobKind kind, const JobReport &report) const
 {
-    return text("The job was stopped; nothing was written.");
+    const std::string models = std::to_string(report.modelCount);
+    switch (kind) {
+    case JobKind::List:
+        return text("The job was stopped after reading %1 models; the list was left as it was.", {models});
+    case JobKind::Copy:
+        return text(
+            "The job was stopped after reading %1 models; the %2 files copied stay, the report of missing textures "
+            "was left as it was.",
+            {models, std::to_string(report.copiedFiles)});
+    case JobKind::DryRun:
+    case JobKind::Unused:
+        break;
+    }
+    return text("The job was stopped after reading %1 models; nothing was written.", {models});
 }
 
 std::string Wording::failed() const

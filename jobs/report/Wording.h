@@ -37,7 +37,8 @@ public:
     std::string reading(int position, int count) const;
     // The status line once a job has finished: its counts and what follows them (the list, the textures).
     std::string done(JobKind kind, const JobReport &report) const;
-    std::string stopped() const;
+    // That the job was stopped, how far it got and what stays of it.
+    std::string stopped(JobKind kind, const JobReport &report) const;
     std::string failed() const;
     // That the desktop could not open these results: one sentence each.
     std::string cannotOpen(const std::vector<std::filesystem::path> &results) const;
