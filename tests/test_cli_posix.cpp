@@ -139,7 +139,9 @@ struct EndingSignal {
     const char *name;
     Args args;
     int signal;
-    const char *copied; // the file below the work folder whose copy shows the job under way; none: a temporary does
+    // Below the work folder, what shows the job under way: a file it copies, or
+    // (ending in "/"; empty: the work folder) a folder where a temporary file appears.
+    const char *underWay;
     const char *said; // what standard error ends with
 };
 
@@ -151,16 +153,19 @@ const EndingSignal kEndingSignals[] = {
         "the 1 files copied stay, the report of missing textures was left as it was.\n"},
     {"CopyTerminated", {"copy", "../models", "../source"}, SIGTERM, "textures/first.dds",
         "the 1 files copied stay, the report of missing textures was left as it was.\n"},
+    {"CopyInterruptedInALargeFile", {"copy", "../large", "../source"}, SIGINT, "textures/",
+        "the 0 files copied stay, the report of missing textures was left as it was.\n"},
 };
 
 class StopSignal : public testing::TestWithParam<EndingSignal> { };
 
-// True once the job has made a temporary file in folder, or copied the file named by copied below it.
-bool jobUnderWay(const std::filesystem::path &folder, const std::string &copied)
+bool jobUnderWay(const std::filesystem::path &workFolder, const std::string &underWay)
 {
-    if (!copied.empty())
-        return std::filesystem::exists(folder / copied);
-    for (const std::filesystem::directory_entry &entry : std::filesystem::directory_iterator(folder))
+    if (!underWay.empty() && !underWay.ends_with('/'))
+        return std::filesystem::exists(workFolder / underWay);
+    std::error_code missing; // not made yet
+    for (const std::filesystem::directory_entry &entry :
+        std::filesystem::directory_iterator(workFolder / underWay, missing))
         if (entry.path().filename().string().starts_with(".kelvarn-"))
             return true;
     return false;
@@ -174,12 +179,17 @@ TEST_P(StopSignal, StopsTheJobCleanly)
     writeFile(folders.models / "a.ogf", modelNaming({"first", "gone"}));
     writeSparseFile(folders.models / "b.ogf", std::uintmax_t(1) << 38);
     writeFile(folders.source / "first.dds", "first");
+    // A texture whose copy takes seconds.
+    writeFile(folders.root / "large/a.ogf", modelNaming({"large"}));
+    writeSparseFile(folders.source / "large.dds", std::uintmax_t(2) << 30);
     const std::map<std::string, std::string> before{
         {"OrigTextur.txt", ""}, {"Spisok_Textur.txt", "old list"}, {"No_Textur.txt", "old report"}};
     for (const auto &[name, bytes] : before)
         writeFile(folders.work / name, bytes);
-    CliProcess run(c.args, folders.work, {.timeout = std::chrono::seconds(60)});
-    while (run.running() && !jobUnderWay(folders.work, c.copied))
+    // Should the large copy not stop, it fails at the file size limit instead of filling the disk.
+    CliProcess run(
+        c.args, folders.work, {.fileSizeLimit = std::uint64_t(1) << 30, .timeout = std::chrono::seconds(60)});
+    while (run.running() && !jobUnderWay(folders.work, c.underWay))
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const auto sent = std::chrono::steady_clock::now();
     run.sendSignal(c.signal);
@@ -192,8 +202,8 @@ TEST_P(StopSignal, StopsTheJobCleanly)
     EXPECT_TRUE(ended.err.starts_with("kelvarn-cli: The job was stopped after reading ")) << ended.err;
     EXPECT_TRUE(ended.err.ends_with(c.said)) << ended.err;
     std::map<std::string, std::string> expected = before;
-    if (*c.copied != '\0')
-        expected[c.copied] = "first";
+    if (std::string(c.underWay).ends_with(".dds"))
+        expected[c.underWay] = "first";
     EXPECT_EQ(workFolderFiles(folders.work), expected);
 }
 

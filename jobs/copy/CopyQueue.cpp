@@ -54,7 +54,7 @@ void CopyQueue::work(std::stop_token workerStop)
         SystemError error;
         CopyOutcome outcome = CopyOutcome::Failed;
         try {
-            outcome = copyNewFile(source, target, error);
+            outcome = copyNewFile(source, target, m_stop, error);
         } catch (const std::exception &exception) { // out of memory for a path, say: that file fails
             error = SystemError::because(exception.what());
         }
@@ -64,7 +64,7 @@ void CopyQueue::work(std::stop_token workerStop)
             ++m_tally.copied;
         else if (outcome == CopyOutcome::AlreadyPresent)
             ++m_tally.alreadyPresent;
-        else
+        else if (outcome == CopyOutcome::Failed)
             m_tally.failures.push_back({Problem::Kind::FailedCopy, source, error.reason});
         m_changed.notify_all();
     }
