@@ -2,6 +2,7 @@
 
 #include "JobChecks.h"
 #include "JobGuard.h"
+#include "UnfinishedFiles.h"
 #include "copy/CopyPlan.h"
 #include "copy/CopyQueue.h"
 #include "copy/MissingReport.h"
@@ -139,7 +140,7 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
     const bool dryRun = job.Kind == JobKind::DryRun;
     const std::filesystem::path target = job.Work.textures();
     if (!dryRun)
-        removeUnfinishedCopies(target, stop);
+        removeUnfinishedFiles(target, Reach::AllBelow, stop);
     std::vector<Problem> sourceProblems;
     const SourceIndex source(job.SourceTexturesDir, codePage, stop,
         [&sourceProblems](Problem problem) { sourceProblems.push_back(std::move(problem)); });

@@ -3,6 +3,7 @@
 #include "CopyTextures.h"
 #include "JobChecks.h"
 #include "ListTextures.h"
+#include "UnfinishedFiles.h"
 #include "UnusedTextures.h"
 #include "platform/WorkFolderLock.h"
 
@@ -42,9 +43,12 @@ JobReport guardJob(
         if (JobError error = modelsFolderError(job))
             return failed(std::move(error));
         std::optional<WorkFolderLock> lock;
-        if (use == WorkFolderUse::Writes)
+        if (use == WorkFolderUse::Writes) {
             if (JobError error = lockWorkFolder(job.Work.path(), lock))
                 return failed(std::move(error));
+            // The list's and the report's; textures/ is the copy job's to clean.
+            removeUnfinishedFiles(job.Work.path(), Reach::FolderOnly, form.stopToken());
+        }
         JobReport report;
         body(*CodePage::named(job.CodePage), report);
         if (report.error)

@@ -48,8 +48,3 @@ private:
     CopyTally m_tally;
     std::vector<std::jthread> m_workers;
 };
-
-// Removes the temporary files that copies killed part way left below folder.
-// Only for a folder whose work-folder lock the caller holds: no live job
-// owns any temporary there then.
-void removeUnfinishedCopies(const std::filesystem::path &folder, std::stop_token stop);

@@ -15,6 +15,3 @@ enum class CopyOutcome { Copied, AlreadyPresent, Failed, Stopped };
 // MiB, stop looked at between them: a stopped copy leaves nothing.
 [[nodiscard]] CopyOutcome copyNewFile(
     const std::filesystem::path &source, const std::filesystem::path &target, std::stop_token stop, SystemError &error);
-
-// True for the name of a temporary file that copyNewFile writes.
-bool isUnfinishedCopyName(const std::filesystem::path &name);

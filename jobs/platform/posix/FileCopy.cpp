@@ -140,8 +140,3 @@ CopyOutcome copyNewFile(const std::filesystem::path &sourcePath, const std::file
     }
     return CopyOutcome::Copied;
 }
-
-bool isUnfinishedCopyName(const std::filesystem::path &name)
-{
-    return isTemporaryName(name);
-}

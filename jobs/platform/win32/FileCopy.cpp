@@ -2,7 +2,6 @@
 
 #include "LongPath.h"
 #include "TemporaryFile.h"
-#include "platform/TemporaryName.h"
 
 #include <string_view>
 #include <vector>
@@ -71,9 +70,4 @@ CopyOutcome copyNewFile(const std::filesystem::path &sourcePath, const std::file
         ::DeleteFileW(temporary->path.c_str());
     }
     return outcome;
-}
-
-bool isUnfinishedCopyName(const std::filesystem::path &name)
-{
-    return isTemporaryName(name);
 }
