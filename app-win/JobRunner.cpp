@@ -11,16 +11,13 @@ namespace {
 // No exception leaves the job's thread: one becomes the job's error.
 JobReport runCaught(const JobRunner::Job &job, JobForm &form)
 {
-    JobReport failed;
-    failed.ending = JobEnding::Failed;
     try {
         return job(form);
     } catch (const std::exception &error) {
-        failed.error = jobfault::Unexpected{error.what()};
+        return JobReport::failedWith(jobfault::Unexpected{error.what()});
     } catch (...) {
-        failed.error = jobfault::Unexpected{"unknown error"};
+        return JobReport::failedWith(jobfault::Unexpected{"unknown error"});
     }
-    return failed;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Captions.h"
 #include "FormFont.h"
 #include "FormLayout.h"
+#include "ListTextures.h"
 #include "RussianText.h"
 #include "WideText.h"
 #include "WindowMessages.h"
@@ -131,7 +132,7 @@ void TForm1::createControls(HINSTANCE instance)
         m_window, instance, WC_BUTTONW, caption::kBumpMaps, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kBumpMapsId);
     m_controls.Label1 = createChild(m_window, instance, WC_STATICW, "", SS_LEFT | SS_NOPREFIX, 0);
     resetProgress();
-    setAction(JobKind::List);
+    setAction(kListJob);
     ::EnableWindow(m_controls.CheckBox1, FALSE);
 }
 

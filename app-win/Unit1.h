@@ -38,9 +38,9 @@ public:
     HWND handle() const { return m_window; }
     const FormControls &controls() const { return m_controls; }
 
-    // The action chosen: JobKind::List or JobKind::Copy.
-    JobKind action() const override;
-    void setAction(JobKind action);
+    // The action chosen: kListJob or kCopyJob.
+    const JobKind &action() const override;
+    void setAction(const JobKind &action);
     bool jobRunning() const override { return m_runner.running(); }
 
     // The OK command: checks, asks for the folders and starts the chosen job.

@@ -2,7 +2,8 @@
 // window: the controls' states, the desktop's dialogs and the job's thread.
 #include "Unit1.h"
 
-#include "JobGuard.h"
+#include "CopyTextures.h"
+#include "ListTextures.h"
 #include "WideText.h"
 
 #include <utility>
@@ -21,15 +22,15 @@ void setChecked(HWND button, bool checked)
 
 } // namespace
 
-JobKind TForm1::action() const
+const JobKind &TForm1::action() const
 {
-    return isChecked(m_controls.CopyAction) ? JobKind::Copy : JobKind::List;
+    return isChecked(m_controls.CopyAction) ? kCopyJob : kListJob;
 }
 
-void TForm1::setAction(JobKind action)
+void TForm1::setAction(const JobKind &action)
 {
-    setChecked(m_controls.ListAction, action == JobKind::List);
-    setChecked(m_controls.CopyAction, action == JobKind::Copy);
+    setChecked(m_controls.ListAction, &action == &kListJob);
+    setChecked(m_controls.CopyAction, &action == &kCopyJob);
     RadioGroup1Click();
 }
 
@@ -40,16 +41,16 @@ BumpMaps TForm1::bumpMaps() const
 
 void TForm1::RadioGroup1Click()
 {
-    if (action() == JobKind::List)
+    if (!takesBumpMaps(action()))
         setChecked(m_controls.CheckBox1, false);
-    ::EnableWindow(m_controls.CheckBox1, action() == JobKind::Copy);
+    ::EnableWindow(m_controls.CheckBox1, takesBumpMaps(action()));
 }
 
 void TForm1::setControlsEnabled(bool enabled)
 {
     for (HWND control : {m_controls.Button1, m_controls.RadioGroup1, m_controls.ListAction, m_controls.CopyAction})
         ::EnableWindow(control, enabled);
-    ::EnableWindow(m_controls.CheckBox1, enabled && action() == JobKind::Copy);
+    ::EnableWindow(m_controls.CheckBox1, enabled && takesBumpMaps(action()));
 }
 
 void TForm1::Button1Click()
@@ -80,7 +81,7 @@ void TForm1::startJob(const clltr &job, JobEnded ended)
     m_barMaximum = 0;
     m_channel = std::make_shared<JobChannel>();
     m_runner.start(
-        m_window, [job](JobForm &form) { return RunJob(form, job); }, m_channel);
+        m_window, [job](JobForm &form) { return job.Kind->run(form, job); }, m_channel);
 }
 
 void TForm1::finishJob()

@@ -2,8 +2,9 @@
 
 #include "Captions.h"
 #include "FormLayout.h"
-#include "JobGuard.h"
+#include "CopyTextures.h"
 #include "Language.h"
+#include "ListTextures.h"
 #include "QtPaths.h"
 #include "WindowJobForm.h"
 
@@ -24,6 +25,10 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
+
+// The items of the action group, by their index.
+constexpr int kListItem = 0;
+constexpr int kCopyItem = 1;
 
 // Tahoma 8 pt where the system has it, otherwise its own UI font at 8 pt.
 QFont formFont()
@@ -76,9 +81,9 @@ void TForm1::createControls()
 
     RadioGroup1 = new QGroupBox(QString::fromUtf8(caption::kActions), this);
     m_actions = new QButtonGroup(this);
-    m_actions->addButton(new QRadioButton(QString::fromUtf8(caption::kListAction), RadioGroup1), int(JobKind::List));
-    m_actions->addButton(new QRadioButton(QString::fromUtf8(caption::kCopyAction), RadioGroup1), int(JobKind::Copy));
-    m_actions->button(int(JobKind::List))->setChecked(true);
+    m_actions->addButton(new QRadioButton(QString::fromUtf8(caption::kListAction), RadioGroup1), kListItem);
+    m_actions->addButton(new QRadioButton(QString::fromUtf8(caption::kCopyAction), RadioGroup1), kCopyItem);
+    m_actions->button(kListItem)->setChecked(true);
     connect(m_actions, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
             RadioGroup1Click();
@@ -91,28 +96,28 @@ void TForm1::createControls()
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    setTabOrder(Button1, m_actions->button(int(JobKind::List)));
-    setTabOrder(m_actions->button(int(JobKind::List)), m_actions->button(int(JobKind::Copy)));
-    setTabOrder(m_actions->button(int(JobKind::Copy)), CheckBox1);
+    setTabOrder(Button1, m_actions->button(kListItem));
+    setTabOrder(m_actions->button(kListItem), m_actions->button(kCopyItem));
+    setTabOrder(m_actions->button(kCopyItem), CheckBox1);
 }
 
 void TForm1::placeControls()
 {
     ::placeControls(this, QSize(209, 186),
         {{ProgressBar1, QRect(8, 8, 194, 17), false}, {Button1, QRect(127, 95, 75, 25)},
-            {RadioGroup1, QRect(8, 31, 194, 58), false}, {m_actions->button(int(JobKind::List)), QRect(8, 15, 178, 17)},
-            {m_actions->button(int(JobKind::Copy)), QRect(8, 35, 178, 17)}, {CheckBox1, QRect(8, 99, 113, 17)},
+            {RadioGroup1, QRect(8, 31, 194, 58), false}, {m_actions->button(kListItem), QRect(8, 15, 178, 17)},
+            {m_actions->button(kCopyItem), QRect(8, 35, 178, 17)}, {CheckBox1, QRect(8, 99, 113, 17)},
             {Label1, QRect(8, 127, 194, 54), false}}); // four lines of status
 }
 
-JobKind TForm1::action() const
+const JobKind &TForm1::action() const
 {
-    return JobKind(m_actions->checkedId());
+    return m_actions->checkedId() == kCopyItem ? kCopyJob : kListJob;
 }
 
-void TForm1::setAction(JobKind action)
+void TForm1::setAction(const JobKind &action)
 {
-    m_actions->button(int(action))->setChecked(true);
+    m_actions->button(&action == &kCopyJob ? kCopyItem : kListItem)->setChecked(true);
 }
 
 BumpMaps TForm1::bumpMaps() const
@@ -124,7 +129,7 @@ void TForm1::setControlsEnabled(bool enabled)
 {
     Button1->setEnabled(enabled);
     RadioGroup1->setEnabled(enabled);
-    CheckBox1->setEnabled(enabled && action() == JobKind::Copy);
+    CheckBox1->setEnabled(enabled && takesBumpMaps(action()));
 }
 
 void TForm1::showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark)
@@ -146,9 +151,9 @@ void TForm1::showStatus(const std::string &text, const std::filesystem::path &pa
 
 void TForm1::RadioGroup1Click()
 {
-    if (action() == JobKind::List)
+    if (!takesBumpMaps(action()))
         CheckBox1->setChecked(false);
-    CheckBox1->setEnabled(action() == JobKind::Copy);
+    CheckBox1->setEnabled(takesBumpMaps(action()));
 }
 
 void TForm1::Button1Click()
@@ -187,7 +192,7 @@ void TForm1::startJob(const clltr &job, JobEnded ended)
         m_jobForm.reset();
         ended(report);
     });
-    m_job->setFuture(QtConcurrent::run([form = m_jobForm, job] { return RunJob(*form, job); }));
+    m_job->setFuture(QtConcurrent::run([form = m_jobForm, job] { return job.Kind->run(*form, job); }));
 }
 
 void TForm1::stopJob()

@@ -37,9 +37,9 @@ public:
     QCheckBox *CheckBox1;
     QLabel *Label1; // the status line: what the job does, what it did
 
-    // The action chosen: JobKind::List or JobKind::Copy.
-    JobKind action() const override;
-    void setAction(JobKind action);
+    // The action chosen: kListJob or kCopyJob.
+    const JobKind &action() const override;
+    void setAction(const JobKind &action);
     bool jobRunning() const override { return m_job != nullptr; }
 
     // The OK command: checks, asks for the folders and starts the chosen job.

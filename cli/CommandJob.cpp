@@ -1,10 +1,8 @@
 #include "CommandJob.h"
 
 #include "JobChecks.h"
-#include "JobGuard.h"
 #include "KelvarnVersion.h"
 #include "StopSignals.h"
-#include "Summaries.h"
 #include "TerminalJobForm.h"
 #include "report/JsonReport.h"
 #include "report/Wording.h"
@@ -16,7 +14,8 @@
 namespace {
 
 // stoppedStatus: the status of a job stopped by a signal, when one came.
-int finish(const JobReport &report, const clltr &job, ReportForm form, std::optional<int> stoppedStatus)
+int finish(
+    const JobReport &report, const clltr &job, ReportForm form, PlainReport plain, std::optional<int> stoppedStatus)
 {
     const Wording wording;
     for (const Problem &problem : report.problems)
@@ -26,7 +25,7 @@ int finish(const JobReport &report, const clltr &job, ReportForm form, std::opti
         return Failed;
     }
     if (report.ending == JobEnding::Stopped) {
-        printError(wording.stopped(job.Kind, report));
+        printError(wording.stopped(report));
         return stoppedStatus.value_or(Failed);
     }
     if (report.modelCount == 0)
@@ -34,7 +33,7 @@ int finish(const JobReport &report, const clltr &job, ReportForm form, std::opti
     if (form == ReportForm::Json)
         fmt::print("{}", jsonText(jsonReport(job, report, kKelvarnVersion)));
     else
-        printSummary(job, report);
+        plain(job, report);
     return report.complete() ? Done : DoneWithProblems;
 }
 
@@ -54,7 +53,7 @@ std::filesystem::path absolutePath(const std::filesystem::path &path)
     return std::filesystem::absolute(path).lexically_normal();
 }
 
-clltr newCommandJob(JobKind kind, const WorkFolder &work, const JobOptions &options)
+clltr newCommandJob(const JobKind &kind, const WorkFolder &work, const JobOptions &options)
 {
     clltr job = newJobRecord(kind, work);
     job.CodePage = options.codePage;
@@ -62,7 +61,7 @@ clltr newCommandJob(JobKind kind, const WorkFolder &work, const JobOptions &opti
     return job;
 }
 
-std::optional<clltr> jobInWorkFolder(JobKind kind, const std::string &workDir, const JobOptions &options)
+std::optional<clltr> jobInWorkFolder(const JobKind &kind, const std::string &workDir, const JobOptions &options)
 {
     const std::filesystem::path folder = pathFromArgument(workDir);
     std::error_code error;
@@ -98,12 +97,17 @@ ExitStatus startStatus(const JobError &error)
     return error.is<jobfault::UnknownCodePage>() ? WrongUsage : Failed;
 }
 
-int runJob(const clltr &job, ReportForm form)
+void printCounts(const clltr &job, const JobReport &report)
+{
+    fmt::print("{}\n", job.Kind->counts(Wording(), report));
+}
+
+int runJob(const clltr &job, ReportForm form, PlainReport plain)
 {
     const ProgressDrawing drawing = ::isatty(STDERR_FILENO) ? ProgressDrawing::OnStandardError : ProgressDrawing::Off;
     std::stop_source stop;
     const StopSignals signals(stop);
     TerminalJobForm terminal(drawing, stop.get_token());
-    const JobReport report = RunJob(terminal, job);
-    return finish(report, job, form, signals.exitStatus());
+    const JobReport report = job.Kind->run(terminal, job);
+    return finish(report, job, form, plain, signals.exitStatus());
 }

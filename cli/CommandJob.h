@@ -24,11 +24,11 @@ std::filesystem::path pathFromArgument(const std::string &argument);
 std::filesystem::path absolutePath(const std::filesystem::path &path);
 
 // The record of a job of kind with options, its results going to work.
-clltr newCommandJob(JobKind kind, const WorkFolder &work, const JobOptions &options);
+clltr newCommandJob(const JobKind &kind, const WorkFolder &work, const JobOptions &options);
 
 // The record of a job of kind with options, its results going to the folder
 // workDir names; nullopt, the reason printed, when that is not a folder.
-std::optional<clltr> jobInWorkFolder(JobKind kind, const std::string &workDir, const JobOptions &options);
+std::optional<clltr> jobInWorkFolder(const JobKind &kind, const std::string &workDir, const JobOptions &options);
 
 // Puts the models folder named by argument into job, made absolute once it
 // and the job's code page pass their checks; Done, or the status of the refusal
@@ -41,8 +41,15 @@ std::filesystem::path texturesFolder(const std::string &argument);
 // Done when error is none; else the exit status of a job that cannot start, its reason printed.
 [[nodiscard]] ExitStatus startStatus(const JobError &error);
 
+// What a command prints on standard output of a job that ended well, in plain text.
+using PlainReport = void (*)(const clltr &job, const JobReport &report);
+
+// The job's counts, one line: "3 models read, 12 texture names".
+void printCounts(const clltr &job, const JobReport &report);
+
 // Runs the job, drawing its progress on standard error when that is a
-// terminal; prints its problems, then its summary or JSON; returns the exit
-// status. Ctrl-C (and the other signals StopSignals takes) stops the job: it
-// then says so and how far it got, and ends with the shell's status for the signal.
-int runJob(const clltr &job, ReportForm form);
+// terminal; prints its problems, then plain (or the JSON report); returns
+// the exit status. Ctrl-C (and the other signals StopSignals takes) stops
+// the job: it then says so and how far it got, and ends with the shell's
+// status for the signal.
+int runJob(const clltr &job, ReportForm form, PlainReport plain = printCounts);

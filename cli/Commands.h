@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <functional>
+#include <vector>
 
 // One subcommand of kelvarn-cli: its arguments, and what it does once they are parsed.
 struct Command {
@@ -13,11 +14,6 @@ struct Command {
 // Adds a subcommand, with its options and folders, to the command line app.
 using AddCommand = Command (*)(CLI::App &app);
 
-Command addListCommand(CLI::App &app);
-Command addCopyCommand(CLI::App &app);
-Command addUnusedCommand(CLI::App &app);
-Command addHelpCommand(CLI::App &app);
-
-// The subcommands, in the order the help lists them; help comes last, as it
-// names those before it.
-inline constexpr AddCommand kCommands[] = {addListCommand, addCopyCommand, addUnusedCommand, addHelpCommand};
+// The subcommands, in the order the help lists them: made at build time
+// from the list in CMakeLists.txt.
+extern const std::vector<AddCommand> kCommands;

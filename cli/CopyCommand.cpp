@@ -2,7 +2,12 @@
 // folder, or (--dry-run) what that would copy.
 #include "CommandOptions.h"
 #include "Commands.h"
+#include "CopyTextures.h"
 #include "JobChecks.h"
+#include "platform/Unicode.h"
+#include "report/Wording.h"
+
+#include <fmt/format.h>
 
 #include <memory>
 
@@ -12,15 +17,29 @@ struct CopyArguments {
     std::string models;
     std::string textures;
     BumpMaps bump = BumpMaps::Skip;
-    JobKind kind = JobKind::Copy; // DryRun with --dry-run
+    const JobKind *kind = &kCopyJob; // kDryRunJob with --dry-run
     std::string origList; // another list of original textures than the work folder's
     std::string workDir;
     JobOptions options;
 };
 
+// What the dry run would do, one file or missing name a line, then the counts.
+void printPlan(const clltr &job, const JobReport &report)
+{
+    for (const PlannedFile &file : report.plan) {
+        if (file.state == PlannedFile::State::ToCopy)
+            fmt::print("copy {} {}\n", pathText(file.file.relative), file.file.size);
+        else if (file.state == PlannedFile::State::Present)
+            fmt::print("present {}\n", pathText(file.file.relative));
+    }
+    for (const std::u16string &name : report.missing)
+        fmt::print("missing {}\n", toUtf8(name));
+    printCounts(job, report);
+}
+
 int runCopy(const CopyArguments &arguments)
 {
-    std::optional<clltr> job = jobInWorkFolder(arguments.kind, arguments.workDir, arguments.options);
+    std::optional<clltr> job = jobInWorkFolder(*arguments.kind, arguments.workDir, arguments.options);
     if (!job)
         return Failed;
     job->Bump = arguments.bump;
@@ -31,7 +50,7 @@ int runCopy(const CopyArguments &arguments)
     job->SourceTexturesDir = texturesFolder(arguments.textures);
     if (const ExitStatus refused = startStatus(copyJobError(*job)))
         return refused;
-    return runJob(*job, arguments.options.form);
+    return runJob(*job, arguments.options.form, job->Kind == &kDryRunJob ? printPlan : printCounts);
 }
 
 } // namespace
@@ -39,13 +58,13 @@ int runCopy(const CopyArguments &arguments)
 Command addCopyCommand(CLI::App &app)
 {
     auto arguments = std::make_shared<CopyArguments>();
-    CLI::App *copy = app.add_subcommand(jobKindName(JobKind::Copy),
+    CLI::App *copy = app.add_subcommand(kCopyJob.name,
         "Copies the textures the models below MODELS_DIR use from TEXTURES_DIR into textures/ of the work folder");
     addModelsFolder(*copy, arguments->models);
     addTexturesFolder(*copy, arguments->textures);
     addBumpMaps(*copy, arguments->bump);
     copy->add_flag_callback(
-        "--dry-run", [&kind = arguments->kind] { kind = JobKind::DryRun; },
+        "--dry-run", [&kind = arguments->kind] { kind = &kDryRunJob; },
         "Tell what would be copied, and write nothing");
     copy->add_option("--orig", arguments->origList,
             "List of original textures to use instead of the work folder's OrigTextur.txt")

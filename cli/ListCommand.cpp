@@ -1,10 +1,20 @@
 // kelvarn-cli list: the texture names of the models, into Spisok_Textur.txt.
 #include "CommandOptions.h"
 #include "Commands.h"
+#include "ListTextures.h"
+#include "report/Wording.h"
+
+#include <fmt/format.h>
 
 #include <memory>
 
 namespace {
+
+// The counts, and where the list went.
+void printListWritten(const clltr &job, const JobReport &report)
+{
+    fmt::print("{}, written to {}\n", job.Kind->counts(Wording(), report), pathText(job.Work.listFile()));
+}
 
 struct ListArguments {
     std::string models;
@@ -14,12 +24,12 @@ struct ListArguments {
 
 int runList(const ListArguments &arguments)
 {
-    std::optional<clltr> job = jobInWorkFolder(JobKind::List, arguments.workDir, arguments.options);
+    std::optional<clltr> job = jobInWorkFolder(kListJob, arguments.workDir, arguments.options);
     if (!job)
         return Failed;
     if (const ExitStatus refused = takeModelsFolder(*job, arguments.models))
         return refused;
-    return runJob(*job, arguments.options.form);
+    return runJob(*job, arguments.options.form, printListWritten);
 }
 
 } // namespace
@@ -27,7 +37,7 @@ int runList(const ListArguments &arguments)
 Command addListCommand(CLI::App &app)
 {
     auto arguments = std::make_shared<ListArguments>();
-    CLI::App *list = app.add_subcommand(jobKindName(JobKind::List),
+    CLI::App *list = app.add_subcommand(kListJob.name,
         "Lists the texture names of the models below MODELS_DIR in Spisok_Textur.txt of the work folder");
     addModelsFolder(*list, arguments->models);
     addWorkFolder(*list, arguments->workDir);

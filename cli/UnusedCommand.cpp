@@ -2,6 +2,10 @@
 #include "CommandOptions.h"
 #include "Commands.h"
 #include "JobChecks.h"
+#include "UnusedTextures.h"
+#include "report/Wording.h"
+
+#include <fmt/format.h>
 
 #include <memory>
 
@@ -14,17 +18,25 @@ struct UnusedArguments {
     JobOptions options;
 };
 
+// The unused files with their sizes, one a line, then the counts.
+void printUnused(const clltr &job, const JobReport &report)
+{
+    for (const SizedFile &file : report.unused)
+        fmt::print("{} {}\n", pathText(file.relative), file.size);
+    printCounts(job, report);
+}
+
 int runUnused(const UnusedArguments &arguments)
 {
     // It writes nothing: no work folder.
-    clltr job = newCommandJob(JobKind::Unused, WorkFolder(), arguments.options);
+    clltr job = newCommandJob(kUnusedJob, WorkFolder(), arguments.options);
     job.Bump = arguments.bump;
     if (const ExitStatus refused = takeModelsFolder(job, arguments.models))
         return refused;
     job.SourceTexturesDir = texturesFolder(arguments.textures);
     if (const ExitStatus refused = startStatus(texturesFolderError(job)))
         return refused;
-    return runJob(job, arguments.options.form);
+    return runJob(job, arguments.options.form, printUnused);
 }
 
 } // namespace
@@ -32,7 +44,7 @@ int runUnused(const UnusedArguments &arguments)
 Command addUnusedCommand(CLI::App &app)
 {
     auto arguments = std::make_shared<UnusedArguments>();
-    CLI::App *unused = app.add_subcommand(jobKindName(JobKind::Unused),
+    CLI::App *unused = app.add_subcommand(kUnusedJob.name,
         "Lists the .dds and .seq files below TEXTURES_DIR that no model below MODELS_DIR reaches");
     unused->footer("Textures used by other things than models (levels, interface files) are not seen.");
     addModelsFolder(*unused, arguments->models);

@@ -5,6 +5,7 @@
 #include "UnfinishedFiles.h"
 #include "copy/CopyPlan.h"
 #include "copy/CopyQueue.h"
+#include "copy/CopyReport.h"
 #include "copy/MissingReport.h"
 #include "copy/SourceIndex.h"
 #include "copy/TextureResolver.h"
@@ -137,7 +138,7 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
     if ((report.error = origList.error))
         return;
     const std::stop_token stop = form.stopToken();
-    const bool dryRun = job.Kind == JobKind::DryRun;
+    const bool dryRun = job.Kind == &kDryRunJob;
     const std::filesystem::path target = job.Work.textures();
     if (!dryRun)
         removeUnfinishedFiles(target, Reach::AllBelow, stop);
@@ -189,7 +190,23 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
 
 JobReport CopyTextures(JobForm &form, const clltr &job)
 {
-    const WorkFolderUse use = job.Kind == JobKind::DryRun ? WorkFolderUse::None : WorkFolderUse::Writes;
+    const WorkFolderUse use = job.Kind == &kDryRunJob ? WorkFolderUse::None : WorkFolderUse::Writes;
     return guardJob(
         form, job, use, [&](const CodePage &codePage, JobReport &report) { copyAll(form, job, codePage, report); });
 }
+
+const JobKind kCopyJob{
+    .name = "copy",
+    .run = CopyTextures,
+    .counts = copyCounts,
+    .sections = copySections,
+    .figures = copyFigures,
+};
+
+const JobKind kDryRunJob{
+    .name = "dry-run",
+    .run = CopyTextures,
+    .counts = dryRunCounts,
+    .sections = dryRunSections,
+    .figures = dryRunFigures,
+};

@@ -1,10 +1,7 @@
 #include "JobGuard.h"
 
-#include "CopyTextures.h"
 #include "JobChecks.h"
-#include "ListTextures.h"
 #include "UnfinishedFiles.h"
-#include "UnusedTextures.h"
 #include "platform/WorkFolderLock.h"
 
 #include <exception>
@@ -25,14 +22,6 @@ JobError lockWorkFolder(const std::filesystem::path &folder, std::optional<WorkF
     return jobfault::CannotWrite{folder, error.reason};
 }
 
-JobReport failed(JobError error)
-{
-    JobReport report;
-    report.ending = JobEnding::Failed;
-    report.error = std::move(error);
-    return report;
-}
-
 } // namespace
 
 JobReport guardJob(
@@ -41,11 +30,11 @@ JobReport guardJob(
     const JobControlsLock controls(form);
     try {
         if (JobError error = modelsFolderError(job))
-            return failed(std::move(error));
+            return JobReport::failedWith(std::move(error));
         std::optional<WorkFolderLock> lock;
         if (use == WorkFolderUse::Writes) {
             if (JobError error = lockWorkFolder(job.Work.path(), lock))
-                return failed(std::move(error));
+                return JobReport::failedWith(std::move(error));
             // The list's and the report's; textures/ is the copy job's to clean.
             removeUnfinishedFiles(job.Work.path(), Reach::FolderOnly, form.stopToken());
         }
@@ -55,20 +44,6 @@ JobReport guardJob(
             report.ending = JobEnding::Failed;
         return report;
     } catch (const std::exception &exception) { // out of memory, mostly: the job ends, the program goes on
-        return failed(jobfault::Unexpected{exception.what()});
+        return JobReport::failedWith(jobfault::Unexpected{exception.what()});
     }
-}
-
-JobReport RunJob(JobForm &form, const clltr &job)
-{
-    switch (job.Kind) {
-    case JobKind::List:
-        return ListTextures(form, job);
-    case JobKind::Copy:
-    case JobKind::DryRun:
-        return CopyTextures(form, job);
-    case JobKind::Unused:
-        break;
-    }
-    return FindUnusedTextures(form, job);
 }

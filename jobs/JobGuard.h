@@ -16,6 +16,3 @@ enum class WorkFolderUse { Writes, None };
 // let out (it becomes the job's error).
 JobReport guardJob(
     JobForm &form, const clltr &job, WorkFolderUse use, const std::function<void(const CodePage &, JobReport &)> &body);
-
-// The job the record asks for: ListTextures, CopyTextures or FindUnusedTextures.
-JobReport RunJob(JobForm &form, const clltr &job);

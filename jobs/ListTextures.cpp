@@ -1,24 +1,12 @@
 #include "ListTextures.h"
 
 #include "JobGuard.h"
+#include "report/JsonReport.h"
+#include "report/Wording.h"
 #include "scan/ModelFeed.h"
-#include "text/NameText.h"
 #include "text/TextFileWriter.h"
 
 namespace {
-
-const std::u16string kHashes(21, u'#');
-const std::u16string kTexturesHeader = u"Textures-------------";
-const std::u16string kDashes(21, u'-');
-
-// One model's block of the list: its path, then its names numbered from 1.
-void writeModel(TextFileWriter &list, const Model &model, const CodePage &codePage)
-{
-    list.writeLines({kHashes, relativePathText(model.relative, codePage), kTexturesHeader});
-    for (std::size_t n = 0; n < model.names.size(); ++n)
-        list.writeLine(numbered(n + 1, model.names[n]));
-    list.writeLines({kDashes, kHashes, {}, {}, {}});
-}
 
 // Writes the list, model by model, as the models are read.
 void writeList(JobForm &form, const clltr &job, const CodePage &codePage, JobReport &report)
@@ -30,11 +18,27 @@ void writeList(JobForm &form, const clltr &job, const CodePage &codePage, JobRep
     const bool finished = readEachModel(form, job.ModelsDir, codePage, report, [&](const Model &model) {
         if (job.Details == Detail::PerName)
             report.models.push_back(model);
-        writeModel(list, model, codePage);
+        writeModelBlock(list, model, codePage);
     });
     if (!finished || (report.error = list.commit()))
         return;
     form.openInShell(job.Work.listFile());
+}
+
+std::string listCounts(const Wording &wording, const JobReport &report)
+{
+    return wording.text("%1 models read, %2 texture names",
+        {std::to_string(report.modelCount), std::to_string(report.textureNameCount)});
+}
+
+nlohmann::ordered_json listSections(const JobReport &report, const CodePage &codePage)
+{
+    return {{"models", modelsJson(report.models, codePage)}};
+}
+
+nlohmann::ordered_json noFigures(const JobReport &)
+{
+    return nlohmann::ordered_json::object();
 }
 
 } // namespace
@@ -44,3 +48,11 @@ JobReport ListTextures(JobForm &form, const clltr &job)
     return guardJob(form, job, WorkFolderUse::Writes,
         [&](const CodePage &codePage, JobReport &report) { writeList(form, job, codePage, report); });
 }
+
+const JobKind kListJob{
+    .name = "list",
+    .run = ListTextures,
+    .counts = listCounts,
+    .sections = listSections,
+    .figures = noFigures,
+};

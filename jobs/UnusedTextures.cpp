@@ -2,6 +2,8 @@
 
 #include "JobChecks.h"
 #include "JobGuard.h"
+#include "report/JsonReport.h"
+#include "report/Wording.h"
 #include "scan/ModelFeed.h"
 #include "copy/SourceIndex.h"
 #include "copy/TextureResolver.h"
@@ -58,6 +60,30 @@ void findUnused(JobForm &form, const clltr &job, const CodePage &codePage, JobRe
     report.unused = unusedFiles(source, resolver, job.SourceTexturesDir);
 }
 
+std::uint64_t totalSize(const std::vector<SizedFile> &files)
+{
+    std::uint64_t bytes = 0;
+    for (const SizedFile &file : files)
+        bytes += file.size;
+    return bytes;
+}
+
+std::string unusedCounts(const Wording &wording, const JobReport &report)
+{
+    return wording.text(
+        "%1 unused files, %2 bytes", {std::to_string(report.unused.size()), std::to_string(totalSize(report.unused))});
+}
+
+nlohmann::ordered_json unusedSections(const JobReport &report, const CodePage &codePage)
+{
+    return {{"unused", filesJson(report.unused, codePage)}};
+}
+
+nlohmann::ordered_json unusedFigures(const JobReport &report)
+{
+    return {{"unusedFiles", report.unused.size()}, {"unusedBytes", totalSize(report.unused)}};
+}
+
 } // namespace
 
 JobReport FindUnusedTextures(JobForm &form, const clltr &job)
@@ -65,3 +91,11 @@ JobReport FindUnusedTextures(JobForm &form, const clltr &job)
     return guardJob(form, job, WorkFolderUse::None,
         [&](const CodePage &codePage, JobReport &report) { findUnused(form, job, codePage, report); });
 }
+
+const JobKind kUnusedJob{
+    .name = "unused",
+    .run = FindUnusedTextures,
+    .counts = unusedCounts,
+    .sections = unusedSections,
+    .figures = unusedFigures,
+};

@@ -10,3 +10,6 @@
 // They go to report.unused, by path. Writes nothing. Textures used by other
 // things than models are not seen.
 JobReport FindUnusedTextures(JobForm &form, const clltr &job);
+
+// The search for unused textures as a kind of job.
+extern const JobKind kUnusedJob;

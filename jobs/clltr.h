@@ -1,13 +1,10 @@
 #pragma once
 
+#include "JobKind.h"
 #include "WorkFolder.h"
 
 #include <filesystem>
 #include <string>
-
-// What a job does: list the models' texture names, copy the textures, find
-// out what a copy would do, or find the textures no model uses.
-enum class JobKind { List, Copy, DryRun, Unused };
 
 enum class BumpMaps { Skip, Include };
 
@@ -18,7 +15,7 @@ enum class Detail { Summary, PerName };
 // results go. A fresh record is made for every run; nothing in it changes
 // while the job runs.
 struct clltr {
-    JobKind Kind = JobKind::List;
+    const JobKind *Kind = nullptr; // what the job does: kListJob, kCopyJob, kDryRunJob, kUnusedJob
     std::filesystem::path ModelsDir; // root of the model search
     std::filesystem::path SourceTexturesDir; // folder the textures are copied from
     WorkFolder Work; // the list, the missing-textures report and the textures copied
@@ -30,7 +27,4 @@ struct clltr {
 
 // A record of kind whose results go to work, the list of original textures
 // being the work folder's.
-clltr newJobRecord(JobKind kind, const WorkFolder &work);
-
-// The job's name as the command line and its report give it.
-const char *jobKindName(JobKind kind);
+clltr newJobRecord(const JobKind &kind, const WorkFolder &work);

@@ -146,15 +146,14 @@ struct EndingSignal {
 };
 
 const EndingSignal kEndingSignals[] = {
-    {"ListInterrupted", {"list", "../models"}, SIGINT, "", "the list was left as it was.\n"},
-    {"ListTerminated", {"list", "../models"}, SIGTERM, "", "the list was left as it was.\n"},
-    {"ListHungUp", {"list", "../models"}, SIGHUP, "", "the list was left as it was.\n"},
+    {"ListInterrupted", {"list", "../models"}, SIGINT, "", "nothing was changed.\n"},
+    {"ListTerminated", {"list", "../models"}, SIGTERM, "", "nothing was changed.\n"},
+    {"ListHungUp", {"list", "../models"}, SIGHUP, "", "nothing was changed.\n"},
     {"CopyInterrupted", {"copy", "../models", "../source"}, SIGINT, "textures/first.dds",
-        "the 1 files copied stay, the report of missing textures was left as it was.\n"},
+        "the 1 files copied stay, nothing else was changed.\n"},
     {"CopyTerminated", {"copy", "../models", "../source"}, SIGTERM, "textures/first.dds",
-        "the 1 files copied stay, the report of missing textures was left as it was.\n"},
-    {"CopyInterruptedInALargeFile", {"copy", "../large", "../source"}, SIGINT, "textures/",
-        "the 0 files copied stay, the report of missing textures was left as it was.\n"},
+        "the 1 files copied stay, nothing else was changed.\n"},
+    {"CopyInterruptedInALargeFile", {"copy", "../large", "../source"}, SIGINT, "textures/", "nothing was changed.\n"},
 };
 
 class StopSignal : public testing::TestWithParam<EndingSignal> { };

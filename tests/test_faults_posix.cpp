@@ -3,7 +3,7 @@
 // program. The rest is in test_faults.cpp.
 #include "ListTextures.h"
 #include "support/Faults.h"
-#include "scan/ModelScan.h"
+#include "scan/ModelSearch.h"
 #include "support/CliExpectations.h"
 #include "support/CliRun.h"
 #include "support/DeepFolders.h"

@@ -17,7 +17,7 @@ class ListJob : public testing::Test {
 protected:
     JobFolders folders;
     RecordingForm form;
-    clltr job = folders.job(JobKind::List);
+    clltr job = folders.job(kListJob);
 
     JobReport list() { return ListTextures(form, job); }
 };
@@ -117,7 +117,7 @@ TEST_P(RefusedListJob, WritesNothing)
 {
     JobFolders folders;
     writeFile(folders.models / "a.ogf", modelNaming({"a"}));
-    clltr job = folders.job(JobKind::List);
+    clltr job = folders.job(kListJob);
     GetParam().spoil(job, folders);
     EXPECT_EQ(faultName(modelsFolderError(job)), GetParam().kind);
     RecordingForm form;
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(ListJob, RefusedListJob, testing::ValuesIn(kRefusedStar
 TEST(JobChecks, UnknownCodePageNamesTheAcceptedOnes)
 {
     JobFolders folders;
-    clltr job = folders.job(JobKind::List, "shift_jis");
+    clltr job = folders.job(kListJob, "shift_jis");
     const JobError error = modelsFolderError(job);
     ASSERT_EQ(faultName(error), "UnknownCodePage");
     const std::string message = describe(error);

@@ -1,6 +1,8 @@
 // The OK command of both windows on a window that records what it is asked:
 // its checks and dialogs in order, a cancel or a refusal at each of them,
 // the job it starts, and what it shows when the job ends.
+#include "CopyTextures.h"
+#include "ListTextures.h"
 #include "OkCommand.h"
 #include "RussianText.h"
 #include "report/Wording.h"
@@ -26,7 +28,7 @@ public:
     {
     }
 
-    JobKind action() const override { return chosenAction; }
+    const JobKind &action() const override { return *chosenAction; }
     BumpMaps bumpMaps() const override { return chosenBumps; }
     bool jobRunning() const override { return bool(ended); }
     fs::path chooseFolder(const std::string &instruction) override
@@ -45,7 +47,7 @@ public:
     bool openWithDesktop(const fs::path &path) override { return path.filename() != unopenable; }
     void startJob(const clltr &job, JobEnded whenEnded) override
     {
-        log.push_back("start " + std::string(jobKindName(job.Kind)) + " " + shown(pathText(job.ModelsDir)) + " "
+        log.push_back("start " + std::string(job.Kind->name) + " " + shown(pathText(job.ModelsDir)) + " "
             + shown(pathText(job.SourceTexturesDir)) + (job.Bump == BumpMaps::Include ? " with bumps" : ""));
         started = job;
         ended = std::move(whenEnded);
@@ -55,7 +57,7 @@ public:
         log.push_back("status: " + text + " | " + shown(pathText(path)) + " | " + remark);
     }
 
-    JobKind chosenAction = JobKind::List;
+    const JobKind *chosenAction = &kListJob;
     BumpMaps chosenBumps = BumpMaps::Skip;
     std::deque<std::string> answers; // relative to root; "" cancels
     fs::path unopenable; // the name of a result the desktop has no viewer for
@@ -100,7 +102,7 @@ const std::string kAskTextures = "ask: Выберите папку textures";
 
 struct ClickCase {
     const char *name;
-    JobKind action;
+    const JobKind *action;
     BumpMaps bumps;
     OrigList origList;
     std::vector<std::string> answers;
@@ -123,22 +125,22 @@ TEST_P(OkClicks, AskRefuseOrStartInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(OkCommand, OkClicks,
-    testing::Values(ClickCase{"ListCancelled", JobKind::List, BumpMaps::Skip, OrigList::Missing, {""}, {kAskModels}},
-        ClickCase{"ListStarts", JobKind::List, BumpMaps::Skip, OrigList::Missing, {"models"},
+    testing::Values(ClickCase{"ListCancelled", &kListJob, BumpMaps::Skip, OrigList::Missing, {""}, {kAskModels}},
+        ClickCase{"ListStarts", &kListJob, BumpMaps::Skip, OrigList::Missing, {"models"},
             {kAskModels, "start list R/models "}},
-        ClickCase{"CopyWithoutOrigList", JobKind::Copy, BumpMaps::Skip, OrigList::Missing, {},
+        ClickCase{"CopyWithoutOrigList", &kCopyJob, BumpMaps::Skip, OrigList::Missing, {},
             {"error Ошибка: Не найден OrigTextur.txt, работа прекращена.\nФайл ищется в папке R/work; для начала "
              "работы достаточно пустого файла."}},
-        ClickCase{"CopyCancelledAtModels", JobKind::Copy, BumpMaps::Skip, OrigList::Present, {""}, {kAskModels}},
-        ClickCase{"CopyCancelledAtTextures", JobKind::Copy, BumpMaps::Skip, OrigList::Present, {"models", ""},
+        ClickCase{"CopyCancelledAtModels", &kCopyJob, BumpMaps::Skip, OrigList::Present, {""}, {kAskModels}},
+        ClickCase{"CopyCancelledAtTextures", &kCopyJob, BumpMaps::Skip, OrigList::Present, {"models", ""},
             {kAskModels, kAskTextures}},
-        ClickCase{"CopyIntoItsOwnSource", JobKind::Copy, BumpMaps::Skip, OrigList::Present, {"models", "work/textures"},
+        ClickCase{"CopyIntoItsOwnSource", &kCopyJob, BumpMaps::Skip, OrigList::Present, {"models", "work/textures"},
             {kAskModels, kAskTextures,
                 "error Ошибка: Папка текстур R/work/textures — та самая, в которую копируются текстуры; выберите "
                 "другую"}},
-        ClickCase{"CopyFromNowhere", JobKind::Copy, BumpMaps::Skip, OrigList::Present, {"models", "nowhere"},
+        ClickCase{"CopyFromNowhere", &kCopyJob, BumpMaps::Skip, OrigList::Present, {"models", "nowhere"},
             {kAskModels, kAskTextures, "error Ошибка: Папка R/nowhere не существует"}},
-        ClickCase{"CopyStartsWithBumps", JobKind::Copy, BumpMaps::Include, OrigList::Present, {"models", "source"},
+        ClickCase{"CopyStartsWithBumps", &kCopyJob, BumpMaps::Include, OrigList::Present, {"models", "source"},
             {kAskModels, kAskTextures, "start copy R/models R/source with bumps"}}),
     [](const auto &row) { return std::string(row.param.name); });
 
@@ -163,7 +165,7 @@ TEST_F(OkCommandTest, DoesNothingWhileAJobRuns)
 // A job that ended as report after the results named were opened.
 struct EndCase {
     const char *name;
-    JobKind action;
+    const JobKind *action;
     JobReport report;
     std::vector<fs::path> opened;
     std::vector<std::string> log;
@@ -188,7 +190,7 @@ TEST_P(OkEnds, ShowStatusAndMessage)
     writeOrigList();
     m_window.chosenAction = end.action;
     m_window.answers = {"models", "source"};
-    m_window.answers.resize(end.action == JobKind::List ? 1 : 2);
+    m_window.answers.resize(end.action == &kListJob ? 1 : 2);
     m_window.unopenable = "Spisok_Textur.txt";
     m_command.run();
     m_window.log.clear();
@@ -199,23 +201,23 @@ TEST_P(OkEnds, ShowStatusAndMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(OkCommand, OkEnds,
-    testing::Values(EndCase{"ListOpened", JobKind::List, endedAs(JobEnding::Finished), {},
+    testing::Values(EndCase{"ListOpened", &kListJob, endedAs(JobEnding::Finished), {},
                         {"status: Моделей: 2, имён текстур: 5; список: | R/work/Spisok_Textur.txt | "}},
-        EndCase{"ListWithoutViewer", JobKind::List, endedAs(JobEnding::Finished), {"Spisok_Textur.txt"},
+        EndCase{"ListWithoutViewer", &kListJob, endedAs(JobEnding::Finished), {"Spisok_Textur.txt"},
             {"status: Моделей: 2, имён текстур: 5; список: | R/work/Spisok_Textur.txt | Не удалось открыть "
              "Spisok_Textur.txt; откройте его сами."}},
-        EndCase{"CopyPassedFilesOver", JobKind::Copy,
+        EndCase{"CopyPassedFilesOver", &kCopyJob,
             endedAs(JobEnding::Finished, {}, {{Problem::Kind::UnreadableModel, "a.ogf", "denied"}}),
             {"textures", "No_Textur.txt"},
             {"status: Моделей: 2, имён текстур: 5; скопировано файлов: 0, уже было: 0, не найдено имён: 0, не "
              "скопировано: 0; текстуры: | R/work/textures | ",
                 "warning Kelvarn: Эти модели не удалось прочитать, они пропущены:\nНе удаётся прочитать a.ogf: "
                 "denied"}},
-        EndCase{"CopyFailed", JobKind::Copy, endedAs(JobEnding::Failed, jobfault::CannotWrite{"f", "full"}), {},
+        EndCase{"CopyFailed", &kCopyJob, endedAs(JobEnding::Failed, jobfault::CannotWrite{"f", "full"}), {},
             {"status: Работа не выполнена; подробности в сообщении. |  | ",
                 "error Kelvarn: Не удаётся записать f: full"}},
-        EndCase{"Stopped", JobKind::List, endedAs(JobEnding::Stopped), {},
-            {"status: Работа остановлена, прочитано моделей: 2; список оставлен как был. |  | "}}),
+        EndCase{"Stopped", &kListJob, endedAs(JobEnding::Stopped), {},
+            {"status: Работа остановлена, прочитано моделей: 2; ничего не изменено. |  | "}}),
     [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(OkCommandTest, ForgetsTheLastJobsUnopenedResults)

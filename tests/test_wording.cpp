@@ -1,7 +1,10 @@
 // What the windows say: the Russian wording, placeholders, and what is shown
 // when a job ends.
+#include "CopyTextures.h"
 #include "JobEnd.h"
+#include "ListTextures.h"
 #include "RussianText.h"
+#include "UnusedTextures.h"
 #include "report/Wording.h"
 
 #include <gtest/gtest.h>
@@ -63,10 +66,10 @@ TEST_F(EveryText, HasItsRussianTranslation)
         problems.insert(problems.end(), 21, Problem{kind, "f", "r"});
     EXPECT_EQ(wording.problems(problems).size(), 4u * (1 + 20 + 1));
     JobReport result;
-    for (const std::string &text : {wording.searching(), wording.reading(1, 2), wording.done(JobKind::List, result),
-             wording.done(JobKind::Copy, result), wording.counts(JobKind::DryRun, result),
-             wording.counts(JobKind::Unused, result), wording.stopped(JobKind::List, result),
-             wording.stopped(JobKind::Copy, result), wording.stopped(JobKind::Unused, result), wording.failed(),
+    for (const std::string &text : {wording.searching(), wording.reading(1, 2),
+             wording.done(kListJob.counts(wording, result), Wording::Written::List), kCopyJob.counts(wording, result),
+             kDryRunJob.counts(wording, result), kUnusedJob.counts(wording, result),
+             wording.done("", Wording::Written::Textures), wording.stopped(result), wording.failed(),
              wording.cannotOpen({"a"})})
         EXPECT_FALSE(text.empty());
     EXPECT_TRUE(m_untranslated.empty()) << "untranslated: " << *m_untranslated.begin();
@@ -88,7 +91,7 @@ TEST(RussianWording, FillsInPathsAndNumbers)
 struct JobEndCase {
     const char *name;
     JobReport result;
-    JobKind kind;
+    const JobKind *kind;
     const char *status;
     fs::path written;
     std::optional<MessageKind> message;
@@ -107,6 +110,14 @@ JobReport withModels(JobEnding ending = JobEnding::Finished, JobError error = {}
     return result;
 }
 
+// A copy stopped after it had copied files.
+JobReport copiedThenStopped(int files)
+{
+    JobReport result = withModels(JobEnding::Stopped);
+    result.copiedFiles = files;
+    return result;
+}
+
 const Problem kUnreadable{Problem::Kind::UnreadableModel, "a.ogf", "denied"};
 const JobError kBusy = jobfault::WorkFolderBusy{"w"};
 
@@ -115,7 +126,7 @@ class JobEnds : public testing::TestWithParam<JobEndCase> { };
 TEST_P(JobEnds, ShowStatusWrittenPathAndMessage)
 {
     const JobEndCase &c = GetParam();
-    const JobEnd end = jobEnd(newJobRecord(c.kind, WorkFolder("w")), c.result, Wording(russianText));
+    const JobEnd end = jobEnd(newJobRecord(*c.kind, WorkFolder("w")), c.result, Wording(russianText));
     EXPECT_EQ(end.status, c.status);
     EXPECT_EQ(end.written, c.written);
     ASSERT_EQ(end.message.has_value(), c.message.has_value());
@@ -126,22 +137,21 @@ TEST_P(JobEnds, ShowStatusWrittenPathAndMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Wording, JobEnds,
-    testing::Values(JobEndCase{"ListDone", withModels(), JobKind::List,
+    testing::Values(JobEndCase{"ListDone", withModels(), &kListJob,
                         "Моделей: 2, имён текстур: 5; список:", fs::path("w") / "Spisok_Textur.txt", std::nullopt, ""},
-        JobEndCase{"CopyDone", withModels(), JobKind::Copy,
+        JobEndCase{"CopyDone", withModels(), &kCopyJob,
             "Моделей: 2, имён текстур: 5; скопировано файлов: 0, уже было: 0, не найдено имён: 0, не скопировано: "
             "0; текстуры:",
             fs::path("w") / "textures", std::nullopt, ""},
-        JobEndCase{"FilesPassedOver", withModels(JobEnding::Finished, {}, {kUnreadable}), JobKind::List,
+        JobEndCase{"FilesPassedOver", withModels(JobEnding::Finished, {}, {kUnreadable}), &kListJob,
             "Моделей: 2, имён текстур: 5; список:", fs::path("w") / "Spisok_Textur.txt", MessageKind::Warning,
             "Эти модели не удалось прочитать, они пропущены:\nНе удаётся прочитать a.ogf: denied"},
-        JobEndCase{"Failed", withModels(JobEnding::Failed, kBusy, {kUnreadable}), JobKind::Copy,
+        JobEndCase{"Failed", withModels(JobEnding::Failed, kBusy, {kUnreadable}), &kCopyJob,
             "Работа не выполнена; подробности в сообщении.", fs::path(), MessageKind::Error,
             "В папке w уже идёт другая работа Kelvarn; повторите, когда она закончится\nЭти модели"},
-        JobEndCase{"ListStopped", withModels(JobEnding::Stopped, {}, {kUnreadable}), JobKind::List,
-            "Работа остановлена, прочитано моделей: 2; список оставлен как был.", fs::path(), std::nullopt, ""},
-        JobEndCase{"CopyStopped", withModels(JobEnding::Stopped, {}, {kUnreadable}), JobKind::Copy,
-            "Работа остановлена, прочитано моделей: 2; скопированные файлы остаются (0), отчёт о ненайденных "
-            "текстурах оставлен как был.",
+        JobEndCase{"StoppedBeforeCopying", withModels(JobEnding::Stopped, {}, {kUnreadable}), &kListJob,
+            "Работа остановлена, прочитано моделей: 2; ничего не изменено.", fs::path(), std::nullopt, ""},
+        JobEndCase{"StoppedHavingCopied", copiedThenStopped(3), &kCopyJob,
+            "Работа остановлена, прочитано моделей: 2; скопированные файлы остаются (3), больше ничего не изменено.",
             fs::path(), std::nullopt, ""}),
     [](const auto &row) { return std::string(row.param.name); });

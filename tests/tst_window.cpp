@@ -1,4 +1,6 @@
+#include "CopyTextures.h"
 #include "Language.h"
+#include "ListTextures.h"
 #include "QtTestFiles.h"
 #include "Unit1.h"
 
@@ -81,7 +83,7 @@ private slots:
     void startsIdleOnTheListAction()
     {
         QCOMPARE(m_form->windowTitle(), QStringLiteral("Kelvarn"));
-        QCOMPARE(m_form->action(), JobKind::List);
+        QCOMPARE(&m_form->action(), &kListJob);
         QVERIFY(!m_form->CheckBox1->isChecked());
         QVERIFY(!m_form->CheckBox1->isEnabled());
         QCOMPARE(m_form->ProgressBar1->value(), 0);
@@ -106,13 +108,13 @@ private slots:
 
     void bumpBoxFollowsTheAction()
     {
-        m_form->setAction(JobKind::Copy);
+        m_form->setAction(kCopyJob);
         QVERIFY(m_form->CheckBox1->isEnabled());
         m_form->CheckBox1->setChecked(true);
-        m_form->setAction(JobKind::List);
+        m_form->setAction(kListJob);
         QVERIFY(!m_form->CheckBox1->isChecked());
         QVERIFY(!m_form->CheckBox1->isEnabled());
-        m_form->setAction(JobKind::Copy);
+        m_form->setAction(kCopyJob);
         QVERIFY(m_form->CheckBox1->isEnabled());
         QVERIFY(!m_form->CheckBox1->isChecked());
     }
@@ -129,7 +131,7 @@ private slots:
         QFETCH(bool, folderInItsPlace);
         if (folderInItsPlace)
             QVERIFY(QDir(m_programDir->path()).mkdir("OrigTextur.txt"));
-        m_form->setAction(JobKind::Copy);
+        m_form->setAction(kCopyJob);
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QVERIFY(m_desktop.instructions.isEmpty());
         QCOMPARE(m_desktop.messages.size(), 1);
@@ -143,16 +145,16 @@ private slots:
 
     void cancellingTheFirstDialogEndsTheClick_data()
     {
-        QTest::addColumn<JobKind>("action");
-        QTest::newRow("list") << JobKind::List;
-        QTest::newRow("copy") << JobKind::Copy;
+        QTest::addColumn<const JobKind *>("action");
+        QTest::newRow("list") << &kListJob;
+        QTest::newRow("copy") << &kCopyJob;
     }
 
     void cancellingTheFirstDialogEndsTheClick()
     {
-        QFETCH(JobKind, action);
+        QFETCH(const JobKind *, action);
         writeFile(m_programDir->path(), "OrigTextur.txt", "");
-        m_form->setAction(action);
+        m_form->setAction(*action);
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QCOMPARE(m_desktop.instructions, QStringList{kChooseModels});
         QVERIFY(m_desktop.messages.isEmpty());
@@ -163,7 +165,7 @@ private slots:
     void copyAsksForBothFolders()
     {
         writeFile(m_programDir->path(), "OrigTextur.txt", "");
-        m_form->setAction(JobKind::Copy);
+        m_form->setAction(kCopyJob);
         m_desktop.answers = QStringList{m_modelsDir->path(), QString()};
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QCOMPARE(m_desktop.instructions, QStringList({kChooseModels, kChooseTextures}));
@@ -178,7 +180,7 @@ private slots:
         writeFile(source, "act/a.dds", "a");
         writeFile(source, "act/a_bump.dds", "bump");
         writeFile(m_programDir->path(), "OrigTextur.txt", "");
-        m_form->setAction(JobKind::Copy);
+        m_form->setAction(kCopyJob);
         m_form->CheckBox1->setChecked(true);
         m_desktop.answers = QStringList{m_modelsDir->path(), source};
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
@@ -200,7 +202,7 @@ private slots:
         writeFile(source, "act/a.dds", "a");
         writeFile(m_programDir->path(), "OrigTextur.txt", "");
         writeFile(m_programDir->path(), "textures/act", "a file where a folder must go");
-        m_form->setAction(JobKind::Copy);
+        m_form->setAction(kCopyJob);
         m_desktop.answers = QStringList{m_modelsDir->path(), source};
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QTRY_VERIFY(idle());
@@ -218,7 +220,7 @@ private slots:
     {
         writeFile(m_programDir->path(), "OrigTextur.txt", "");
         writeFile(m_programDir->path(), "textures/act/a.dds", "a");
-        m_form->setAction(JobKind::Copy);
+        m_form->setAction(kCopyJob);
         m_desktop.answers = QStringList{m_modelsDir->path(), m_programDir->filePath("textures")};
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QVERIFY(idle());

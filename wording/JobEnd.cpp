@@ -1,5 +1,7 @@
 #include "JobEnd.h"
 
+#include "ListTextures.h"
+
 #include <fmt/ranges.h>
 
 namespace {
@@ -8,13 +10,14 @@ std::string statusText(const clltr &job, const JobReport &report, const Wording 
 {
     switch (report.ending) {
     case JobEnding::Stopped:
-        return wording.stopped(job.Kind, report);
+        return wording.stopped(report);
     case JobEnding::Failed:
         return wording.failed();
     case JobEnding::Finished:
         break;
     }
-    return wording.done(job.Kind, report);
+    const auto written = job.Kind == &kListJob ? Wording::Written::List : Wording::Written::Textures;
+    return wording.done(job.Kind->counts(wording, report), written);
 }
 
 // A stopped job says nothing more; a failed one says why, with the files it
@@ -38,6 +41,6 @@ JobEnd jobEnd(const clltr &job, const JobReport &report, const Wording &wording)
 {
     JobEnd end{statusText(job, report, wording), {}, endMessage(report, wording)};
     if (report.finished())
-        end.written = job.Kind == JobKind::List ? job.Work.listFile() : job.Work.textures();
+        end.written = job.Kind == &kListJob ? job.Work.listFile() : job.Work.textures();
     return end;
 }

@@ -1,9 +1,15 @@
 #include "OkCommand.h"
 
 #include "Captions.h"
+#include "CopyTextures.h"
 #include "JobChecks.h"
 
 #include <utility>
+
+bool takesBumpMaps(const JobKind &action)
+{
+    return &action == &kCopyJob;
+}
 
 OkCommand::OkCommand(OkCommandWindow &window, WorkFolder work, const Wording &wording)
     : m_window(window)
@@ -18,12 +24,12 @@ void OkCommand::run()
         return;
     clltr job = newJobRecord(m_window.action(), m_work);
     job.Bump = m_window.bumpMaps();
-    if (job.Kind == JobKind::Copy && refused(copyJobError(job)))
+    if (job.Kind == &kCopyJob && refused(copyJobError(job)))
         return;
     job.ModelsDir = m_window.chooseFolder(caption::kChooseModels);
     if (job.ModelsDir.empty())
         return;
-    if (job.Kind == JobKind::Copy) {
+    if (job.Kind == &kCopyJob) {
         job.SourceTexturesDir = m_window.chooseFolder(caption::kChooseTextures);
         if (job.SourceTexturesDir.empty() || refused(copyJobError(job)))
             return;

@@ -19,8 +19,8 @@ public:
 
     virtual ~OkCommandWindow() = default;
 
-    // The action chosen: JobKind::List or JobKind::Copy.
-    virtual JobKind action() const = 0;
+    // The action chosen: kListJob or kCopyJob.
+    virtual const JobKind &action() const = 0;
     // Whether the bump box is ticked.
     virtual BumpMaps bumpMaps() const = 0;
     virtual bool jobRunning() const = 0;
@@ -36,6 +36,10 @@ public:
     // Shows text in the status line, under it path, under that remark.
     virtual void showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark) = 0;
 };
+
+// Whether the bump box counts for action: only the copy takes the bump
+// maps; for the list the box is cleared and greyed.
+bool takesBumpMaps(const JobKind &action);
 
 // The OK command (Button1Click) of either window: checks what the chosen
 // action needs, asks for its folders, starts the job, and presents its end.

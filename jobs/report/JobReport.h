@@ -1,21 +1,14 @@
 #pragma once
 
 #include "report/Problems.h"
+#include "scan/Model.h"
 
 #include <cstdint>
+#include <utility>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-// One model as it was read: what the jobs are handed, and what the report
-// tells of it.
-struct Model {
-    std::filesystem::path path; // full path
-    std::filesystem::path relative; // below the models folder
-    std::vector<std::u16string> names; // texture names, decoded, in file order
-    std::optional<Problem> problem; // why it could not be read in full; no names then
-};
 
 // How a texture name resolved: to an image or a sequence below the textures
 // folder, to the list of original textures, or to nothing.
@@ -76,6 +69,15 @@ struct JobReport {
     std::vector<PlannedFile> plan; // dry run: by path
     std::vector<std::u16string> missing; // copy: distinct names found nowhere, first seen first
     std::vector<SizedFile> unused; // unused: by path
+
+    // The report of a job that failed for error, having done nothing else.
+    static JobReport failedWith(JobError error)
+    {
+        JobReport report;
+        report.ending = JobEnding::Failed;
+        report.error = std::move(error);
+        return report;
+    }
 
     bool finished() const { return ending == JobEnding::Finished; }
     bool complete() const { return finished() && problems.empty(); }

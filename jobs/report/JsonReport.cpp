@@ -1,19 +1,14 @@
 #include "report/JsonReport.h"
 
-#include "text/CodePage.h"
+#include "platform/Unicode.h"
 #include "report/Wording.h"
 #include "text/NameText.h"
-#include "platform/Unicode.h"
 
 #include <algorithm>
 #include <fmt/format.h>
 
-namespace {
-
 using json = nlohmann::ordered_json;
 
-// A name: its text, and its bytes where it holds a control character or a
-// stand-in (what a byte the code page leaves undefined becomes).
 json nameJson(const std::u16string &name, const CodePage &codePage)
 {
     json entry{{"name", toUtf8(name)}};
@@ -30,78 +25,28 @@ json nameJson(const std::u16string &name, const CodePage &codePage)
     return entry;
 }
 
-std::string relativeText(const std::filesystem::path &relative, const CodePage &codePage)
+std::string relativeJsonText(const std::filesystem::path &relative, const CodePage &codePage)
 {
     return toUtf8(relativePathText(relative, codePage, u'/'));
 }
 
-json modelsJson(const JobReport &report, const CodePage &codePage)
+json modelsJson(const std::vector<Model> &models, const CodePage &codePage)
 {
-    json models = json::array();
-    for (const Model &model : report.models) {
-        json names = json::array();
-        for (const std::u16string &name : model.names)
-            names.push_back(nameJson(name, codePage));
-        models.push_back({{"path", relativeText(model.relative, codePage)}, {"textures", names}});
-    }
-    return models;
-}
-
-const char *fateName(TextureEntry::Fate fate)
-{
-    switch (fate) {
-    case TextureEntry::Fate::Image:
-        return "file";
-    case TextureEntry::Fate::Sequence:
-        return "sequence";
-    case TextureEntry::Fate::Original:
-        return "original";
-    case TextureEntry::Fate::Failed:
-        return "failed";
-    case TextureEntry::Fate::Missing:
-        break;
-    }
-    return "missing";
-}
-
-json texturesJson(const JobReport &report, const CodePage &codePage)
-{
-    json textures = json::array();
-    for (const TextureEntry &texture : report.textures) {
-        json entry = nameJson(texture.name, codePage);
-        entry["resolved"] = fateName(texture.fate);
-        if (!texture.file.empty())
-            entry["file"] = relativeText(texture.file, codePage);
-        if (texture.frames) {
-            entry["frames"] = json::array();
-            for (const FrameEntry &frame : *texture.frames)
-                entry["frames"].push_back(toUtf8(frame.name));
-        }
-        textures.push_back(std::move(entry));
-    }
-    return textures;
+    json list = json::array();
+    for (const Model &model : models)
+        list.push_back(modelJson(model, codePage));
+    return list;
 }
 
 json filesJson(const std::vector<SizedFile> &files, const CodePage &codePage)
 {
     json list = json::array();
     for (const SizedFile &file : files)
-        list.push_back({{"path", relativeText(file.relative, codePage)}, {"size", file.size}});
+        list.push_back({{"path", relativeJsonText(file.relative, codePage)}, {"size", file.size}});
     return list;
 }
 
-json planJson(const JobReport &report, const CodePage &codePage)
-{
-    json plan = json::array();
-    for (const PlannedFile &file : report.plan) {
-        const char *state = file.state == PlannedFile::State::ToCopy ? "copy"
-            : file.state == PlannedFile::State::Present              ? "present"
-                                                                     : "unreadable";
-        plan.push_back(
-            {{"path", relativeText(file.file.relative, codePage)}, {"size", file.file.size}, {"state", state}});
-    }
-    return plan;
-}
+namespace {
 
 const char *problemKindName(Problem::Kind kind)
 {
@@ -127,33 +72,13 @@ json problemsJson(const std::vector<Problem> &problems)
     return list;
 }
 
-json summaryJson(JobKind command, const JobReport &result)
-{
-    json summary{{"models", result.modelCount}, {"textureNames", result.textureNameCount}};
-    if (command == JobKind::Copy || command == JobKind::DryRun) {
-        summary["filesCopied"] = result.copiedFiles;
-        summary["filesPresent"] = result.presentFiles;
-        summary["namesMissing"] = result.missingNames;
-        summary["filesFailed"] = result.failedFiles;
-    }
-    if (command == JobKind::DryRun)
-        summary["bytesToCopy"] = result.bytesToCopy;
-    if (command == JobKind::Unused) {
-        std::uint64_t bytes = 0;
-        for (const SizedFile &file : result.unused)
-            bytes += file.size;
-        summary["unusedFiles"] = result.unused.size();
-        summary["unusedBytes"] = bytes;
-    }
-    return summary;
-}
-
+// The folders the job was given.
 json foldersJson(const clltr &job)
 {
     json folders{{"models", pathText(job.ModelsDir)}};
-    if (job.Kind != JobKind::List)
+    if (!job.SourceTexturesDir.empty())
         folders["textures"] = pathText(job.SourceTexturesDir);
-    if (job.Kind != JobKind::Unused)
+    if (!job.Work.path().empty())
         folders["work"] = pathText(job.Work.path());
     return folders;
 }
@@ -163,19 +88,13 @@ json foldersJson(const clltr &job)
 json jsonReport(const clltr &job, const JobReport &report, const std::string &version)
 {
     const CodePage codePage = CodePage::named(job.CodePage).value_or(*CodePage::named(CodePage::defaultName()));
-    const JobKind kind = job.Kind;
-    json document{{"format", 1}, {"program", "kelvarn"}, {"version", version}, {"command", jobKindName(kind)},
+    json document{{"format", 1}, {"program", "kelvarn"}, {"version", version}, {"command", job.Kind->name},
         {"codePage", job.CodePage}, {"folders", foldersJson(job)}};
-    if (kind != JobKind::Unused)
-        document["models"] = modelsJson(report, codePage);
-    if (kind == JobKind::Copy || kind == JobKind::DryRun)
-        document["textures"] = texturesJson(report, codePage);
-    if (kind == JobKind::DryRun)
-        document["plan"] = planJson(report, codePage);
-    if (kind == JobKind::Unused)
-        document["unused"] = filesJson(report.unused, codePage);
+    document.update(job.Kind->sections(report, codePage));
     document["problems"] = problemsJson(report.problems);
-    document["summary"] = summaryJson(kind, report);
+    json summary{{"models", report.modelCount}, {"textureNames", report.textureNameCount}};
+    summary.update(job.Kind->figures(report));
+    document["summary"] = std::move(summary);
     return document;
 }
 

@@ -4,7 +4,9 @@
 #include "report/JobReport.h"
 
 #include <nlohmann/json.hpp>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 // A job's machine-readable report (format 1): the program's version, the
 // folders, per model its names, per name how it resolved, the unused files,
@@ -14,3 +16,18 @@ nlohmann::ordered_json jsonReport(const clltr &job, const JobReport &report, con
 
 // The report as text, any bytes that are not UTF-8 replaced.
 std::string jsonText(const nlohmann::ordered_json &report);
+
+// The parts the jobs' own sections are made of.
+
+// A name: its text, and its bytes where it holds a control character or a
+// stand-in (what a byte the code page leaves undefined becomes).
+nlohmann::ordered_json nameJson(const std::u16string &name, const CodePage &codePage);
+
+// A path below a job's folder, "/" separated, its names read in codePage.
+std::string relativeJsonText(const std::filesystem::path &relative, const CodePage &codePage);
+
+// The models with their names, in the order read.
+nlohmann::ordered_json modelsJson(const std::vector<Model> &models, const CodePage &codePage);
+
+// Files below the textures folder with their sizes.
+nlohmann::ordered_json filesJson(const std::vector<SizedFile> &files, const CodePage &codePage);

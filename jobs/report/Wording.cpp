@@ -165,32 +165,6 @@ std::vector<std::string> Wording::problems(const std::vector<Problem> &problems)
     return lines;
 }
 
-std::string Wording::counts(JobKind kind, const JobReport &report) const
-{
-    const auto number = [](auto value) { return std::to_string(value); };
-    switch (kind) {
-    case JobKind::List:
-        return text("%1 models read, %2 texture names", {number(report.modelCount), number(report.textureNameCount)});
-    case JobKind::Copy:
-        return text("%1 models read, %2 texture names; %3 files copied, %4 files already present, %5 texture "
-                    "names missing, %6 files failed",
-            {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
-                number(report.presentFiles), number(report.missingNames), number(report.failedFiles)});
-    case JobKind::DryRun:
-        return text("%1 models read, %2 texture names; %3 files to copy (%4 bytes), %5 files already present, %6 "
-                    "texture names missing, %7 files failed",
-            {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
-                number(report.bytesToCopy), number(report.presentFiles), number(report.missingNames),
-                number(report.failedFiles)});
-    case JobKind::Unused:
-        break;
-    }
-    std::uint64_t bytes = 0;
-    for (const SizedFile &file : report.unused)
-        bytes += file.size;
-    return text("%1 unused files, %2 bytes", {number(report.unused.size()), number(bytes)});
-}
-
 std::string Wording::searching() const
 {
     return text("Searching for models…");
@@ -201,27 +175,18 @@ std::string Wording::reading(int position, int count) const
     return text("Reading models: %1 of %2", {std::to_string(position), std::to_string(count)});
 }
 
-std::string Wording::done(JobKind kind, const JobReport &report) const
+std::string Wording::done(const std::string &counts, Written written) const
 {
-    return counts(kind, report) + (kind == JobKind::List ? text("; the list:") : text("; the textures:"));
+    return counts + (written == Written::List ? text("; the list:") : text("; the textures:"));
 }
 
-std::string Wording::stopped(JobKind kind, const JobReport &report) const
+std::string Wording::stopped(const JobReport &report) const
 {
     const std::string models = std::to_string(report.modelCount);
-    switch (kind) {
-    case JobKind::List:
-        return text("The job was stopped after reading %1 models; the list was left as it was.", {models});
-    case JobKind::Copy:
-        return text(
-            "The job was stopped after reading %1 models; the %2 files copied stay, the report of missing textures "
-            "was left as it was.",
-            {models, std::to_string(report.copiedFiles)});
-    case JobKind::DryRun:
-    case JobKind::Unused:
-        break;
-    }
-    return text("The job was stopped after reading %1 models; nothing was written.", {models});
+    if (report.copiedFiles == 0)
+        return text("The job was stopped after reading %1 models; nothing was changed.", {models});
+    return text("The job was stopped after reading %1 models; the %2 files copied stay, nothing else was changed.",
+        {models, std::to_string(report.copiedFiles)});
 }
 
 std::string Wording::failed() const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "clltr.h"
 #include "report/JobReport.h"
 
 #include <filesystem>
@@ -30,21 +29,22 @@ public:
     // The problems of a finished job, grouped by kind under a heading each; at
     // most a screenful listed of each kind.
     std::vector<std::string> problems(const std::vector<Problem> &problems) const;
-    // What the job did, in numbers with their units.
-    std::string counts(JobKind kind, const JobReport &report) const;
-
     std::string searching() const;
     std::string reading(int position, int count) const;
-    // The status line once a job has finished: its counts and what follows them (the list, the textures).
-    std::string done(JobKind kind, const JobReport &report) const;
+    // What a finished job wrote, shown after its counts.
+    enum class Written { List, Textures };
+    // The status line once a job has finished: its counts and what follows them.
+    std::string done(const std::string &counts, Written written) const;
     // That the job was stopped, how far it got and what stays of it.
-    std::string stopped(JobKind kind, const JobReport &report) const;
+    std::string stopped(const JobReport &report) const;
     std::string failed() const;
     // That the desktop could not open these results: one sentence each.
     std::string cannotOpen(const std::vector<std::filesystem::path> &results) const;
 
-private:
+    // Any of the program's texts, english translated, the values filled in for %1, %2, …
     std::string text(const char *english, std::initializer_list<std::string> values = {}) const;
+
+private:
     std::string badFolder(const jobfault::BadFolder &fault) const;
 
     Translation m_translation;

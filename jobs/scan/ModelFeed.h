@@ -3,7 +3,7 @@
 #include "text/CodePage.h"
 #include "JobForm.h"
 #include "report/JobReport.h"
-#include "scan/ModelScan.h"
+#include "scan/ModelSearch.h"
 
 #include <filesystem>
 #include <functional>

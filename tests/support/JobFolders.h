@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/CodePage.h"
+#include "CopyTextures.h"
 #include "clltr.h"
 #include "support/TempFolder.h"
 
@@ -23,7 +24,7 @@ struct JobFolders {
         std::filesystem::create_directories(work);
     }
 
-    clltr job(JobKind kind = JobKind::Copy, const std::string &codePage = CodePage::defaultName()) const
+    clltr job(const JobKind &kind = kCopyJob, const std::string &codePage = CodePage::defaultName()) const
     {
         clltr record = newJobRecord(kind, WorkFolder(work));
         record.ModelsDir = models;

@@ -2,7 +2,7 @@
 
 // The model files findModelFiles finds below a folder, for the model search's
 // tests on every platform and on POSIX.
-#include "scan/ModelScan.h"
+#include "scan/ModelSearch.h"
 #include "support/Windows1251.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 // The Windows window in-process, its dialogs, message boxes and shell calls
 // replaced: the form, its states, the OK command's checks and dialogs, and
 // both jobs end to end on the shipped examples.
+#include "CopyTextures.h"
+#include "ListTextures.h"
 #include "WindowTestFixture.h"
 
 #include <commctrl.h>
@@ -66,7 +68,7 @@ TEST_F(WindowTest, EveryCaptionFitsItsControl)
 }
 
 struct StateCase {
-    JobKind action;
+    const JobKind *action;
     bool unlocked;
     bool bumpEnabled;
     bool bumpChecked;
@@ -79,9 +81,9 @@ TEST_P(WindowStateTest, BumpBoxAndButtonFollowTheActionAndTheLock)
 {
     const StateCase &state = GetParam();
     const FormControls &form = m_window->controls();
-    m_window->setAction(JobKind::Copy);
+    m_window->setAction(kCopyJob);
     ::SendMessageW(form.CheckBox1, BM_SETCHECK, BST_CHECKED, 0);
-    m_window->setAction(state.action);
+    m_window->setAction(*state.action);
     m_window->setControlsEnabled(state.unlocked);
     EXPECT_EQ(enabled(form.CheckBox1), state.bumpEnabled);
     EXPECT_EQ(checked(form.CheckBox1), state.bumpChecked);
@@ -91,12 +93,12 @@ TEST_P(WindowStateTest, BumpBoxAndButtonFollowTheActionAndTheLock)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, WindowStateTest,
-    ::testing::Values(StateCase{JobKind::Copy, true, true, true}, StateCase{JobKind::List, true, false, false},
-        StateCase{JobKind::Copy, false, false, true}, StateCase{JobKind::List, false, false, false}));
+    ::testing::Values(StateCase{&kCopyJob, true, true, true}, StateCase{&kListJob, true, false, false},
+        StateCase{&kCopyJob, false, false, true}, StateCase{&kListJob, false, false, false}));
 
 TEST_F(WindowTest, CopyWithoutOrigListShowsTheErrorBeforeAnyDialog)
 {
-    m_window->setAction(JobKind::Copy);
+    m_window->setAction(kCopyJob);
     m_window->Button1Click();
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0].kind, MessageKind::Error);
@@ -109,7 +111,7 @@ TEST_F(WindowTest, CopyWithoutOrigListShowsTheErrorBeforeAnyDialog)
 }
 
 struct CancelCase {
-    JobKind action;
+    const JobKind *action;
     std::vector<fs::path> answers; // the last one cancels
     std::vector<std::wstring> instructions;
 };
@@ -120,7 +122,7 @@ TEST_P(WindowCancelTest, CancellingAFolderDialogStartsNothing)
 {
     const CancelCase &cancel = GetParam();
     fs::copy_file(kExamples / "OrigTextur.txt", m_workFolder / "OrigTextur.txt");
-    m_window->setAction(cancel.action);
+    m_window->setAction(*cancel.action);
     answerFolders(cancel.answers);
     m_window->Button1Click();
     EXPECT_EQ(m_folderInstructions, cancel.instructions);
@@ -132,15 +134,15 @@ TEST_P(WindowCancelTest, CancellingAFolderDialogStartsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, WindowCancelTest,
-    ::testing::Values(CancelCase{JobKind::List, {fs::path()}, {kChooseModels}},
-        CancelCase{JobKind::Copy, {fs::path()}, {kChooseModels}},
-        CancelCase{JobKind::Copy, {kExamples / "models", fs::path()}, {kChooseModels, kChooseTextures}}));
+    ::testing::Values(CancelCase{&kListJob, {fs::path()}, {kChooseModels}},
+        CancelCase{&kCopyJob, {fs::path()}, {kChooseModels}},
+        CancelCase{&kCopyJob, {kExamples / "models", fs::path()}, {kChooseModels, kChooseTextures}}));
 
 TEST_F(WindowTest, TexturesFolderThatIsTheTargetIsRefused)
 {
     fs::copy_file(kExamples / "OrigTextur.txt", m_workFolder / "OrigTextur.txt");
     fs::create_directory(m_workFolder / "textures");
-    m_window->setAction(JobKind::Copy);
+    m_window->setAction(kCopyJob);
     answerFolders({kExamples / "models", m_workFolder / "textures"});
     m_window->Button1Click();
     ASSERT_EQ(m_messages.size(), 1u);
@@ -185,7 +187,7 @@ TEST_F(WindowTest, ResultTheDesktopCannotOpenIsNamedInTheStatus)
 TEST_F(WindowTest, CopyJobCopiesTheTexturesWithBumpsAndOpensTheResults)
 {
     fs::copy_file(kExamples / "OrigTextur.txt", m_workFolder / "OrigTextur.txt");
-    m_window->setAction(JobKind::Copy);
+    m_window->setAction(kCopyJob);
     ::SendMessageW(m_window->controls().CheckBox1, BM_SETCHECK, BST_CHECKED, 0);
     answerFolders({kExamples / "models", kExamples / "textures"});
     m_window->Button1Click();

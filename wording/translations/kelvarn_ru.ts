@@ -125,16 +125,12 @@
         <translation>; текстуры:</translation>
     </message>
     <message>
-        <source>The job was stopped after reading %1 models; the list was left as it was.</source>
-        <translation>Работа остановлена, прочитано моделей: %1; список оставлен как был.</translation>
+        <source>The job was stopped after reading %1 models; nothing was changed.</source>
+        <translation>Работа остановлена, прочитано моделей: %1; ничего не изменено.</translation>
     </message>
     <message>
-        <source>The job was stopped after reading %1 models; the %2 files copied stay, the report of missing textures was left as it was.</source>
-        <translation>Работа остановлена, прочитано моделей: %1; скопированные файлы остаются (%2), отчёт о ненайденных текстурах оставлен как был.</translation>
-    </message>
-    <message>
-        <source>The job was stopped after reading %1 models; nothing was written.</source>
-        <translation>Работа остановлена, прочитано моделей: %1; ничего не записано.</translation>
+        <source>The job was stopped after reading %1 models; the %2 files copied stay, nothing else was changed.</source>
+        <translation>Работа остановлена, прочитано моделей: %1; скопированные файлы остаются (%2), больше ничего не изменено.</translation>
     </message>
     <message>
         <source>The job failed; see the message.</source>

@@ -1,8 +1,10 @@
-#include "scan/ModelScan.h"
+#include "scan/Model.h"
 
-#include "scan/FolderWalk.h"
-#include "scan/TextureNameScan.h"
 #include "platform/InputFile.h"
+#include "report/JsonReport.h"
+#include "scan/TextureNameScan.h"
+#include "text/NameText.h"
+#include "text/TextFileWriter.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -12,31 +14,11 @@ namespace {
 // Models are read in pieces of this size, whatever their own size.
 constexpr std::size_t kPieceBytes = std::size_t(1) << 20;
 
-// True for a name ending in ".ogf" in any letter case.
-bool isModelFileName(const std::filesystem::path &name)
-{
-    const auto &native = name.native();
-    constexpr std::string_view kExtension = ".ogf";
-    if (native.size() < kExtension.size())
-        return false;
-    return std::equal(kExtension.begin(), kExtension.end(), native.end() - kExtension.size(),
-        [](char wanted, auto actual) { return actual == wanted || actual == (wanted & ~0x20); });
-}
+const std::u16string kHashes(21, u'#');
+const std::u16string kTexturesHeader = u"Textures-------------";
+const std::u16string kDashes(21, u'-');
 
 } // namespace
-
-bool FindModelFiles(const std::filesystem::path &dir, const CodePage &codePage, std::stop_token stop,
-    const std::function<void(std::filesystem::path)> &found, const std::function<void(Problem)> &problem)
-{
-    return walkFolders(
-        dir, codePage, stop,
-        [&found](const std::filesystem::path &relative, const FolderListing &listing) {
-            for (const std::filesystem::path &name : listing.files)
-                if (isModelFileName(name))
-                    found(relative / name);
-        },
-        problem);
-}
 
 ModelBuffer::ModelBuffer()
     : m_bytes(kPieceBytes, '\0')
@@ -73,4 +55,20 @@ Model ReadModelTextures(std::filesystem::path path, std::filesystem::path relati
         left -= *got;
     }
     return model;
+}
+
+void writeModelBlock(TextFileWriter &list, const Model &model, const CodePage &codePage)
+{
+    list.writeLines({kHashes, relativePathText(model.relative, codePage), kTexturesHeader});
+    for (std::size_t n = 0; n < model.names.size(); ++n)
+        list.writeLine(numbered(n + 1, model.names[n]));
+    list.writeLines({kDashes, kHashes, {}, {}, {}});
+}
+
+nlohmann::ordered_json modelJson(const Model &model, const CodePage &codePage)
+{
+    nlohmann::ordered_json names = nlohmann::ordered_json::array();
+    for (const std::u16string &name : model.names)
+        names.push_back(nameJson(name, codePage));
+    return {{"path", relativeJsonText(model.relative, codePage)}, {"textures", names}};
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+
+class CodePage;
+class JobForm;
+class Wording;
+struct JobReport;
+struct clltr;
+
+// A kind of job: its name, how it runs, and what its report tells beyond
+// what every report tells (how it ended, its problems, its models and names).
+// Each job defines its kinds beside its code, so a new job is a new value
+// and nothing else learns of it.
+struct JobKind {
+    const char *name; // as the command line and the JSON report call it
+    JobReport (*run)(JobForm &form, const clltr &job);
+    // What the job did, in numbers with their units, in wording's language.
+    std::string (*counts)(const Wording &wording, const JobReport &report);
+    // Its own sections of the JSON report, after the folders.
+    nlohmann::ordered_json (*sections)(const JobReport &report, const CodePage &codePage);
+    // Its own figures in the JSON report's summary, after the models and names.
+    nlohmann::ordered_json (*figures)(const JobReport &report);
+};

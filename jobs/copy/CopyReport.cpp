@@ -1,0 +1,102 @@
+#include "copy/CopyReport.h"
+
+#include "platform/Unicode.h"
+#include "report/JsonReport.h"
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+const char *fateName(TextureEntry::Fate fate)
+{
+    switch (fate) {
+    case TextureEntry::Fate::Image:
+        return "file";
+    case TextureEntry::Fate::Sequence:
+        return "sequence";
+    case TextureEntry::Fate::Original:
+        return "original";
+    case TextureEntry::Fate::Failed:
+        return "failed";
+    case TextureEntry::Fate::Missing:
+        break;
+    }
+    return "missing";
+}
+
+json texturesJson(const JobReport &report, const CodePage &codePage)
+{
+    json textures = json::array();
+    for (const TextureEntry &texture : report.textures) {
+        json entry = nameJson(texture.name, codePage);
+        entry["resolved"] = fateName(texture.fate);
+        if (!texture.file.empty())
+            entry["file"] = relativeJsonText(texture.file, codePage);
+        if (texture.frames) {
+            entry["frames"] = json::array();
+            for (const FrameEntry &frame : *texture.frames)
+                entry["frames"].push_back(toUtf8(frame.name));
+        }
+        textures.push_back(std::move(entry));
+    }
+    return textures;
+}
+
+json planJson(const JobReport &report, const CodePage &codePage)
+{
+    json plan = json::array();
+    for (const PlannedFile &file : report.plan) {
+        const char *state = file.state == PlannedFile::State::ToCopy ? "copy"
+            : file.state == PlannedFile::State::Present              ? "present"
+                                                                     : "unreadable";
+        plan.push_back(
+            {{"path", relativeJsonText(file.file.relative, codePage)}, {"size", file.file.size}, {"state", state}});
+    }
+    return plan;
+}
+
+} // namespace
+
+std::string copyCounts(const Wording &wording, const JobReport &report)
+{
+    const auto number = [](auto value) { return std::to_string(value); };
+    return wording.text("%1 models read, %2 texture names; %3 files copied, %4 files already present, %5 texture "
+                        "names missing, %6 files failed",
+        {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
+            number(report.presentFiles), number(report.missingNames), number(report.failedFiles)});
+}
+
+std::string dryRunCounts(const Wording &wording, const JobReport &report)
+{
+    const auto number = [](auto value) { return std::to_string(value); };
+    return wording.text("%1 models read, %2 texture names; %3 files to copy (%4 bytes), %5 files already present, "
+                        "%6 texture names missing, %7 files failed",
+        {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
+            number(report.bytesToCopy), number(report.presentFiles), number(report.missingNames),
+            number(report.failedFiles)});
+}
+
+json copySections(const JobReport &report, const CodePage &codePage)
+{
+    return {{"models", modelsJson(report.models, codePage)}, {"textures", texturesJson(report, codePage)}};
+}
+
+json dryRunSections(const JobReport &report, const CodePage &codePage)
+{
+    json sections = copySections(report, codePage);
+    sections["plan"] = planJson(report, codePage);
+    return sections;
+}
+
+json copyFigures(const JobReport &report)
+{
+    return {{"filesCopied", report.copiedFiles}, {"filesPresent", report.presentFiles},
+        {"namesMissing", report.missingNames}, {"filesFailed", report.failedFiles}};
+}
+
+json dryRunFigures(const JobReport &report)
+{
+    json figures = copyFigures(report);
+    figures["bytesToCopy"] = report.bytesToCopy;
+    return figures;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "report/JobReport.h"
+#include "report/Wording.h"
+#include "text/CodePage.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+// What the copy's and the dry run's reports tell beyond every report.
+
+// "3 models read, 12 texture names; 9 files copied, …"
+std::string copyCounts(const Wording &wording, const JobReport &report);
+// "…; 9 files to copy (1234 bytes), …"
+std::string dryRunCounts(const Wording &wording, const JobReport &report);
+
+// The models, and per distinct name how it resolved; the dry run's plan too.
+nlohmann::ordered_json copySections(const JobReport &report, const CodePage &codePage);
+nlohmann::ordered_json dryRunSections(const JobReport &report, const CodePage &codePage);
+
+// The files copied, present and failed, and the names missing; the dry run's bytes to copy too.
+nlohmann::ordered_json copyFigures(const JobReport &report);
+nlohmann::ordered_json dryRunFigures(const JobReport &report);
