@@ -165,6 +165,8 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
     // Told however the job ends: what was copied stays.
     report.copiedFiles = tally.copied;
     report.presentFiles = tally.alreadyPresent;
+    if (tally.noRoom && !report.error)
+        report.error = jobfault::DiskFull{target, tally.noRoom->reason, tally.copied};
     if (report.error)
         return;
     if (!finished || stop.stop_requested()) {

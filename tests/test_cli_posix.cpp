@@ -1,5 +1,5 @@
 // kelvarn-cli where only POSIX has the means: names in raw bytes, FIFOs,
-// another user, signals, and permissions taken away (Windows under Wine has no FIFOs
+// another user, signals, a full disk, and permissions taken away (Windows under Wine has no FIFOs
 // and, as root, no permissions that hold). The rest is in test_cli.cpp.
 #include "support/CliExpectations.h"
 #include "support/CliRun.h"
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -208,3 +209,67 @@ TEST_P(StopSignal, StopsTheJobCleanly)
 
 INSTANTIATE_TEST_SUITE_P(Cli, StopSignal, testing::ValuesIn(kEndingSignals),
     [](const testing::TestParamInfo<EndingSignal> &row) { return std::string(row.param.name); });
+
+// A small file system of its own, mounted for the test's life (root only).
+class SmallDisk {
+public:
+    SmallDisk(const std::filesystem::path &at, const char *size)
+        : m_at(at)
+    {
+        std::filesystem::create_directories(at);
+        m_mounted = ::mount("tmpfs", at.c_str(), "tmpfs", 0, (std::string("size=") + size).c_str()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_at.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+    bool mounted() const { return m_mounted; }
+
+private:
+    std::filesystem::path m_at;
+    bool m_mounted = false;
+};
+
+// A copy onto a disk that fills up ends there, once: one message saying so,
+// where, and how many files were copied before; those stay whole, no
+// temporary is left, the old report stays; status 1.
+TEST(CliDiskFull, EndsTheCopyOnceKeepingWhatWasCopied)
+{
+    const JobFolders folders;
+    const SmallDisk disk(folders.work, "256k");
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs could be mounted (not root)";
+    std::vector<std::string> names;
+    for (int t = 0; t < 40; ++t) {
+        names.push_back("t" + std::to_string(t));
+        writeFile(folders.source / ("t" + std::to_string(t) + ".dds"), std::string(48 << 10, char('a' + t % 26)));
+    }
+    writeFile(folders.models / "m.ogf", modelNaming(names));
+    writeFile(folders.work / "OrigTextur.txt", "");
+    writeFile(folders.work / "No_Textur.txt", "old report");
+    const CliRun run = runCli({"copy", "../models", "../source"}, folders.work);
+
+    EXPECT_EQ(run.status, cli::Failed);
+    EXPECT_EQ(run.out, "");
+    std::map<std::string, std::string> files = workFolderFiles(folders.work);
+    EXPECT_EQ(files["OrigTextur.txt"], "");
+    EXPECT_EQ(files["No_Textur.txt"], "old report");
+    files.erase("OrigTextur.txt");
+    files.erase("No_Textur.txt");
+    const std::map<std::string, std::string> source = filesBelow(folders.source);
+    for (const auto &[relative, bytes] : files) {
+        SCOPED_TRACE(relative);
+        ASSERT_TRUE(relative.starts_with("textures/")) << "a file left in the work folder";
+        const auto original = source.find(relative.substr(9));
+        ASSERT_NE(original, source.end()) << "a temporary file left";
+        EXPECT_EQ(bytes, original->second) << "a copy left half written";
+    }
+    EXPECT_LT(files.size(), names.size());
+    EXPECT_EQ(run.err,
+        "kelvarn-cli: No room left to copy into " + (folders.work / "textures").string()
+            + ": No space left on device; the copy was ended, the " + std::to_string(files.size())
+            + " files copied before stay\n");
+}

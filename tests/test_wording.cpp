@@ -52,9 +52,10 @@ TEST_F(EveryText, HasItsRussianTranslation)
 {
     const Wording wording = recordingWording();
     using Why = jobfault::BadFolder::Why;
-    std::vector<JobError> errors = {jobfault::UnknownCodePage{"s"}, jobfault::MissingOrigList{"f"},
-        jobfault::SourceIsTarget{"f"}, jobfault::WorkFolderBusy{"f"}, jobfault::CannotRead{"f", "r"},
-        jobfault::CannotWrite{"f", "r"}, jobfault::FileTooLarge{"f", 1 << 20}, jobfault::Unexpected{"r"}};
+    std::vector<JobError> errors
+        = {jobfault::UnknownCodePage{"s"}, jobfault::MissingOrigList{"f"}, jobfault::SourceIsTarget{"f"},
+            jobfault::WorkFolderBusy{"f"}, jobfault::CannotRead{"f", "r"}, jobfault::CannotWrite{"f", "r"},
+            jobfault::FileTooLarge{"f", 1 << 20}, jobfault::DiskFull{"f", "r", 1}, jobfault::Unexpected{"r"}};
     for (const FolderRole role : {FolderRole::Models, FolderRole::Textures})
         for (const Why why : {Why::EmptyName, Why::Missing, Why::NotAFolder})
             errors.push_back(jobfault::BadFolder{role, "f", why});

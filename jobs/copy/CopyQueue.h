@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/SystemError.h"
 #include "report/Problems.h"
 
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <thread>
 #include <utility>
@@ -16,11 +18,14 @@ struct CopyTally {
     int copied = 0;
     int alreadyPresent = 0;
     std::vector<Problem> failures; // one per file, sorted by file
+    // Why the copying ended early: the target had no room left (see SystemError::leavesNoRoom).
+    std::optional<SystemError> noRoom;
 };
 
 // Copies files on worker threads while the job goes on finding more (see
 // copyNewFile). The queue is bounded, so memory stays flat however many
-// files there are. A stop drops what is queued and ends the copies in hand.
+// files there are. A stop drops what is queued and ends the copies in hand;
+// so does a target with no room left, once, instead of every file failing.
 class CopyQueue {
 public:
     // Copies go from below sourceDir to the same place below targetDir.

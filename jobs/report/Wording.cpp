@@ -118,6 +118,10 @@ std::string Wording::error(const JobError &error) const
                 return text("Cannot read %1: it is larger than %2 MiB",
                     {pathText(fault.file), std::to_string(fault.limitBytes >> 20)});
             },
+            [this](const DiskFull &fault) {
+                return text("No room left to copy into %1: %2; the copy was ended, the %3 files copied before stay",
+                    {pathText(fault.folder), fault.reason, std::to_string(fault.filesCopied)});
+            },
             [this](const Unexpected &fault) { return text("The job failed: %1", {fault.what}); },
         },
         error.fault());

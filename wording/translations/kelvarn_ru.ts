@@ -57,6 +57,10 @@
         <translation>Не удаётся прочитать %1: файл больше %2 MiB</translation>
     </message>
     <message>
+        <source>No room left to copy into %1: %2; the copy was ended, the %3 files copied before stay</source>
+        <translation>Не осталось места для копирования в %1: %2; копирование прекращено, скопированные до того файлы остаются (%3)</translation>
+    </message>
+    <message>
         <source>The job failed: %1</source>
         <translation>Работа прервана из-за ошибки: %1</translation>
     </message>
