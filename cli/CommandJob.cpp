@@ -2,6 +2,7 @@
 
 #include "JobChecks.h"
 #include "KelvarnVersion.h"
+#include "StopSignals.h"
 #include "TerminalJobForm.h"
 #include "report/JsonReport.h"
 #include "report/Wording.h"
@@ -12,7 +13,9 @@
 
 namespace {
 
-int finish(const JobReport &report, const clltr &job, ReportForm form, PlainReport plain)
+// stoppedStatus: the status of a job stopped by a signal, when one came.
+int finish(
+    const JobReport &report, const clltr &job, ReportForm form, PlainReport plain, std::optional<int> stoppedStatus)
 {
     const Wording wording;
     for (const Problem &problem : report.problems)
@@ -20,6 +23,10 @@ int finish(const JobReport &report, const clltr &job, ReportForm form, PlainRepo
     if (report.error) {
         printError(wording.error(report.error));
         return Failed;
+    }
+    if (report.ending == JobEnding::Stopped) {
+        printError(wording.stopped(report));
+        return stoppedStatus.value_or(Failed);
     }
     for (const Caution &caution : report.cautions)
         printError("warning: " + wording.caution(caution));
@@ -102,6 +109,9 @@ void printCounts(const clltr &job, const JobReport &report)
 int runJob(const clltr &job, ReportForm form, PlainReport plain)
 {
     const ProgressDrawing drawing = ::isatty(STDERR_FILENO) ? ProgressDrawing::OnStandardError : ProgressDrawing::Off;
-    TerminalJobForm terminal(drawing);
-    return finish(job.Kind->run(terminal, job), job, form, plain);
+    std::stop_source stop;
+    const StopSignals signals(stop);
+    TerminalJobForm terminal(drawing, stop.get_token());
+    const JobReport report = job.Kind->run(terminal, job);
+    return finish(report, job, form, plain, signals.exitStatus());
 }

@@ -49,5 +49,7 @@ void printCounts(const clltr &job, const JobReport &report);
 
 // Runs the job, drawing its progress on standard error when that is a
 // terminal; prints its problems, then plain (or the JSON report); returns
-// the exit status.
+// the exit status. Ctrl-C (and the other signals StopSignals takes) stops
+// the job: it then says so and how far it got, and ends with the shell's
+// status for the signal.
 int runJob(const clltr &job, ReportForm form, PlainReport plain = printCounts);

@@ -3,6 +3,7 @@
 #include "JobChecks.h"
 #include "JobGuard.h"
 #include "copy/Cautions.h"
+#include "UnfinishedFiles.h"
 #include "copy/CopyPlan.h"
 #include "copy/CopyQueue.h"
 #include "copy/CopyReport.h"
@@ -157,7 +158,7 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
     const bool dryRun = job.Kind == &kDryRunJob;
     const std::filesystem::path target = job.Work.textures();
     if (!dryRun)
-        removeUnfinishedCopies(target, stop);
+        removeUnfinishedFiles(target, Reach::AllBelow, stop);
     std::vector<Problem> sourceProblems;
     const SourceIndex source(job.SourceTexturesDir, codePage, stop,
         [&sourceProblems](Problem problem) { sourceProblems.push_back(std::move(problem)); });
@@ -187,6 +188,11 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
                   report.error = missing.add(relativePathText(model.relative, codePage), missingNames);
           });
     const CopyTally tally = copies ? copies->finish() : CopyTally{};
+    // Told however the job ends: what was copied stays.
+    report.copiedFiles = tally.copied;
+    report.presentFiles = tally.alreadyPresent;
+    if (tally.noRoom && !report.error)
+        report.error = jobfault::DiskFull{target, tally.noRoom->reason, tally.copied};
     if (report.error)
         return;
     if (!finished || stop.stop_requested()) {
@@ -203,8 +209,6 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
     report.problems.insert(report.problems.end(), failures.begin(), failures.end());
     report.problems.insert(report.problems.end(), unreadableFrames.begin(), unreadableFrames.end());
     report.failedFiles = int(failures.size());
-    report.copiedFiles = tally.copied;
-    report.presentFiles = tally.alreadyPresent;
     const std::set<std::filesystem::path> failed = failedFiles(failures, job.SourceTexturesDir);
     if (dryRun)
         tellPlan(report, plan.files());

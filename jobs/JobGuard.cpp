@@ -1,6 +1,7 @@
 #include "JobGuard.h"
 
 #include "JobChecks.h"
+#include "UnfinishedFiles.h"
 #include "platform/WorkFolderLock.h"
 
 #include <exception>
@@ -31,9 +32,12 @@ JobReport guardJob(
         if (JobError error = modelsFolderError(job))
             return JobReport::failedWith(std::move(error));
         std::optional<WorkFolderLock> lock;
-        if (use == WorkFolderUse::Writes)
+        if (use == WorkFolderUse::Writes) {
             if (JobError error = lockWorkFolder(job.Work.path(), lock))
                 return JobReport::failedWith(std::move(error));
+            // The list's and the report's; textures/ is the copy job's to clean.
+            removeUnfinishedFiles(job.Work.path(), Reach::FolderOnly, form.stopToken());
+        }
         JobReport report;
         body(*CodePage::named(job.CodePage), report);
         if (report.error)

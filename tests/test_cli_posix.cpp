@@ -1,9 +1,10 @@
 // kelvarn-cli where only POSIX has the means: names in raw bytes, FIFOs,
-// another user, and permissions taken away (Windows under Wine has no FIFOs
+// another user, signals, a full disk, and permissions taken away (Windows under Wine has no FIFOs
 // and, as root, no permissions that hold). The rest is in test_cli.cpp.
 #include "support/CliExpectations.h"
 #include "support/CliRun.h"
 #include "support/ExpectedText.h"
+#include "support/JobFolders.h"
 #include "support/ModelBytes.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
@@ -11,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <thread>
 
 using Args = std::vector<std::string>;
 
@@ -127,6 +131,145 @@ TEST_P(FifoInput, DoesNotHang)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, FifoInput, testing::Values(FifoAt::OrigList, FifoAt::Sequence),
-    [](const testing::TestParamInfo<FifoAt> &row) {
-        return row.param == FifoAt::OrigList ? "OrigList" : "Sequence";
-    });
+    [](const testing::TestParamInfo<FifoAt> &row) { return row.param == FifoAt::OrigList ? "OrigList" : "Sequence"; });
+
+// What a run meets when a signal asks it to end: the job stops, says how far
+// it got, leaves the work folder as a finished job would have found it
+// (whole copies kept, no temporaries) and ends with the shell's status.
+struct EndingSignal {
+    const char *name;
+    Args args;
+    int signal;
+    // Below the work folder, what shows the job under way: a file it copies, or
+    // (ending in "/"; empty: the work folder) a folder where a temporary file appears.
+    const char *underWay;
+    const char *said; // what standard error ends with
+};
+
+const EndingSignal kEndingSignals[] = {
+    {"ListInterrupted", {"list", "../models"}, SIGINT, "", "nothing was changed.\n"},
+    {"ListTerminated", {"list", "../models"}, SIGTERM, "", "nothing was changed.\n"},
+    {"ListHungUp", {"list", "../models"}, SIGHUP, "", "nothing was changed.\n"},
+    {"CopyInterrupted", {"copy", "../models", "../source"}, SIGINT, "textures/first.dds",
+        "the 1 files copied stay, nothing else was changed.\n"},
+    {"CopyTerminated", {"copy", "../models", "../source"}, SIGTERM, "textures/first.dds",
+        "the 1 files copied stay, nothing else was changed.\n"},
+    {"CopyInterruptedInALargeFile", {"copy", "../large", "../source"}, SIGINT, "textures/", "nothing was changed.\n"},
+};
+
+class StopSignal : public testing::TestWithParam<EndingSignal> { };
+
+bool jobUnderWay(const std::filesystem::path &workFolder, const std::string &underWay)
+{
+    if (!underWay.empty() && !underWay.ends_with('/'))
+        return std::filesystem::exists(workFolder / underWay);
+    std::error_code missing; // not made yet
+    for (const std::filesystem::directory_entry &entry :
+        std::filesystem::directory_iterator(workFolder / underWay, missing))
+        if (entry.path().filename().string().starts_with(".kelvarn-"))
+            return true;
+    return false;
+}
+
+TEST_P(StopSignal, StopsTheJobCleanly)
+{
+    const EndingSignal &c = GetParam();
+    const JobFolders folders;
+    // A model read in an instant, then one that would take minutes (a hole: all zero bytes).
+    writeFile(folders.models / "a.ogf", modelNaming({"first", "gone"}));
+    writeSparseFile(folders.models / "b.ogf", std::uintmax_t(1) << 38);
+    writeFile(folders.source / "first.dds", "first");
+    // A texture whose copy takes seconds.
+    writeFile(folders.root / "large/a.ogf", modelNaming({"large"}));
+    writeSparseFile(folders.source / "large.dds", std::uintmax_t(2) << 30);
+    const std::map<std::string, std::string> before{
+        {"OrigTextur.txt", ""}, {"Spisok_Textur.txt", "old list"}, {"No_Textur.txt", "old report"}};
+    for (const auto &[name, bytes] : before)
+        writeFile(folders.work / name, bytes);
+    // Should the large copy not stop, it fails at the file size limit instead of filling the disk.
+    CliProcess run(
+        c.args, folders.work, {.fileSizeLimit = std::uint64_t(1) << 30, .timeout = std::chrono::seconds(60)});
+    while (run.running() && !jobUnderWay(folders.work, c.underWay))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto sent = std::chrono::steady_clock::now();
+    run.sendSignal(c.signal);
+    const CliRun ended = run.finish();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - sent;
+    std::cout << c.name << ": ended " << took.count() << " ms after the signal\n";
+
+    EXPECT_EQ(ended.status, 128 + c.signal) << ended.err;
+    EXPECT_EQ(ended.out, "");
+    EXPECT_TRUE(ended.err.starts_with("kelvarn-cli: The job was stopped after reading ")) << ended.err;
+    EXPECT_TRUE(ended.err.ends_with(c.said)) << ended.err;
+    std::map<std::string, std::string> expected = before;
+    if (std::string(c.underWay).ends_with(".dds"))
+        expected[c.underWay] = "first";
+    EXPECT_EQ(workFolderFiles(folders.work), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, StopSignal, testing::ValuesIn(kEndingSignals),
+    [](const testing::TestParamInfo<EndingSignal> &row) { return std::string(row.param.name); });
+
+// A small file system of its own, mounted for the test's life (root only).
+class SmallDisk {
+public:
+    SmallDisk(const std::filesystem::path &at, const char *size)
+        : m_at(at)
+    {
+        std::filesystem::create_directories(at);
+        m_mounted = ::mount("tmpfs", at.c_str(), "tmpfs", 0, (std::string("size=") + size).c_str()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_at.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+    bool mounted() const { return m_mounted; }
+
+private:
+    std::filesystem::path m_at;
+    bool m_mounted = false;
+};
+
+// A copy onto a disk that fills up ends there, once: one message saying so,
+// where, and how many files were copied before; those stay whole, no
+// temporary is left, the old report stays; status 1.
+TEST(CliDiskFull, EndsTheCopyOnceKeepingWhatWasCopied)
+{
+    const JobFolders folders;
+    const SmallDisk disk(folders.work, "256k");
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs could be mounted (not root)";
+    std::vector<std::string> names;
+    for (int t = 0; t < 40; ++t) {
+        names.push_back("t" + std::to_string(t));
+        writeFile(folders.source / ("t" + std::to_string(t) + ".dds"), std::string(48 << 10, char('a' + t % 26)));
+    }
+    writeFile(folders.models / "m.ogf", modelNaming(names));
+    writeFile(folders.work / "OrigTextur.txt", "");
+    writeFile(folders.work / "No_Textur.txt", "old report");
+    const CliRun run = runCli({"copy", "../models", "../source"}, folders.work);
+
+    EXPECT_EQ(run.status, cli::Failed);
+    EXPECT_EQ(run.out, "");
+    std::map<std::string, std::string> files = workFolderFiles(folders.work);
+    EXPECT_EQ(files["OrigTextur.txt"], "");
+    EXPECT_EQ(files["No_Textur.txt"], "old report");
+    files.erase("OrigTextur.txt");
+    files.erase("No_Textur.txt");
+    const std::map<std::string, std::string> source = filesBelow(folders.source);
+    for (const auto &[relative, bytes] : files) {
+        SCOPED_TRACE(relative);
+        ASSERT_TRUE(relative.starts_with("textures/")) << "a file left in the work folder";
+        const auto original = source.find(relative.substr(9));
+        ASSERT_NE(original, source.end()) << "a temporary file left";
+        EXPECT_EQ(bytes, original->second) << "a copy left half written";
+    }
+    EXPECT_LT(files.size(), names.size());
+    EXPECT_EQ(run.err,
+        "kelvarn-cli: No room left to copy into " + (folders.work / "textures").string()
+            + ": No space left on device; the copy was ended, the " + std::to_string(files.size())
+            + " files copied before stay\n");
+}

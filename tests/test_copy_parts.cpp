@@ -1,10 +1,11 @@
 // The parts the copy action is built from: texture names as paths, the
-// textures folder's index, sequence files and text files. What needs POSIX
+// textures folder's index, sequence files, text files and the copy of one file. What needs POSIX
 // (FIFOs, names differing only in case side by side) is in
 // test_copy_parts_posix.cpp.
 #include "scan/NtfsOrder.h"
 #include "copy/SequenceFile.h"
 #include "copy/SourceIndex.h"
+#include "platform/FileCopy.h"
 #include "text/TextFile.h"
 #include "text/TextureNames.h"
 #include "support/CopyPartsTest.h"
@@ -14,6 +15,9 @@
 #include "support/Faults.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 using namespace std::string_literals;
 using Lines = std::vector<std::u16string>;
@@ -233,4 +237,29 @@ TEST(TextFile, AFileOfTheLargestSizeIsRead)
     ASSERT_FALSE(text.error) << describe(text.error);
     ASSERT_EQ(text.lines.size(), 2u);
     EXPECT_EQ(text.lines[1].size(), kMaxTextFileBytes - 2);
+}
+
+// A stop reaches a copy in hand between its pieces: however large the file,
+// the copy ends soon and leaves neither the target nor its temporary file.
+TEST(FileCopy, AStopEndsACopyInHandAndLeavesNothing)
+{
+    TempFolder folder;
+    writeSparseFile(folder / "large.dds", std::uintmax_t(2) << 30);
+    const std::filesystem::path target = folder / "copies" / "large.dds";
+    std::stop_source stop;
+    std::atomic<bool> ended = false;
+    std::jthread stopper([&] {
+        // Once the copy has made its folder and its temporary file in it.
+        std::error_code missing;
+        while (!ended
+            && !(std::filesystem::exists(target.parent_path())
+                && !std::filesystem::is_empty(target.parent_path(), missing)))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stop.request_stop();
+    });
+    SystemError error;
+    const CopyOutcome outcome = copyNewFile(folder / "large.dds", target, stop.get_token(), error);
+    ended = true;
+    EXPECT_EQ(outcome, CopyOutcome::Stopped) << error.reason;
+    EXPECT_EQ(filesBelow(target.parent_path()), (std::map<std::string, std::string>{}));
 }

@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(OkCommand, OkEnds,
             {"status: Работа не выполнена; подробности в сообщении. |  | ",
                 "error Kelvarn: Не удаётся записать f: full"}},
         EndCase{"Stopped", &kListJob, endedAs(JobEnding::Stopped), {},
-            {"status: Работа остановлена; ничего не записано. |  | "}}),
+            {"status: Работа остановлена, прочитано моделей: 2; ничего не изменено. |  | "}}),
     [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(OkCommandTest, ForgetsTheLastJobsUnopenedResults)

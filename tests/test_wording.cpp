@@ -55,7 +55,7 @@ TEST_F(EveryText, HasItsRussianTranslation)
     std::vector<JobError> errors = {jobfault::UnknownCodePage{"s"}, jobfault::MissingOrigList{"f"},
         jobfault::SourceIsTarget{"f"}, jobfault::WorkFolderBusy{"f"}, jobfault::CannotRead{"f", "r"},
         jobfault::CannotWrite{"f", "r"}, jobfault::NotUtf8{"f", 2}, jobfault::FileTooLarge{"f", 1 << 20},
-        jobfault::Unexpected{"r"}};
+        jobfault::DiskFull{"f", "r", 1}, jobfault::Unexpected{"r"}};
     for (const FolderRole role : {FolderRole::Models, FolderRole::Textures})
         for (const Why why : {Why::EmptyName, Why::Missing, Why::NotAFolder})
             errors.push_back(jobfault::BadFolder{role, "f", why});
@@ -68,9 +68,11 @@ TEST_F(EveryText, HasItsRussianTranslation)
     EXPECT_EQ(wording.problems(problems).size(), 4u * (1 + 20 + 1));
     EXPECT_EQ(wording.missingFrames(std::vector<MissingFrame>(21, MissingFrame{"m", "s", u"f"})).size(), 1u + 20 + 1);
     JobReport result;
-    for (const std::string &text : {wording.searching(), wording.reading(1, 2), wording.done(kListJob.counts(wording, result), Wording::Written::List),
-             kCopyJob.counts(wording, result), kDryRunJob.counts(wording, result), kUnusedJob.counts(wording, result),
-             wording.done("", Wording::Written::Textures), wording.stopped(), wording.failed(), wording.cannotOpen({"a"}), wording.notFound("f"),
+    for (const std::string &text : {wording.searching(), wording.reading(1, 2),
+             wording.done(kListJob.counts(wording, result), Wording::Written::List), kCopyJob.counts(wording, result),
+             kDryRunJob.counts(wording, result), kUnusedJob.counts(wording, result),
+             wording.done("", Wording::Written::Textures), wording.stopped(result), wording.failed(),
+             wording.cannotOpen({"a"}), wording.notFound("f"),
              wording.caution({Caution::Kind::PathLikeOriginals, "f", 2, u"a/b"}),
              wording.caution({Caution::Kind::NoTextureFiles, "f", 0, {}})})
         EXPECT_FALSE(text.empty());
@@ -109,6 +111,14 @@ JobReport withModels(JobEnding ending = JobEnding::Finished, JobError error = {}
     result.problems = std::move(problems);
     result.modelCount = 2;
     result.textureNameCount = 5;
+    return result;
+}
+
+// A copy stopped after it had copied files.
+JobReport copiedThenStopped(int files)
+{
+    JobReport result = withModels(JobEnding::Stopped);
+    result.copiedFiles = files;
     return result;
 }
 
@@ -158,6 +168,9 @@ INSTANTIATE_TEST_SUITE_P(Wording, JobEnds,
         JobEndCase{"Failed", withModels(JobEnding::Failed, kBusy, {kUnreadable}), &kCopyJob,
             "Работа не выполнена; подробности в сообщении.", fs::path(), MessageKind::Error,
             "В папке w уже идёт другая работа Kelvarn; повторите, когда она закончится\nЭти модели"},
-        JobEndCase{"Stopped", withModels(JobEnding::Stopped, {}, {kUnreadable}), &kCopyJob,
-            "Работа остановлена; ничего не записано.", fs::path(), std::nullopt, ""}),
+        JobEndCase{"StoppedBeforeCopying", withModels(JobEnding::Stopped, {}, {kUnreadable}), &kListJob,
+            "Работа остановлена, прочитано моделей: 2; ничего не изменено.", fs::path(), std::nullopt, ""},
+        JobEndCase{"StoppedHavingCopied", copiedThenStopped(3), &kCopyJob,
+            "Работа остановлена, прочитано моделей: 2; скопированные файлы остаются (3), больше ничего не изменено.",
+            fs::path(), std::nullopt, ""}),
     [](const auto &row) { return std::string(row.param.name); });

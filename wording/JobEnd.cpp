@@ -10,7 +10,7 @@ std::string statusText(const clltr &job, const JobReport &report, const Wording 
 {
     switch (report.ending) {
     case JobEnding::Stopped:
-        return wording.stopped();
+        return wording.stopped(report);
     case JobEnding::Failed:
         return wording.failed();
     case JobEnding::Finished:

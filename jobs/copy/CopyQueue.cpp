@@ -31,7 +31,8 @@ CopyQueue::~CopyQueue()
 void CopyQueue::add(const std::filesystem::path &relative)
 {
     std::unique_lock lock(m_mutex);
-    if (!waitUnlessStopped(m_changed, lock, m_stop, [this] { return m_pending.size() < kMaxPending; }))
+    if (!waitUnlessStopped(m_changed, lock, m_stop, [this] { return m_pending.size() < kMaxPending || m_tally.noRoom; })
+        || m_tally.noRoom)
         return;
     m_pending.push_back(relative);
     m_changed.notify_all();
@@ -43,7 +44,7 @@ void CopyQueue::work(std::stop_token workerStop)
     while (true) {
         // A queue going away leaves what is pending, as a stopped job does.
         if (!waitUnlessStopped(m_changed, lock, workerStop, [this] { return !m_pending.empty(); })
-            || workerStop.stop_requested() || m_stop.stop_requested())
+            || workerStop.stop_requested() || m_stop.stop_requested() || m_tally.noRoom)
             return;
         const std::filesystem::path source = m_sourceDir / m_pending.front();
         const std::filesystem::path target = m_targetDir / m_pending.front();
@@ -54,7 +55,7 @@ void CopyQueue::work(std::stop_token workerStop)
         SystemError error;
         CopyOutcome outcome = CopyOutcome::Failed;
         try {
-            outcome = copyNewFile(source, target, error);
+            outcome = copyNewFile(source, target, m_stop, error);
         } catch (const std::exception &exception) { // out of memory for a path, say: that file fails
             error = SystemError::because(exception.what());
         }
@@ -64,7 +65,9 @@ void CopyQueue::work(std::stop_token workerStop)
             ++m_tally.copied;
         else if (outcome == CopyOutcome::AlreadyPresent)
             ++m_tally.alreadyPresent;
-        else
+        else if (outcome == CopyOutcome::Failed && error.leavesNoRoom())
+            m_tally.noRoom = m_tally.noRoom.value_or(error); // the first one tells
+        else if (outcome == CopyOutcome::Failed)
             m_tally.failures.push_back({Problem::Kind::FailedCopy, source, error.reason});
         m_changed.notify_all();
     }
@@ -73,21 +76,11 @@ void CopyQueue::work(std::stop_token workerStop)
 CopyTally CopyQueue::finish()
 {
     std::unique_lock lock(m_mutex);
-    (void)waitUnlessStopped(m_changed, lock, m_stop, [this] { return m_pending.empty() && m_busy == 0; });
+    // A stop, or no room left, drops what is pending; the copies in hand end (soon) and are counted.
+    while (m_busy > 0 || !(m_pending.empty() || m_stop.stop_requested() || m_tally.noRoom))
+        m_changed.wait_for(lock, kStopPollInterval);
     // The same order whichever worker got there first.
     std::sort(m_tally.failures.begin(), m_tally.failures.end(),
         [](const Problem &a, const Problem &b) { return a.path < b.path; });
     return m_tally;
-}
-
-void removeUnfinishedCopies(const std::filesystem::path &folder, std::stop_token stop)
-{
-    namespace fs = std::filesystem;
-    std::error_code error; // a temporary that stays is harmless: it is cleaned next time
-    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
-         !error && it != end && !stop.stop_requested(); it.increment(error)) {
-        if (isUnfinishedCopyName(it->path().filename()) && it->is_regular_file(error))
-            fs::remove(it->path(), error);
-        error.clear();
-    }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/SystemError.h"
 #include "report/Problems.h"
 
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <thread>
 #include <utility>
@@ -16,11 +18,14 @@ struct CopyTally {
     int copied = 0;
     int alreadyPresent = 0;
     std::vector<Problem> failures; // one per file, sorted by file
+    // Why the copying ended early: the target had no room left (see SystemError::leavesNoRoom).
+    std::optional<SystemError> noRoom;
 };
 
 // Copies files on worker threads while the job goes on finding more (see
 // copyNewFile). The queue is bounded, so memory stays flat however many
-// files there are. A stop drops what is queued and ends the copies in hand.
+// files there are. A stop drops what is queued and ends the copies in hand;
+// so does a target with no room left, once, instead of every file failing.
 class CopyQueue {
 public:
     // Copies go from below sourceDir to the same place below targetDir.
@@ -31,7 +36,8 @@ public:
 
     // Waits while the queue is full.
     void add(const std::filesystem::path &relative);
-    // Waits until every file added has been copied (or failed) and tells how it went.
+    // Waits until every file added has been copied (or failed), after a stop
+    // only until the copies in hand have ended, and tells how it went.
     CopyTally finish();
 
 private:
@@ -47,8 +53,3 @@ private:
     CopyTally m_tally;
     std::vector<std::jthread> m_workers;
 };
-
-// Removes the temporary files that copies killed part way left below folder.
-// Only for a folder whose work-folder lock the caller holds: no live job
-// owns any temporary there then.
-void removeUnfinishedCopies(const std::filesystem::path &folder, std::stop_token stop);

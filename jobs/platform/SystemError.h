@@ -9,6 +9,9 @@ struct SystemError {
     std::string reason;
 
     static SystemError last();
+    // True when the failing call found no room to write: the disk full, the
+    // user's quota used up, or the file system read-only.
+    bool leavesNoRoom() const;
     // An error of our own, with no system code behind it.
     static SystemError because(std::string reason) { return {0, std::move(reason)}; }
 };

@@ -66,6 +66,13 @@ struct FileTooLarge {
     std::filesystem::path file;
     std::uint64_t limitBytes;
 };
+// The disk the textures are copied to has no room left (full, over quota,
+// or read-only): the copy ended there, the files copied before staying.
+struct DiskFull {
+    std::filesystem::path folder;
+    std::string reason;
+    int filesCopied;
+};
 // Out of memory, mostly: what the runtime said.
 struct Unexpected {
     std::string what;
@@ -77,7 +84,7 @@ class JobError {
 public:
     using Fault = std::variant<std::monostate, jobfault::UnknownCodePage, jobfault::BadFolder,
         jobfault::MissingOrigList, jobfault::SourceIsTarget, jobfault::WorkFolderBusy, jobfault::CannotRead,
-        jobfault::CannotWrite, jobfault::NotUtf8, jobfault::FileTooLarge, jobfault::Unexpected>;
+        jobfault::CannotWrite, jobfault::NotUtf8, jobfault::FileTooLarge, jobfault::DiskFull, jobfault::Unexpected>;
 
     JobError() = default;
     template <typename Kind>

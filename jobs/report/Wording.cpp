@@ -122,6 +122,10 @@ std::string Wording::error(const JobError &error) const
                 return text("Cannot read %1: it is larger than %2 MiB",
                     {pathText(fault.file), std::to_string(fault.limitBytes >> 20)});
             },
+            [this](const DiskFull &fault) {
+                return text("No room left to copy into %1: %2; the copy was ended, the %3 files copied before stay",
+                    {pathText(fault.folder), fault.reason, std::to_string(fault.filesCopied)});
+            },
             [this](const Unexpected &fault) { return text("The job failed: %1", {fault.what}); },
         },
         error.fault());
@@ -220,9 +224,13 @@ std::string Wording::done(const std::string &counts, Written written) const
     return counts + (written == Written::List ? text("; the list:") : text("; the textures:"));
 }
 
-std::string Wording::stopped() const
+std::string Wording::stopped(const JobReport &report) const
 {
-    return text("The job was stopped; nothing was written.");
+    const std::string models = std::to_string(report.modelCount);
+    if (report.copiedFiles == 0)
+        return text("The job was stopped after reading %1 models; nothing was changed.", {models});
+    return text("The job was stopped after reading %1 models; the %2 files copied stay, nothing else was changed.",
+        {models, std::to_string(report.copiedFiles)});
 }
 
 std::string Wording::failed() const

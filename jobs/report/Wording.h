@@ -43,7 +43,8 @@ public:
     enum class Written { List, Textures };
     // The status line once a job has finished: its counts and what follows them.
     std::string done(const std::string &counts, Written written) const;
-    std::string stopped() const;
+    // That the job was stopped, how far it got and what stays of it.
+    std::string stopped(const JobReport &report) const;
     std::string failed() const;
     // That the desktop could not open these results: one sentence each.
     std::string cannotOpen(const std::vector<std::filesystem::path> &results) const;

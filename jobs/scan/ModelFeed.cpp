@@ -186,6 +186,14 @@ std::vector<Problem> ModelFeed::folderProblems()
     return m_folderProblems;
 }
 
+// A stopped job counts the models it was handed.
+bool stoppedAfter(std::size_t models, JobReport &report)
+{
+    report.ending = JobEnding::Stopped;
+    report.modelCount = int(models);
+    return false;
+}
+
 } // namespace
 
 bool readEachModel(JobForm &form, const std::filesystem::path &modelsDir, const CodePage &codePage, JobReport &report,
@@ -198,19 +206,15 @@ bool readEachModel(JobForm &form, const std::filesystem::path &modelsDir, const 
     for (std::size_t index = 0;; ++index) {
         if (!count)
             feed.waitForModel(index);
-        if (feed.stopped()) {
-            report.ending = JobEnding::Stopped;
-            return false;
-        }
+        if (feed.stopped())
+            return stoppedAfter(index, report);
         if (!count && (count = feed.count()))
             form.setProgressRange(0, int(*count));
         if (count && index == *count)
             break;
         std::optional<Model> model = feed.take(index);
-        if (!model) {
-            report.ending = JobEnding::Stopped;
-            return false;
-        }
+        if (!model)
+            return stoppedAfter(index, report);
         if (model->problem)
             modelProblems.push_back(*model->problem);
         report.textureNameCount += int(model->names.size());

@@ -36,6 +36,10 @@ public:
 
     bool running();
     void kill();
+#ifndef _WIN32
+    // Sends it a POSIX signal.
+    void sendSignal(int signal);
+#endif
     // Waits until it ends (killing it after limits.timeout) and tells how it went.
     CliRun finish();
 

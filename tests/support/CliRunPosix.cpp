@@ -124,6 +124,12 @@ void CliProcess::kill()
     m_impl->waitStatus = -1;
 }
 
+void CliProcess::sendSignal(int signal)
+{
+    if (running())
+        ::kill(m_impl->pid, signal);
+}
+
 CliRun CliProcess::finish()
 {
     while (running() && std::chrono::steady_clock::now() < m_impl->deadline)

@@ -32,6 +32,7 @@ inline std::string faultName(const JobError &error)
         std::string operator()(const CannotWrite &) const { return "CannotWrite"; }
         std::string operator()(const NotUtf8 &) const { return "NotUtf8"; }
         std::string operator()(const FileTooLarge &) const { return "FileTooLarge"; }
+        std::string operator()(const DiskFull &) const { return "DiskFull"; }
         std::string operator()(const Unexpected &) const { return "Unexpected"; }
     };
     return std::visit(Name{}, error.fault());
@@ -48,6 +49,7 @@ struct Path {
     std::filesystem::path operator()(const CannotWrite &fault) const { return fault.file; }
     std::filesystem::path operator()(const NotUtf8 &fault) const { return fault.file; }
     std::filesystem::path operator()(const FileTooLarge &fault) const { return fault.file; }
+    std::filesystem::path operator()(const DiskFull &fault) const { return fault.folder; }
     template <typename Other> std::filesystem::path operator()(const Other &) const { return {}; }
 };
 } // namespace faults

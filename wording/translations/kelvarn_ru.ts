@@ -57,6 +57,10 @@
         <translation>Не удаётся прочитать %1: файл больше %2 MiB</translation>
     </message>
     <message>
+        <source>No room left to copy into %1: %2; the copy was ended, the %3 files copied before stay</source>
+        <translation>Не осталось места для копирования в %1: %2; копирование прекращено, скопированные до того файлы остаются (%3)</translation>
+    </message>
+    <message>
         <source>The job failed: %1</source>
         <translation>Работа прервана из-за ошибки: %1</translation>
     </message>
@@ -149,8 +153,12 @@
         <translation>; текстуры:</translation>
     </message>
     <message>
-        <source>The job was stopped; nothing was written.</source>
-        <translation>Работа остановлена; ничего не записано.</translation>
+        <source>The job was stopped after reading %1 models; nothing was changed.</source>
+        <translation>Работа остановлена, прочитано моделей: %1; ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The job was stopped after reading %1 models; the %2 files copied stay, nothing else was changed.</source>
+        <translation>Работа остановлена, прочитано моделей: %1; скопированные файлы остаются (%2), больше ничего не изменено.</translation>
     </message>
     <message>
         <source>The job failed; see the message.</source>

@@ -11,17 +11,22 @@
 
 namespace {
 
-// Copies what is left of from with plain reads and writes.
-bool copyWithReadWrite(int from, int to)
+// A stop waits for one piece at most: a few tens of milliseconds even on a slow disk.
+constexpr std::size_t kPieceSize = std::size_t(4) << 20;
+constexpr std::size_t kBufferSize = std::size_t(1) << 20;
+
+enum class Filling { Done, Failed, Stopped };
+
+// Copies what is left of from with plain reads and writes. Failed with errno set.
+Filling copyWithReadWrite(int from, int to, const std::stop_token &stop)
 {
-    constexpr std::size_t kBufferSize = std::size_t(1) << 20;
     const std::unique_ptr<char[]> buffer(new char[kBufferSize]); // not zeroed: it is written before it is read
-    while (true) {
+    while (!stop.stop_requested()) {
         const ssize_t got = ::read(from, buffer.get(), kBufferSize);
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
-            return got == 0;
+            return got == 0 ? Filling::Done : Filling::Failed;
         for (ssize_t done = 0; done < got;) {
             const ssize_t put = ::write(to, buffer.get() + done, size_t(got - done));
             if (put < 0 && errno == EINTR)
@@ -29,20 +34,23 @@ bool copyWithReadWrite(int from, int to)
             if (put == 0)
                 errno = ENOSPC; // a write that writes nothing will not write more
             if (put <= 0)
-                return false;
+                return Filling::Failed;
             done += put;
         }
     }
+    return Filling::Stopped;
 }
 
 // The kernel copies the bytes itself (or shares them, where the file system
 // can) up to the size the source had; plain reads and writes take over where
-// it cannot, or where it stops short.
-bool copyContents(int from, int to, std::uint64_t size)
+// it cannot, or where it stops short. Failed with errno set.
+Filling copyContents(int from, int to, std::uint64_t size, const std::stop_token &stop)
 {
     std::uint64_t copied = 0;
     while (copied < size) {
-        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, size_t(1) << 30, 0);
+        if (stop.stop_requested())
+            return Filling::Stopped;
+        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, kPieceSize, 0);
         if (n > 0) {
             copied += std::uint64_t(n);
             continue;
@@ -50,10 +58,10 @@ bool copyContents(int from, int to, std::uint64_t size)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EBADF)
-            return false;
-        return copyWithReadWrite(from, to);
+            return Filling::Failed;
+        return copyWithReadWrite(from, to, stop);
     }
-    return true;
+    return Filling::Done;
 }
 
 // Moves temporary into place unless target exists. False with errno set.
@@ -96,8 +104,8 @@ int createTemporaryBeside(const std::filesystem::path &target, std::filesystem::
 
 } // namespace
 
-CopyOutcome copyNewFile(
-    const std::filesystem::path &sourcePath, const std::filesystem::path &target, SystemError &error)
+CopyOutcome copyNewFile(const std::filesystem::path &sourcePath, const std::filesystem::path &target,
+    std::stop_token stop, SystemError &error)
 {
     struct stat info;
     if (::lstat(target.c_str(), &info) == 0)
@@ -111,13 +119,15 @@ CopyOutcome copyNewFile(
         error = SystemError::last();
         return CopyOutcome::Failed;
     }
-    const bool written = copyContents(int(source->handle()), to, source->size());
+    const Filling filled = copyContents(int(source->handle()), to, source->size(), stop);
     const SystemError writeError = SystemError::last();
     const bool closed = ::close(to) == 0;
     const SystemError closeError = SystemError::last();
-    if (!written || !closed) {
+    if (filled != Filling::Done || !closed) {
         ::unlink(temporary.c_str());
-        error = written ? closeError : writeError;
+        if (filled == Filling::Stopped)
+            return CopyOutcome::Stopped;
+        error = filled == Filling::Done ? closeError : writeError;
         return CopyOutcome::Failed;
     }
     if (!moveIntoPlace(temporary, target)) {
@@ -129,9 +139,4 @@ CopyOutcome copyNewFile(
         return CopyOutcome::Failed;
     }
     return CopyOutcome::Copied;
-}
-
-bool isUnfinishedCopyName(const std::filesystem::path &name)
-{
-    return isTemporaryName(name);
 }

@@ -3,6 +3,11 @@
 #include <cerrno>
 #include <cstring>
 
+bool SystemError::leavesNoRoom() const
+{
+    return code == ENOSPC || code == EDQUOT || code == EROFS;
+}
+
 SystemError SystemError::last()
 {
     const int code = errno;

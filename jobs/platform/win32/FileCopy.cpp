@@ -2,35 +2,39 @@
 
 #include "LongPath.h"
 #include "TemporaryFile.h"
-#include "platform/TemporaryName.h"
 
 #include <string_view>
 #include <vector>
 
 namespace {
 
+// The piece copied at a time: a stop waits for one piece at most.
 constexpr std::size_t kBufferSize = std::size_t(1) << 20;
 
-[[nodiscard]] bool copyContents(InputFile &source, HANDLE target, SystemError &error)
+// Copied, or Failed (error set), or Stopped.
+[[nodiscard]] CopyOutcome copyContents(
+    InputFile &source, HANDLE target, const std::stop_token &stop, SystemError &error)
 {
     std::vector<char> buffer(kBufferSize);
-    while (true) {
+    while (!stop.stop_requested()) {
         const std::optional<std::size_t> got = source.read(buffer.data(), buffer.size(), error);
         if (!got)
-            return false;
+            return CopyOutcome::Failed;
         if (*got == 0)
-            return true;
+            return CopyOutcome::Copied;
         if (!writeAll(target, std::string_view(buffer.data(), *got), error))
-            return false;
+            return CopyOutcome::Failed;
     }
+    return CopyOutcome::Stopped;
 }
 
 // Fills the temporary file and moves it into place unless target exists by then.
-[[nodiscard]] CopyOutcome fillAndMove(
-    InputFile &source, TemporaryFile &temporary, const std::filesystem::path &target, SystemError &error)
+[[nodiscard]] CopyOutcome fillAndMove(InputFile &source, TemporaryFile &temporary, const std::filesystem::path &target,
+    const std::stop_token &stop, SystemError &error)
 {
-    if (!copyContents(source, temporary.handle.get(), error))
-        return CopyOutcome::Failed;
+    if (const CopyOutcome filled = copyContents(source, temporary.handle.get(), stop, error);
+        filled != CopyOutcome::Copied)
+        return filled;
     if (!temporary.handle.close()) {
         error = SystemError::last();
         return CopyOutcome::Failed;
@@ -47,8 +51,8 @@ constexpr std::size_t kBufferSize = std::size_t(1) << 20;
 
 } // namespace
 
-CopyOutcome copyNewFile(
-    const std::filesystem::path &sourcePath, const std::filesystem::path &target, SystemError &error)
+CopyOutcome copyNewFile(const std::filesystem::path &sourcePath, const std::filesystem::path &target,
+    std::stop_token stop, SystemError &error)
 {
     const std::filesystem::path fullTarget = longPath(target);
     if (nameTaken(fullTarget))
@@ -59,16 +63,11 @@ CopyOutcome copyNewFile(
     std::optional<TemporaryFile> temporary = createTemporaryBeside(fullTarget, MissingFolders::Create, error);
     if (!temporary)
         return CopyOutcome::Failed;
-    const CopyOutcome outcome = fillAndMove(*source, *temporary, fullTarget, error);
+    const CopyOutcome outcome = fillAndMove(*source, *temporary, fullTarget, stop, error);
     if (outcome != CopyOutcome::Copied) {
         // The copy has failed already; closing cannot make it worse, and an open file cannot be deleted.
         (void)temporary->handle.close();
         ::DeleteFileW(temporary->path.c_str());
     }
     return outcome;
-}
-
-bool isUnfinishedCopyName(const std::filesystem::path &name)
-{
-    return isTemporaryName(name);
 }

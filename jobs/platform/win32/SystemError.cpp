@@ -28,6 +28,11 @@ std::string systemMessage(DWORD code)
 
 } // namespace
 
+bool SystemError::leavesNoRoom() const
+{
+    return code == ERROR_DISK_FULL || code == ERROR_HANDLE_DISK_FULL || code == ERROR_WRITE_PROTECT;
+}
+
 SystemError SystemError::last()
 {
     const DWORD code = ::GetLastError();
