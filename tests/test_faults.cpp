@@ -259,11 +259,13 @@ INSTANTIATE_TEST_SUITE_P(Faults, LargeOrigLists,
             + (std::get<1>(row.param) == FinalBreak::Yes ? "FinalBreak" : "NoFinalBreak");
     });
 
-TEST_F(Faults, MalformedUtf8OrigListReadsAsEmpty)
+TEST_F(Faults, MalformedUtf8OrigListStopsTheJobAtItsLastLine)
 {
     writeFile(folders.work / "OrigTextur.txt",
         "\xEF\xBB\xBF"
         "act\\a\r\n\xC3");
     writeFile(folders.models / "m.ogf", modelNaming({"act\\a"}));
-    EXPECT_EQ(CopyTextures(form, job).missingNames, 1);
+    const JobReport report = CopyTextures(form, job);
+    EXPECT_EQ(faultName(report.error), "NotUtf8");
+    EXPECT_EQ(std::get<jobfault::NotUtf8>(report.error.fault()).line, 2u);
 }
