@@ -180,7 +180,7 @@ std::vector<std::string> Wording::problems(const std::vector<Problem> &problems)
     std::vector<std::string> lines;
     for (const auto &[kind, heading] : headings) {
         const std::vector<std::string> listed = section(
-            heading, problems, [kind](const Problem &each) { return each.kind == kind; },
+            heading, problems, [wanted = kind](const Problem &each) { return each.kind == wanted; },
             [this](const Problem &each) { return problem(each); });
         lines.insert(lines.end(), listed.begin(), listed.end());
     }
