@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <sys/stat.h>
 
 using Files = std::map<std::string, std::string>;
@@ -85,3 +88,64 @@ TEST_F(Faults, FailedWritesKeepOldFilesAndLeaveNoPieces)
     EXPECT_EQ(run.status, cli::Done) << run.err;
     EXPECT_EQ(readFile(folders.target / "big.dds"), std::string(64 * 1024, 'b'));
 }
+
+// A job killed part way (or cut by a power loss) leaves its temporary file;
+// the next job that writes in the work folder removes it, wherever the
+// killed one had it: the list's and the report's beside them, a copy's in
+// textures/.
+struct KilledJob {
+    const char *name;
+    std::vector<std::string> killed; // the arguments of the run killed part way
+    const char *temporaryIn; // below the work folder: where its temporary shows it under way
+    std::vector<std::string> next; // the arguments of the run after it
+};
+
+const KilledJob kKilledJobs[] = {
+    {"ListThenList", {"list", "../slow"}, "", {"list", "../models"}},
+    {"ListThenCopy", {"list", "../slow"}, "", {"copy", "../models", "../source"}},
+    {"CopyThenCopy", {"copy", "../large", "../source"}, "textures", {"copy", "../models", "../source"}},
+};
+
+class KilledJobs : public Faults, public testing::WithParamInterface<KilledJob> { };
+
+bool holdsATemporary(const std::filesystem::path &folder)
+{
+    std::error_code missing; // not made yet
+    for (const std::filesystem::directory_entry &entry : std::filesystem::directory_iterator(folder, missing))
+        if (entry.path().filename().string().starts_with(".kelvarn-"))
+            return true;
+    return false;
+}
+
+TEST_P(KilledJobs, LeaveNothingAfterTheNextJob)
+{
+    const KilledJob &c = GetParam();
+    writeFile(folders.models / "m.ogf", modelNaming({"a", "gone"}));
+    writeFile(folders.source / "a.dds", "a");
+    // A model that would take minutes to read (a hole: all zero bytes), and a texture that takes seconds to copy.
+    writeSparseFile(folders.root / "slow/b.ogf", std::uintmax_t(1) << 38);
+    writeFile(folders.root / "large/m.ogf", modelNaming({"large"}));
+    writeSparseFile(folders.source / "large.dds", std::uintmax_t(2) << 30);
+    writeFile(folders.work / "OrigTextur.txt", "");
+    {
+        CliProcess killed(c.killed, folders.work, {.fileSizeLimit = std::uint64_t(1) << 30});
+        while (killed.running() && !holdsATemporary(folders.work / c.temporaryIn))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(killed.running()) << "the first run ended before it could be killed";
+        killed.kill();
+    }
+    ASSERT_TRUE(holdsATemporary(folders.work / c.temporaryIn));
+    const CliRun next = runCli(c.next, folders.work);
+    EXPECT_EQ(next.status, cli::Done) << next.err;
+    Files expected{{"OrigTextur.txt", ""}};
+    if (c.next[0] == "list")
+        expected["Spisok_Textur.txt"] = listBlock("m.ogf", {"a", "gone"});
+    else {
+        expected["No_Textur.txt"] = kMissingReportHeading + missingBlock(1, "m.ogf", {"gone"});
+        expected["textures/a.dds"] = "a";
+    }
+    EXPECT_EQ(workFolderFiles(folders.work), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, KilledJobs, testing::ValuesIn(kKilledJobs),
+    [](const testing::TestParamInfo<KilledJob> &row) { return std::string(row.param.name); });

@@ -137,6 +137,8 @@ sub run_side {
     for my $stream ('out', 'err') {
         $parts{"standard $stream"} = without_folders(slurp("$work.$stream"), \%shown, $separator);
     }
+    # A missing frame's warning names the model and the sequence by their paths, with the platform's separators.
+    $parts{'standard err'} =~ s{^(.* names the frame .*)$}{(my $line = $1) =~ tr[\\][/]; $line}gme;
     my $to_linux = $platform eq 'windows';
     $parts{'Spisok_Textur.txt'} = list_model_paths(slurp("$work/Spisok_Textur.txt"), $to_linux)
         if -e "$work/Spisok_Textur.txt";
