@@ -126,14 +126,14 @@ TEST_P(CopyOntoItself, IsRefusedAndTouchesNothing)
             GTEST_SKIP() << "this system makes no symbolic links here (Wine as root): " << linked.message();
         source = folders.root / "link";
     }
-    const Files before = workFolderFiles(folders.work);
+    const Files before = filesBelow(folders.work);
     clltr job = folders.job();
     job.SourceTexturesDir = source;
     EXPECT_EQ(faultName(copyJobError(job)), "SourceIsTarget");
     const JobReport result = CopyTextures(form, job);
     EXPECT_EQ(faultName(result.error), "SourceIsTarget");
     EXPECT_NE(describe(result.error).find(pathText(source)), std::string::npos) << describe(result.error);
-    EXPECT_EQ(workFolderFiles(folders.work), before);
+    EXPECT_EQ(filesBelow(folders.work), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(CopyJob, CopyOntoItself, testing::Values(SourcePath::Same, SourcePath::ThroughALink),
@@ -179,12 +179,12 @@ TEST_P(RefusedCopyJob, WritesNothing)
 {
     clltr job = folders.job();
     GetParam().spoil(job, folders);
-    const Files before = workFolderFiles(folders.work);
+    const Files before = filesBelow(folders.work);
     EXPECT_EQ(faultName(copyJobError(job)), GetParam().kind);
     const JobReport result = CopyTextures(form, job);
     EXPECT_EQ(faultName(result.error), GetParam().kind);
     EXPECT_FALSE(describe(result.error).empty());
-    EXPECT_EQ(workFolderFiles(folders.work), before);
+    EXPECT_EQ(filesBelow(folders.work), before);
     EXPECT_FALSE(std::filesystem::exists(folders.target));
     EXPECT_TRUE(form.opened.empty());
     EXPECT_FALSE(form.locked);
