@@ -119,7 +119,11 @@ CopyOutcome copyNewFile(const std::filesystem::path &sourcePath, const std::file
         error = SystemError::last();
         return CopyOutcome::Failed;
     }
-    const Filling filled = copyContents(int(source->handle()), to, source->size(), stop);
+    Filling filled = copyContents(int(source->handle()), to, source->size(), stop);
+    // On disk before its name is: a copy cut short by a power cut must not
+    // stand, empty, under the name that counts as already present.
+    if (filled == Filling::Done && ::fdatasync(to) != 0)
+        filled = Filling::Failed;
     const SystemError writeError = SystemError::last();
     const bool closed = ::close(to) == 0;
     const SystemError closeError = SystemError::last();
