@@ -190,7 +190,8 @@ std::vector<std::string> Wording::problems(const std::vector<Problem> &problems)
 std::string Wording::caution(const Caution &caution) const
 {
     if (caution.kind == Caution::Kind::NoTextureFiles)
-        return text("The textures folder %1 holds no .dds or .seq file; is it the right folder?", {pathText(caution.path)});
+        return text(
+            "The textures folder %1 holds no .dds or .seq file; is it the right folder?", {pathText(caution.path)});
     return text("%1 has %2 lines written as file paths, such as %3: texture names have no extension and \\ between "
                 "folders, so these match no name",
         {pathText(caution.path), std::to_string(caution.lines), toUtf8(caution.example)});
@@ -207,6 +208,20 @@ std::vector<std::string> Wording::missingFrames(const std::vector<MissingFrame> 
     return section(
         "These frames of sequences were found nowhere and were left out:", frames,
         [](const MissingFrame &) { return true; }, [this](const MissingFrame &frame) { return missingFrame(frame); });
+}
+
+std::string Wording::differsFromSource(const std::filesystem::path &target) const
+{
+    return text("%1 differs in size from its source and was left as it is", {pathText(target)});
+}
+
+std::vector<std::string> Wording::differingFiles(
+    const std::filesystem::path &textures, const std::vector<std::filesystem::path> &relative) const
+{
+    return section(
+        "These files differ in size from their source and were left as they are:", relative,
+        [](const std::filesystem::path &) { return true; },
+        [&](const std::filesystem::path &file) { return pathText(textures / file); });
 }
 
 std::string Wording::searching() const
