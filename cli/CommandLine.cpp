@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "HelpText.h"
 #include "KelvarnVersion.h"
+#include "report/Wording.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -87,4 +88,13 @@ int runCommandLine(const std::vector<std::string> &arguments)
             return wrongUsage(*command, unexpected);
     // The parse has required exactly one command.
     return std::ranges::find_if(commands, [](const Command &command) { return command.arguments->parsed(); })->run();
+}
+
+int failedUnexpectedly(const std::exception &exception) noexcept
+{
+    try {
+        printError(Wording().error(jobfault::Unexpected{exception.what()}));
+    } catch (const std::exception &) { // nowhere to write to (standard error closed, say): the status tells it
+    }
+    return Failed;
 }

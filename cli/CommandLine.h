@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@ enum ExitStatus { Done = 0, Failed = 1, WrongUsage = 2, DoneWithProblems = 3 };
 // Runs kelvarn-cli on its arguments (without the program's name), each in
 // UTF-8 on Windows and in the system's own bytes elsewhere.
 int runCommandLine(const std::vector<std::string> &arguments);
+
+// Ends the program after an exception nothing else caught (out of memory,
+// say): says so on standard error as far as it can, and gives the status.
+int failedUnexpectedly(const std::exception &exception) noexcept;
 
 // Writes message on standard error as one line, after the program's name.
 void printError(const std::string &message);

@@ -18,10 +18,16 @@ int wmain(int argc, wchar_t *argv[])
     // Messages and paths are written in UTF-8: a console shows them so while the program runs.
     const UINT consoleCodePage = ::GetConsoleOutputCP();
     ::SetConsoleOutputCP(CP_UTF8);
-    std::vector<std::string> arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.push_back(toUtf8(std::u16string_view(reinterpret_cast<const char16_t *>(argv[i]))));
-    const int status = runCommandLine(arguments);
+    // An exception let out of wmain would end the program by abort(), whose status 3 reads as "done with problems".
+    int status = Failed;
+    try {
+        std::vector<std::string> arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments.push_back(toUtf8(std::u16string_view(reinterpret_cast<const char16_t *>(argv[i]))));
+        status = runCommandLine(arguments);
+    } catch (const std::exception &exception) {
+        status = failedUnexpectedly(exception);
+    }
     if (consoleCodePage != 0)
         ::SetConsoleOutputCP(consoleCodePage);
     return status;

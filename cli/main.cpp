@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
     try {
         return runCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const std::exception &) { // nowhere to write to (standard error closed, say)
-        return Failed;
+    } catch (const std::exception &exception) {
+        return failedUnexpectedly(exception);
     }
 }
