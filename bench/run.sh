@@ -109,3 +109,34 @@ awk -v gib="$huge_gib" -v s="$huge_seconds" -v c="$huge_cat_seconds" -v kb="$(ca
   printf "  list with a %d GiB model    %7.3f s  %7.0f MB/s                  peak %6.1f MB\n", gib, s, gib * 1073.741824 / s, kb / 1024
 }'
 rm -rf "$huge"
+
+# How soon a stop ends the program: a copy with a multi-gigabyte texture
+# (sparse) in flight gets Ctrl-C once its temporary file has grown past
+# 64 MiB; the time from the signal to the program's exit, and its status.
+stop_gib=${BENCH_STOP_GIB:-4}
+stop=$tree/stop
+stop_once() {
+  rm -rf "$stop" && mkdir -p "$stop/models" "$stop/textures" "$stop/work"
+  printf 'OGF\x04\x00\x01\x10\x00big\x00models\\model_def_lplanes\x00\xff\xfe\x00\x00' > "$stop/models/m.ogf"
+  truncate -s "${stop_gib}G" "$stop/textures/big.dds"
+  : > "$stop/work/OrigTextur.txt"
+  "$cli" copy "$stop/models" "$stop/textures" --workdir "$stop/work" 2> /dev/null > /dev/null &
+  local pid=$! grown=0 start end status
+  for _ in $(seq 2000); do
+    grown=$({ find "$stop/work/textures" -name '.kelvarn-*' -size +64M 2>/dev/null || true; } | wc -l)
+    [ "$grown" -gt 0 ] && break
+    sleep 0.005
+  done
+  start=$(date +%s%N)
+  kill -INT "$pid"
+  status=0; wait "$pid" || status=$?
+  end=$(date +%s%N)
+  left=$(find "$stop/work" -name '.kelvarn-*' | wc -l)
+  echo "$(( (end - start) / 1000000 )) $status $left $grown"
+}
+: > "$measure/stops"
+for run in $(seq "$runs"); do stop_once >> "$measure/stops"; done
+sort -n "$measure/stops" | awk -v gib="$stop_gib" '{ ms[NR] = $1; status = status " " $2; left += $3; inflight += $4 }
+  END { printf "  stop with a %d GiB copy in flight: median %d ms, slowest %d ms (statuses%s; %d of %d runs mid-copy; %d temporaries left)\n",
+        gib, ms[int((NR + 1) / 2)], ms[NR], status, inflight, NR, left }'
+rm -rf "$stop"
