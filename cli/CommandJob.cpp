@@ -4,6 +4,7 @@
 #include "KelvarnVersion.h"
 #include "StopSignals.h"
 #include "TerminalJobForm.h"
+#include "platform/FileFacts.h"
 #include "report/JsonReport.h"
 #include "report/Wording.h"
 
@@ -70,8 +71,9 @@ clltr newCommandJob(const JobKind &kind, const WorkFolder &work, const JobOption
 std::optional<clltr> jobInWorkFolder(const JobKind &kind, const std::string &workDir, const JobOptions &options)
 {
     const std::filesystem::path folder = pathFromArgument(workDir);
-    std::error_code error;
-    if (workDir.empty() || !std::filesystem::is_directory(folder, error)) {
+    SystemError error;
+    const std::optional<FileFacts> facts = lookAt(folder, error);
+    if (workDir.empty() || !facts || facts->kind != FileKind::Folder) {
         printError(fmt::format("Work folder {} is not a folder", workDir.empty() ? "\"\"" : workDir));
         return std::nullopt;
     }

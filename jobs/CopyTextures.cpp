@@ -10,6 +10,7 @@
 #include "copy/MissingReport.h"
 #include "copy/SourceIndex.h"
 #include "copy/TextureResolver.h"
+#include "platform/FileFacts.h"
 #include "scan/ModelFeed.h"
 #include "text/NameText.h"
 #include "text/TextFile.h"
@@ -140,8 +141,9 @@ std::vector<PlannedFile> copiedFiles(std::vector<PlannedFile> plan, const std::s
 
 void showResults(JobForm &form, const WorkFolder &work, const MissingReport &missing)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(work.textures(), error))
+    SystemError error;
+    const std::optional<FileFacts> textures = lookAt(work.textures(), error);
+    if (textures && textures->kind == FileKind::Folder)
         form.openInShell(work.textures());
     if (missing.hasModels())
         form.openInShell(work.missingReport());

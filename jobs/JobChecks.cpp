@@ -1,5 +1,6 @@
 #include "JobChecks.h"
 
+#include "platform/FileFacts.h"
 #include "text/CodePage.h"
 
 namespace {
@@ -10,21 +11,22 @@ JobError folderError(const std::filesystem::path &path, FolderRole role)
     using Why = jobfault::BadFolder::Why;
     if (path.empty())
         return jobfault::BadFolder{role, path, Why::EmptyName};
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found)
+    SystemError error;
+    const std::optional<FileFacts> facts = lookAt(path, error);
+    if (!facts)
+        return jobfault::CannotRead{path, error.reason};
+    if (facts->kind == FileKind::Missing)
         return jobfault::BadFolder{role, path, Why::Missing};
-    if (error)
-        return jobfault::CannotRead{path, error.message()};
-    if (status.type() != std::filesystem::file_type::directory)
+    if (facts->kind != FileKind::Folder)
         return jobfault::BadFolder{role, path, Why::NotAFolder};
     return {};
 }
 
-bool sameFolder(const std::filesystem::path &a, const std::filesystem::path &b)
+bool isRegularFile(const std::filesystem::path &path)
 {
-    std::error_code error;
-    return std::filesystem::equivalent(a, b, error);
+    SystemError error;
+    const std::optional<FileFacts> facts = lookAt(path, error);
+    return facts && facts->kind == FileKind::RegularFile;
 }
 
 } // namespace
@@ -43,14 +45,13 @@ JobError texturesFolderError(const clltr &job)
 
 JobError copyJobError(const clltr &job)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(job.OrigListFileName, error))
+    if (!isRegularFile(job.OrigListFileName))
         return jobfault::MissingOrigList{job.OrigListFileName};
     if (job.SourceTexturesDir.empty() && job.ModelsDir.empty())
         return {}; // the textures folder is not chosen yet
     if (JobError sourceError = texturesFolderError(job))
         return sourceError;
-    if (sameFolder(job.SourceTexturesDir, job.Work.textures()))
+    if (sameFile(job.SourceTexturesDir, job.Work.textures()))
         return jobfault::SourceIsTarget{job.SourceTexturesDir};
     return {};
 }

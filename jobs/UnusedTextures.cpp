@@ -8,6 +8,7 @@
 #include "copy/Cautions.h"
 #include "copy/SourceIndex.h"
 #include "copy/TextureResolver.h"
+#include "platform/FileFacts.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ std::vector<SizedFile> unusedFiles(
     source.forEachFile([&](const std::filesystem::path &relative) {
         if (!isTextureFile(relative) || resolver.reached().contains(relative))
             return;
-        std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(sourceDir / relative, error);
-        unused.push_back({relative, error ? 0 : std::uint64_t(size)});
+        SystemError error; // a file gone since the index was made is listed at size 0
+        const std::optional<FileFacts> facts = lookAt(sourceDir / relative, error);
+        unused.push_back({relative, facts ? facts->size : 0});
     });
     std::sort(unused.begin(), unused.end(), [](const auto &a, const auto &b) { return a.relative < b.relative; });
     return unused;
