@@ -280,6 +280,41 @@ TEST(CliArguments, CyrillicFolder)
     EXPECT_EQ(readFile(work / "Spisok_Textur.txt"), listBlock("\xec.ogf", {"a"})); // "м" in windows-1251
 }
 
+// Folders below a path longer than the 260 characters Windows once allowed:
+// every command reads, writes and copies there as anywhere else.
+TEST(CliLongPaths, EveryCommandWorksBelowAPathLongerThan260Characters)
+{
+    TempFolder top;
+    std::filesystem::path deep = top.path();
+    while (deep.native().size() <= 300)
+        deep /= std::string(40, 'd');
+    writeFile(deep / "models/m.ogf", modelNaming({"act\\a", "act\\b"}));
+    writeFile(deep / "source/act/a.dds", "a");
+    writeFile(deep / "source/act/unused.dds", "u");
+    writeFile(deep / "OrigTextur.txt", "");
+    const std::string models = (deep / "models").string();
+    const std::string source = (deep / "source").string();
+    const Args workDir{"--workdir", deep.string()};
+    const auto run = [&](Args args) {
+        args.insert(args.end(), workDir.begin(), workDir.end());
+        return runCli(args, top.path());
+    };
+
+    const CliRun list = run({"list", models});
+    EXPECT_EQ(list.status, cli::Done) << list.err;
+    EXPECT_EQ(readFile(deep / "Spisok_Textur.txt"), listBlock("m.ogf", {"act\\a", "act\\b"}));
+    const CliRun dryRun = run({"copy", models, source, "--dry-run"});
+    EXPECT_EQ(dryRun.status, cli::Done) << dryRun.err;
+    EXPECT_TRUE(contains(dryRun.out, "missing act\\b")) << dryRun.out;
+    EXPECT_FALSE(std::filesystem::exists(deep / "textures"));
+    const CliRun copy = run({"copy", models, source});
+    EXPECT_EQ(copy.status, cli::Done) << copy.err;
+    EXPECT_EQ(readFile(deep / "textures/act/a.dds"), "a");
+    const CliRun unused = runCli({"unused", models, source}, top.path());
+    EXPECT_EQ(unused.status, cli::Done) << unused.err;
+    EXPECT_TRUE(contains(unused.out, "unused.dds 1")) << unused.out;
+}
+
 TEST(CliLargeFiles, OrigListLargerThanTheLimitIsRefusedByName)
 {
     TempFolder work;
