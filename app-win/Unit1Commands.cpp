@@ -6,6 +6,7 @@
 #include "ListTextures.h"
 #include "WideText.h"
 
+
 #include <utility>
 
 namespace {
@@ -56,6 +57,24 @@ void TForm1::setControlsEnabled(bool enabled)
 void TForm1::Button1Click()
 {
     m_okCommand.run();
+}
+
+void TForm1::runOnFolder(const std::filesystem::path &models)
+{
+    m_okCommand.runOn(models);
+}
+
+void TForm1::handleDrop(HDROP drop)
+{
+    const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    std::wstring name(count == 1 ? ::DragQueryFileW(drop, 0, nullptr, 0) + 1 : 0, L'\0');
+    if (!name.empty())
+        name.resize(::DragQueryFileW(drop, 0, name.data(), static_cast<UINT>(name.size())));
+    ::DragFinish(drop);
+    std::error_code unknown;
+    // Taken only while OK could be pressed, so that a drop never starts a second job.
+    if (!name.empty() && std::filesystem::is_directory(name, unknown) && ::IsWindowEnabled(m_controls.Button1))
+        runOnFolder(name);
 }
 
 std::filesystem::path TForm1::chooseFolder(const std::string &instruction)

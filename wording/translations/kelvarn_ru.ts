@@ -344,5 +344,9 @@
         <source>Only one folder can be given; %1 is one too many</source>
         <translation>Можно указать только одну папку; %1 — лишняя</translation>
     </message>
+    <message>
+        <source>Unknown option %1</source>
+        <translation>Неизвестный параметр %1</translation>
+    </message>
 </context>
 </TS>
