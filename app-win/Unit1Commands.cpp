@@ -6,7 +6,6 @@
 #include "ListTextures.h"
 #include "WideText.h"
 
-
 #include <utility>
 
 namespace {
