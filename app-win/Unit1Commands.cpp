@@ -71,9 +71,8 @@ void TForm1::handleDrop(HDROP drop)
         name.resize(::DragQueryFileW(drop, 0, name.data(), static_cast<UINT>(name.size())));
     ::DragFinish(drop);
     std::error_code unknown;
-    // Taken only while OK could be pressed, so that a drop never starts a second job.
-    if (!name.empty() && std::filesystem::is_directory(name, unknown) && ::IsWindowEnabled(m_controls.Button1))
-        runOnFolder(name);
+    if (!name.empty() && std::filesystem::is_directory(name, unknown))
+        runOnFolder(name); // which starts no second job while one runs
 }
 
 std::filesystem::path TForm1::chooseFolder(const std::string &instruction)

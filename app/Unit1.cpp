@@ -13,10 +13,10 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QDir>
 #include <QFontInfo>
 #include <QFutureWatcher>
 #include <QGroupBox>
@@ -234,7 +234,7 @@ QString TForm1::captionText(const char *caption) const
 
 void TForm1::dragEnterEvent(QDragEnterEvent *event)
 {
-    // Taken only while OK could be pressed, so that a drop never starts a second job.
+    // Offered only while OK could be pressed: the OK command starts no second job.
     if (Button1->isEnabled() && !draggedFolder(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
@@ -242,7 +242,7 @@ void TForm1::dragEnterEvent(QDragEnterEvent *event)
 void TForm1::dropEvent(QDropEvent *event)
 {
     const QString folder = draggedFolder(event->mimeData());
-    if (folder.isEmpty() || !Button1->isEnabled())
+    if (folder.isEmpty())
         return;
     event->acceptProposedAction();
     runOnFolder(toPath(folder));
