@@ -4,7 +4,6 @@
 #include "FormFont.h"
 #include "FormLayout.h"
 #include "ListTextures.h"
-#include "RussianText.h"
 #include "WideText.h"
 #include "WindowMessages.h"
 
@@ -41,7 +40,8 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure)
 }
 
 // A control captioned with the UTF-8 text caption.
-HWND createChild(HWND parent, HINSTANCE instance, const wchar_t *windowClass, const char *caption, DWORD style, int id)
+HWND createChild(
+    HWND parent, HINSTANCE instance, const wchar_t *windowClass, const std::string &caption, DWORD style, int id)
 {
     return ::CreateWindowExW(0, windowClass, wideText(caption).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
         parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
@@ -101,15 +101,15 @@ std::wstring pathFitting(HWND label, const std::filesystem::path &path)
 
 } // namespace
 
-TForm1::TForm1(HINSTANCE instance, FormServices services, std::filesystem::path workFolder)
+TForm1::TForm1(HINSTANCE instance, FormServices services, std::filesystem::path workFolder, Language language)
     : m_services(std::move(services))
-    , m_wording(russianText)
-    , m_resultsWording(russianText)
+    , m_wording(translationInto(language))
+    , m_resultsWording(translationInto(language))
     , m_okCommand(*this, WorkFolder(std::move(workFolder)), m_wording)
 {
     registerWindowClass(instance, windowProc);
-    m_window = ::CreateWindowExW(0, kWindowClass, wideText(caption::kProgramName).c_str(), kWindowStyle, CW_USEDEFAULT,
-        CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
+    m_window = ::CreateWindowExW(WS_EX_ACCEPTFILES, kWindowClass, wideText(caption::kProgramName).c_str(), kWindowStyle,
+        CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
     createControls(instance);
     layOut(::GetDpiForWindow(m_window), nullptr);
     ::SetFocus(m_controls.Button1);
@@ -127,15 +127,14 @@ void TForm1::createControls(HINSTANCE instance)
 {
     // Created in the tab order: OK, the two actions, the bump box.
     m_controls.ProgressBar1 = createChild(m_window, instance, PROGRESS_CLASSW, "", 0, 0);
-    m_controls.Button1
-        = createChild(m_window, instance, WC_BUTTONW, caption::kOk, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK);
-    m_controls.RadioGroup1 = createChild(m_window, instance, WC_BUTTONW, caption::kActions, BS_GROUPBOX, 0);
-    m_controls.ListAction = createChild(m_window, instance, WC_BUTTONW, caption::kListAction,
-        BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, kListActionId);
-    m_controls.CopyAction
-        = createChild(m_window, instance, WC_BUTTONW, caption::kCopyAction, BS_AUTORADIOBUTTON, kCopyActionId);
-    m_controls.CheckBox1 = createChild(
-        m_window, instance, WC_BUTTONW, caption::kBumpMaps, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kBumpMapsId);
+    const auto captioned = [&](const char *caption, DWORD style, int id) {
+        return createChild(m_window, instance, WC_BUTTONW, m_wording.text(caption), style, id);
+    };
+    m_controls.Button1 = captioned(caption::kOk, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK);
+    m_controls.RadioGroup1 = captioned(caption::kActions, BS_GROUPBOX, 0);
+    m_controls.ListAction = captioned(caption::kListAction, BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, kListActionId);
+    m_controls.CopyAction = captioned(caption::kCopyAction, BS_AUTORADIOBUTTON, kCopyActionId);
+    m_controls.CheckBox1 = captioned(caption::kBumpMaps, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kBumpMapsId);
     m_controls.Label1 = createChild(m_window, instance, WC_STATICW, "", SS_LEFT | SS_NOPREFIX, 0);
     m_results = std::make_unique<ResultsList>(m_window, instance, m_resultsWording);
     resetProgress();
@@ -217,6 +216,9 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (m_results && m_results->handleNotify(*reinterpret_cast<NMHDR *>(lParam)))
             return 0;
         return ::DefWindowProcW(m_window, message, wParam, lParam);
+    case WM_DROPFILES:
+        handleDrop(reinterpret_cast<HDROP>(wParam));
+        return 0;
     case WM_DPICHANGED:
         layOut(HIWORD(wParam), reinterpret_cast<const RECT *>(lParam));
         return 0;

@@ -6,10 +6,13 @@
 #include "OkCommand.h"
 #include "ResultsList.h"
 #include "ResultsWording.h"
+#include "WindowLanguage.h"
 #include "report/Wording.h"
 #include "clltr.h"
 
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <filesystem>
 #include <memory>
@@ -20,8 +23,8 @@ struct FormControls {
     HWND ProgressBar1 = nullptr;
     HWND Button1 = nullptr;
     HWND RadioGroup1 = nullptr;
-    HWND ListAction = nullptr; // "Вывести список текстур"
-    HWND CopyAction = nullptr; // "Копировать текстуры"
+    HWND ListAction = nullptr; // caption::kListAction
+    HWND CopyAction = nullptr; // caption::kCopyAction
     HWND CheckBox1 = nullptr;
     HWND Label1 = nullptr; // the status: what the job does, what it did
 };
@@ -31,8 +34,8 @@ struct FormControls {
 // its own. It maps the controls to the OK command and the jobs and back.
 class TForm1 : private OkCommandWindow {
 public:
-    // workFolder holds the text files and the textures folder.
-    TForm1(HINSTANCE instance, FormServices services, std::filesystem::path workFolder);
+    // workFolder holds the text files and the textures folder; the window speaks language.
+    TForm1(HINSTANCE instance, FormServices services, std::filesystem::path workFolder, Language language);
     ~TForm1() override;
     TForm1(const TForm1 &) = delete;
     TForm1 &operator=(const TForm1 &) = delete;
@@ -47,6 +50,9 @@ public:
 
     // The OK command: checks, asks for the folders and starts the chosen job.
     void Button1Click();
+    // The OK command with models as the models folder instead of asking for
+    // it: a folder dropped onto the window or given when it starts.
+    void runOnFolder(const std::filesystem::path &models);
     // The action choice changed: the bump box follows it.
     void RadioGroup1Click();
     // Enables or disables the controls a job locks; enabling follows the action.
@@ -63,6 +69,8 @@ private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool handleJobMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void handleCommand(WPARAM wParam);
+    // Files dropped onto the window: one folder is taken as the models folder of the chosen action.
+    void handleDrop(HDROP drop);
     void createControls(HINSTANCE instance);
     void layOut(UINT dpi, const RECT *suggested);
     // The window's size for the form, with the results below it when they are shown.

@@ -58,6 +58,23 @@ void TForm1::Button1Click()
     m_okCommand.run();
 }
 
+void TForm1::runOnFolder(const std::filesystem::path &models)
+{
+    m_okCommand.runOn(models);
+}
+
+void TForm1::handleDrop(HDROP drop)
+{
+    const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    std::wstring name(count == 1 ? ::DragQueryFileW(drop, 0, nullptr, 0) + 1 : 0, L'\0');
+    if (!name.empty())
+        name.resize(::DragQueryFileW(drop, 0, name.data(), static_cast<UINT>(name.size())));
+    ::DragFinish(drop);
+    std::error_code unknown;
+    if (!name.empty() && std::filesystem::is_directory(name, unknown))
+        runOnFolder(name); // which starts no second job while one runs
+}
+
 std::filesystem::path TForm1::chooseFolder(const std::string &instruction)
 {
     return m_services.chooseFolder(m_window, wideText(instruction));

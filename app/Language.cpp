@@ -5,8 +5,10 @@
 #include <QLocale>
 #include <QTranslator>
 
-void installRussian(QCoreApplication &app)
+void installLanguage(QCoreApplication &app, Language language)
 {
+    if (language != Language::Russian)
+        return;
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     QLocale::setDefault(russian);
     auto *qt = new QTranslator(&app);
@@ -16,6 +18,11 @@ void installRussian(QCoreApplication &app)
     auto *own = new QTranslator(&app);
     if (own->load(QStringLiteral(":/i18n/kelvarn_ru.qm")))
         QCoreApplication::installTranslator(own);
+}
+
+Language systemsLanguage()
+{
+    return systemLanguage(QLocale::system().name().toStdString());
 }
 
 Translation qtTranslation()

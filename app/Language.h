@@ -1,11 +1,16 @@
 #pragma once
 
+#include "WindowLanguage.h"
 #include "report/Wording.h"
 
 class QCoreApplication;
 
-// The window speaks Russian: its own words and Qt's dialogs and buttons.
-void installRussian(QCoreApplication &app);
+// The window speaks language: in Russian its own words and Qt's dialogs and
+// buttons through their translations; in English as written.
+void installLanguage(QCoreApplication &app, Language language);
 
-// The window's own words through the translations installRussian installed.
+// The language of the system the window runs on: Russian on a Russian one.
+Language systemsLanguage();
+
+// The window's own words through the translations installLanguage installed.
 Translation qtTranslation();

@@ -14,15 +14,20 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFutureWatcher>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -47,6 +52,15 @@ constexpr int kDesignedWidth = 209;
 constexpr int kResultsWidth = 640;
 constexpr int kResultsHeight = 360;
 
+// The one local folder a drag brings; empty when it brings anything else.
+QString draggedFolder(const QMimeData *data)
+{
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls[0].isLocalFile() || !QFileInfo(urls[0].toLocalFile()).isDir())
+        return {};
+    return urls[0].toLocalFile();
+}
+
 QString workFolder(const QString &workDir)
 {
     return workDir.isEmpty() ? QCoreApplication::applicationDirPath() : workDir;
@@ -62,6 +76,7 @@ TForm1::TForm1(FormServices services, const QString &workDir, QWidget *parent)
     , m_okCommand(*this, WorkFolder(toPath(workFolder(workDir))), m_wording)
 {
     setWindowTitle(QString::fromUtf8(caption::kProgramName));
+    setAcceptDrops(true);
     setFont(formFont());
     createControls();
     placeControls();
@@ -82,21 +97,21 @@ void TForm1::createControls()
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
 
-    Button1 = new QPushButton(QString::fromUtf8(caption::kOk), this);
+    Button1 = new QPushButton(captionText(caption::kOk), this);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
-    RadioGroup1 = new QGroupBox(QString::fromUtf8(caption::kActions), this);
+    RadioGroup1 = new QGroupBox(captionText(caption::kActions), this);
     m_actions = new QButtonGroup(this);
-    m_actions->addButton(new QRadioButton(QString::fromUtf8(caption::kListAction), RadioGroup1), kListItem);
-    m_actions->addButton(new QRadioButton(QString::fromUtf8(caption::kCopyAction), RadioGroup1), kCopyItem);
+    m_actions->addButton(new QRadioButton(captionText(caption::kListAction), RadioGroup1), kListItem);
+    m_actions->addButton(new QRadioButton(captionText(caption::kCopyAction), RadioGroup1), kCopyItem);
     m_actions->button(kListItem)->setChecked(true);
     connect(m_actions, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
             RadioGroup1Click();
     });
 
-    CheckBox1 = new QCheckBox(QString::fromUtf8(caption::kBumpMaps), this);
+    CheckBox1 = new QCheckBox(captionText(caption::kBumpMaps), this);
     CheckBox1->setEnabled(false);
 
     Label1 = new QLabel(this);
@@ -116,7 +131,8 @@ void TForm1::placeControls()
 {
     ::placeControls(this, QSize(kDesignedWidth, 186),
         {{ProgressBar1, QRect(8, 8, 194, 17), CaptionRoom::None}, {Button1, QRect(127, 95, 75, 25)},
-            {RadioGroup1, QRect(8, 31, 194, 58), CaptionRoom::None}, {m_actions->button(kListItem), QRect(8, 15, 178, 17)},
+            {RadioGroup1, QRect(8, 31, 194, 58), CaptionRoom::None},
+            {m_actions->button(kListItem), QRect(8, 15, 178, 17)},
             {m_actions->button(kCopyItem), QRect(8, 35, 178, 17)}, {CheckBox1, QRect(8, 99, 113, 17)},
             {Label1, QRect(8, 127, 194, 54), CaptionRoom::None}}); // four lines of status
     m_formSize = size();
@@ -204,6 +220,32 @@ void TForm1::RadioGroup1Click()
 void TForm1::Button1Click()
 {
     m_okCommand.run();
+}
+
+void TForm1::runOnFolder(const std::filesystem::path &models)
+{
+    m_okCommand.runOn(models);
+}
+
+QString TForm1::captionText(const char *caption) const
+{
+    return QString::fromStdString(m_wording.text(caption));
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Offered only while OK could be pressed: the OK command starts no second job.
+    if (Button1->isEnabled() && !draggedFolder(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    const QString folder = draggedFolder(event->mimeData());
+    if (folder.isEmpty())
+        return;
+    event->acceptProposedAction();
+    runOnFolder(toPath(folder));
 }
 
 std::filesystem::path TForm1::chooseFolder(const std::string &instruction)

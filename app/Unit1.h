@@ -47,6 +47,9 @@ public:
 
     // The OK command: checks, asks for the folders and starts the chosen job.
     void Button1Click();
+    // The OK command with models as the models folder instead of asking for
+    // it: a folder dropped onto the window or given when it starts.
+    void runOnFolder(const std::filesystem::path &models);
     // The action choice changed: the bump box follows it.
     void RadioGroup1Click();
     // Enables or disables the controls a job locks; enabling follows the action.
@@ -62,8 +65,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A folder dragged onto the window is taken as the models folder of the chosen action.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
+    // A caption of Captions.h in the window's language.
+    QString captionText(const char *caption) const;
     void createControls();
     void placeControls();
     // The status line as wide as the window and as tall as its text, the results below it.

@@ -36,14 +36,18 @@ int main(int argc, char *argv[])
     // Past a file size limit a write then fails and is reported, instead of the
     // signal killing the program part way.
     std::signal(SIGXFSZ, SIG_IGN);
-    if (const std::optional<int> status = answerOnConsole(argc, argv))
+    const Language language = windowLanguage(argc, argv);
+    if (const std::optional<int> status = answerOnConsole(argc, argv, language))
         return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvarn"));
     QApplication::setWindowIcon(applicationIcon());
     QApplication::setDesktopFileName(QStringLiteral("kelvarn"));
-    installRussian(app);
-    TForm1 Form1(FormServices::desktop(), workFolder(readWindowArguments(app)));
+    installLanguage(app, language);
+    const WindowArguments arguments = readWindowArguments(QApplication::arguments());
+    TForm1 Form1(FormServices::desktop(), workFolder(arguments));
     Form1.show();
+    if (!arguments.modelsFolder.isEmpty())
+        Form1.runOnFolder(toPath(arguments.modelsFolder));
     return app.exec();
 }

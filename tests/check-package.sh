@@ -61,6 +61,11 @@ check_file_list() {
 
 check_installed_files() {
   desktop-file-validate "$root/usr/share/applications/kelvarn.desktop" || fail "the desktop entry is not valid"
+  # File managers offer "Open with Kelvarn" on a folder, which the window starts on.
+  grep -qx 'Exec=kelvarn %f' "$root/usr/share/applications/kelvarn.desktop" ||
+    fail "the desktop entry does not pass a folder to kelvarn"
+  grep -qx 'MimeType=inode/directory;' "$root/usr/share/applications/kelvarn.desktop" ||
+    fail "the desktop entry does not take folders"
   appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.kelvarn.Kelvarn.metainfo.xml" >&2 ||
     fail "the metainfo is not valid"
   grep -qF "release version=\"$version\"" "$root/usr/share/metainfo/io.github.kelvarn.Kelvarn.metainfo.xml" ||
@@ -78,13 +83,19 @@ expect_output() {
   [ "$output" = "$expected" ] || fail "$* printed \"$output\", expected \"$expected\""
 }
 
-# The window's help, in its language, needs no display (as its version).
+# The window's help, in its language, needs no display (as its version), and
+# Qt's own options beside it are no error.
 check_window_help() {
   local help
-  help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/kelvarn" --help) ||
-    { fail "kelvarn --help ended with status $?"; return; }
-  grep -q '^Использование: .*kelvarn' <<<"$help" || fail "kelvarn --help has no usage line in Russian: $help"
+  help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/kelvarn" --lang ru --help) ||
+    { fail "kelvarn --lang ru --help ended with status $?"; return; }
+  grep -q '^Использование: .*kelvarn' <<<"$help" || fail "kelvarn --lang ru --help has no usage line in Russian: $help"
   grep -qF -- '--workdir <DIR>' <<<"$help" || fail "kelvarn --help does not tell --workdir: $help"
+  help=$(LC_ALL=C.UTF-8 env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/kelvarn" -platform offscreen --help) ||
+    { fail "kelvarn -platform offscreen --help ended with status $?"; return; }
+  grep -q '^Usage: .*kelvarn \[options\] \[FOLDER\]' <<<"$help" ||
+    fail "kelvarn --help on a system not in Russian has no usage line in English: $help"
+  grep -qF -- '--lang <LANG>' <<<"$help" || fail "kelvarn --help does not tell --lang: $help"
 }
 
 # The commands in kelvarn-cli's help, and the long options in a command's help.

@@ -58,9 +58,8 @@ public:
     }
     void showResults(const clltr &job, const JobReport &report) override
     {
-        log.push_back("results of " + std::string(job.Kind->name) + ": "
-            + std::to_string(report.textureNameCount) + " names"
-            + (job.Details == Detail::PerName ? ", per name" : ""));
+        log.push_back("results of " + std::string(job.Kind->name) + ": " + std::to_string(report.textureNameCount)
+            + " names" + (job.Details == Detail::PerName ? ", per name" : ""));
     }
 
     const JobKind *chosenAction = &kListJob;
@@ -113,6 +112,7 @@ struct ClickCase {
     OrigList origList;
     std::vector<std::string> answers;
     std::vector<std::string> log;
+    const char *dropped = nullptr; // a models folder dropped onto the window instead of a click of OK
 };
 
 class OkClicks : public OkCommandTest, public testing::WithParamInterface<ClickCase> { };
@@ -125,7 +125,10 @@ TEST_P(OkClicks, AskRefuseOrStartInOrder)
     m_window.chosenAction = click.action;
     m_window.chosenBumps = click.bumps;
     m_window.answers.assign(click.answers.begin(), click.answers.end());
-    m_command.run();
+    if (click.dropped)
+        m_command.runOn(m_root / click.dropped);
+    else
+        m_command.run();
     EXPECT_EQ(m_window.log, click.log);
     EXPECT_TRUE(m_window.answers.empty()) << "a dialog too few";
 }
@@ -143,12 +146,41 @@ INSTANTIATE_TEST_SUITE_P(OkCommand, OkClicks,
         ClickCase{"CopyIntoItsOwnSource", &kCopyJob, BumpMaps::Skip, OrigList::Present, {"models", "work/textures"},
             {kAskModels, kAskTextures,
                 "error Ошибка: Папка текстур R/work/textures — та самая, в которую копируются текстуры; выберите "
-                "другую"}},
+                "другую."}},
         ClickCase{"CopyFromNowhere", &kCopyJob, BumpMaps::Skip, OrigList::Present, {"models", "nowhere"},
             {kAskModels, kAskTextures, "error Ошибка: Папка R/nowhere не существует"}},
         ClickCase{"CopyStartsWithBumps", &kCopyJob, BumpMaps::Include, OrigList::Present, {"models", "source"},
-            {kAskModels, kAskTextures, "start copy R/models R/source with bumps"}}),
+            {kAskModels, kAskTextures, "start copy R/models R/source with bumps"}},
+        ClickCase{"ListDropped", &kListJob, BumpMaps::Skip, OrigList::Missing, {}, {"start list R/models "}, "models"},
+        ClickCase{"CopyDroppedWithoutOrigList", &kCopyJob, BumpMaps::Skip, OrigList::Missing, {},
+            {"error Ошибка: Не найден OrigTextur.txt, работа прекращена.\nФайл ищется в папке R/work; для начала "
+             "работы достаточно пустого файла."},
+            "models"},
+        ClickCase{"CopyDroppedCancelledAtTextures", &kCopyJob, BumpMaps::Skip, OrigList::Present, {""}, {kAskTextures},
+            "models"},
+        ClickCase{"CopyDroppedIntoItsOwnSource", &kCopyJob, BumpMaps::Skip, OrigList::Present, {"work/textures"},
+            {kAskTextures,
+                "error Ошибка: Папка текстур R/work/textures — та самая, в которую копируются текстуры; выберите "
+                "другую."},
+            "models"},
+        ClickCase{"CopyDroppedStarts", &kCopyJob, BumpMaps::Include, OrigList::Present, {"source"},
+            {kAskTextures, "start copy R/models R/source with bumps"}, "models"}),
     [](const auto &row) { return std::string(row.param.name); });
+
+TEST_F(OkCommandTest, AsksAndRefusesInTheWindowsLanguage)
+{
+    const Wording english;
+    OkCommand command{m_window, WorkFolder(m_root / "work"), english};
+    m_window.chosenAction = &kCopyJob;
+    command.run();
+    writeOrigList();
+    m_window.answers = {"models", ""};
+    command.run();
+    EXPECT_EQ(m_window.log,
+        (std::vector<std::string>{"error Error: OrigTextur.txt not found in R/work: the copy action needs the list of "
+                                  "original textures there (an empty file is enough to start)",
+            "ask: Choose the folder with models", "ask: Choose the textures folder"}));
+}
 
 TEST_F(OkCommandTest, StartsAFreshRecordForTheWorkFolder)
 {
@@ -176,6 +208,7 @@ struct EndCase {
     JobReport report;
     std::vector<fs::path> opened;
     std::vector<std::string> log;
+    fs::path unopenable = "Spisok_Textur.txt"; // the result the desktop has no viewer for
 };
 
 JobReport endedAs(JobEnding ending, JobError error = {}, std::vector<Problem> problems = {})
@@ -198,7 +231,7 @@ TEST_P(OkEnds, ShowStatusAndMessage)
     m_window.chosenAction = end.action;
     m_window.answers = {"models", "source"};
     m_window.answers.resize(end.action == &kListJob ? 1 : 2);
-    m_window.unopenable = "Spisok_Textur.txt";
+    m_window.unopenable = end.unopenable;
     m_command.run();
     m_window.log.clear();
     for (const fs::path &result : end.opened)
@@ -215,6 +248,12 @@ INSTANTIATE_TEST_SUITE_P(OkCommand, OkEnds,
             {"status: Моделей: 2, имён текстур: 5; список: | R/work/Spisok_Textur.txt | Не удалось открыть "
              "Spisok_Textur.txt; откройте его сами.",
                 "results of list: 5 names, per name"}},
+        EndCase{"CopyWithoutFolderViewer", &kCopyJob, endedAs(JobEnding::Finished), {"No_Textur.txt", "textures"},
+            {"status: Моделей: 2, имён текстур: 5; скопировано файлов: 0, уже было: 0, не найдено имён: 0, не "
+             "найдено кадров: 0, не скопировано: 0; текстуры: | R/work/textures | Не удалось открыть "
+             "textures; откройте её сами.",
+                "results of copy: 5 names, per name"},
+            "textures"},
         EndCase{"CopyPassedFilesOver", &kCopyJob,
             endedAs(JobEnding::Finished, {}, {{Problem::Kind::UnreadableModel, "a.ogf", "denied"}}),
             {"textures", "No_Textur.txt"},

@@ -1,10 +1,12 @@
 // What the windows say: the Russian wording, placeholders, and what is shown
 // when a job ends.
+#include "Captions.h"
 #include "CopyTextures.h"
 #include "JobEnd.h"
 #include "ListTextures.h"
 #include "RussianText.h"
 #include "UnusedTextures.h"
+#include "WindowLanguage.h"
 #include "report/Wording.h"
 
 #include <gtest/gtest.h>
@@ -72,11 +74,40 @@ TEST_F(EveryText, HasItsRussianTranslation)
              wording.done(kListJob.counts(wording, result), Wording::Written::List), kCopyJob.counts(wording, result),
              kDryRunJob.counts(wording, result), kUnusedJob.counts(wording, result),
              wording.done("", Wording::Written::Textures), wording.stopped(result), wording.failed(),
-             wording.cannotOpen({"a"}), wording.notFound("f"),
-             wording.caution({Caution::Kind::PathLikeOriginals, "f", 2, u"a/b"}),
+             wording.cannotOpen({{"a", Wording::Unopened::Is::File}, {"b", Wording::Unopened::Is::Folder}}),
+             wording.notFound("f"), wording.caution({Caution::Kind::PathLikeOriginals, "f", 2, u"a/b"}),
              wording.caution({Caution::Kind::NoTextureFiles, "f", 0, {}})})
         EXPECT_FALSE(text.empty());
+    // The form's captions and dialog titles; the program's name and OK are the same in every language.
+    for (const char *caption : {caption::kError, caption::kChooseModels, caption::kChooseTextures, caption::kActions,
+             caption::kListAction, caption::kCopyAction, caption::kBumpMaps})
+        EXPECT_FALSE(wording.text(caption).empty());
     EXPECT_TRUE(m_untranslated.empty()) << "untranslated: " << *m_untranslated.begin();
+}
+
+TEST(WindowLanguage, IsTheSystemsWhenRussianOtherwiseEnglish)
+{
+    const std::pair<const char *, Language> cases[] = {{"ru_RU.UTF-8", Language::Russian}, {"ru-RU", Language::Russian},
+        {"ru_UA", Language::Russian}, {"ru", Language::Russian}, {"en_US.UTF-8", Language::English},
+        {"de-DE", Language::English}, {"uk_UA.UTF-8", Language::English}, {"C", Language::English},
+        {"C.UTF-8", Language::English}, {"", Language::English}, {"rus", Language::English}};
+    for (const auto &[locale, language] : cases)
+        EXPECT_EQ(systemLanguage(locale), language) << locale;
+}
+
+TEST(WindowLanguage, IsNamedRuOrEn)
+{
+    EXPECT_EQ(languageNamed("ru"), Language::Russian);
+    EXPECT_EQ(languageNamed("en"), Language::English);
+    for (const char *other : {"", "RU", "russian", "de", "en_US"})
+        EXPECT_EQ(languageNamed(other), std::nullopt) << other;
+}
+
+TEST(WindowLanguage, TranslatesIntoRussianOnlyForRussian)
+{
+    EXPECT_EQ(translationInto(Language::Russian)(caption::kListAction), "Вывести список текстур");
+    EXPECT_EQ(translationInto(Language::English)(caption::kListAction), "List the textures");
+    EXPECT_EQ(translationInto(Language::English)("Searching for models…"), "Searching for models…");
 }
 
 TEST(RussianWording, FillsInPathsAndNumbers)
@@ -88,8 +119,10 @@ TEST(RussianWording, FillsInPathsAndNumbers)
     const std::string missing = wording.error(jobfault::MissingOrigList{fs::path("w") / "OrigTextur.txt"});
     EXPECT_EQ(missing.substr(0, missing.find('\n')), "Не найден OrigTextur.txt, работа прекращена.");
     EXPECT_NE(missing.find(" w;"), std::string::npos) << missing;
-    EXPECT_EQ(wording.cannotOpen({fs::path("w") / "Spisok_Textur.txt", fs::path("w") / "textures"}),
-        "Не удалось открыть Spisok_Textur.txt; откройте его сами. Не удалось открыть textures; откройте его сами.");
+    using Is = Wording::Unopened::Is;
+    EXPECT_EQ(
+        wording.cannotOpen({{fs::path("w") / "Spisok_Textur.txt", Is::File}, {fs::path("w") / "textures", Is::Folder}}),
+        "Не удалось открыть Spisok_Textur.txt; откройте его сами. Не удалось открыть textures; откройте её сами.");
 }
 
 struct JobEndCase {

@@ -2,8 +2,11 @@
 #include "Language.h"
 #include "ListTextures.h"
 #include "QtTestFiles.h"
+#include "QtTestWindow.h"
 #include "ResultsView.h"
 #include "Unit1.h"
+#include "WindowArguments.h"
+#include "QtPaths.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,56 +28,6 @@
 
 namespace {
 
-struct Message {
-    QMessageBox::Icon icon;
-    QString caption;
-    QString text;
-};
-
-// Stands in for the desktop: answers folder dialogs from a queue and
-// remembers every message and every path opened.
-struct FakeDesktop {
-    QStringList answers; // one per folder dialog; an empty string cancels
-    QStringList instructions;
-    QList<Message> messages;
-    QStringList opened;
-    QStringList unopenable; // the desktop has no viewer for these
-
-    FormServices services()
-    {
-        FormServices services;
-        services.chooseFolder = [this](QWidget *, const QString &instruction) {
-            instructions.append(instruction);
-            return answers.isEmpty() ? QString() : answers.takeFirst();
-        };
-        services.showMessage = [this](QWidget *, QMessageBox::Icon icon, const QString &caption, const QString &text) {
-            messages.append({icon, caption, text});
-        };
-        services.openInShell = [this](const QString &path) {
-            opened.append(path);
-            return !unopenable.contains(path);
-        };
-        return services;
-    }
-};
-
-// The texts of a view's top rows in column, in the order shown.
-QStringList shownColumn(QTreeView *view, int column = 0)
-{
-    QStringList texts;
-    for (int row = 0; row < view->model()->rowCount(); ++row)
-        texts << view->model()->index(row, column).data().toString();
-    return texts;
-}
-
-QStringList tabTitles(QTabWidget *pages)
-{
-    QStringList titles;
-    for (int page = 0; page < pages->count(); ++page)
-        titles << pages->tabText(page);
-    return titles;
-}
-
 QStringList comboItems(QComboBox *box)
 {
     QStringList items;
@@ -89,17 +42,6 @@ QStringList listItems(QListWidget *list)
     for (int item = 0; item < list->count(); ++item)
         items << list->item(item)->text();
     return items;
-}
-
-// Saves what the window shows as NAME-DPI.png in KELVARN_SCREENSHOT_DIR, when set.
-void saveScreenshot(QWidget *window, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("KELVARN_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QVERIFY(QDir().mkpath(folder));
-    const int dpi = qRound(96 * window->devicePixelRatioF());
-    QVERIFY(window->grab().save(QStringLiteral("%1/%2-%3dpi.png").arg(folder, name).arg(dpi)));
 }
 
 const QString kChooseModels = QStringLiteral("Выберите папку с моделями");
@@ -147,7 +89,7 @@ private slots:
 
     void cleanup() { m_form.reset(); }
 
-    void initTestCase() { installRussian(*QCoreApplication::instance()); }
+    void initTestCase() { installLanguage(*QCoreApplication::instance(), Language::Russian); }
 
     void startsIdleOnTheListAction()
     {
@@ -163,17 +105,7 @@ private slots:
         QCOMPARE(m_form->CheckBox1->text(), QStringLiteral("Учитывать бампы"));
     }
 
-    void everyCaptionFits()
-    {
-        const QList<QWidget *> captioned{m_form->Button1, m_form->CheckBox1,
-            m_form->RadioGroup1->findChildren<QRadioButton *>()[0],
-            m_form->RadioGroup1->findChildren<QRadioButton *>()[1]};
-        for (QWidget *control : captioned) {
-            QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(control->objectName()));
-            QVERIFY(control->height() >= control->sizeHint().height());
-            QVERIFY(m_form->rect().contains(control->mapTo(m_form.get(), control->rect().bottomRight())));
-        }
-    }
+    void everyCaptionFits() { checkEveryCaptionFits(*m_form); }
 
     void bumpBoxFollowsTheAction()
     {
@@ -242,6 +174,76 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_programDir->filePath("textures")));
     }
 
+    void aDroppedFolderStartsTheChosenAction_data()
+    {
+        QTest::addColumn<const JobKind *>("action");
+        QTest::addColumn<bool>("origList");
+        QTest::addColumn<QStringList>("instructions");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("list") << &kListJob << false << QStringList() << QString() << "Spisok_Textur.txt";
+        QTest::newRow("copy") << &kCopyJob << true << QStringList{kChooseTextures} << QString() << "textures/a.dds";
+        QTest::newRow("copy without OrigTextur.txt")
+            << &kCopyJob << false << QStringList() << QStringLiteral("Не найден OrigTextur.txt, работа прекращена.")
+            << QString();
+    }
+
+    void aDroppedFolderStartsTheChosenAction()
+    {
+        QFETCH(const JobKind *, action);
+        QFETCH(bool, origList);
+        QFETCH(QStringList, instructions);
+        QFETCH(QString, message);
+        QFETCH(QString, written);
+        const QString source = m_modelsDir->filePath("source");
+        writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"a"}));
+        writeFile(source, "a.dds", "a");
+        if (origList)
+            writeFile(m_programDir->path(), "OrigTextur.txt", "");
+        m_form->setAction(*action);
+        m_desktop.answers = QStringList{source};
+        QVERIFY(dropOnto(m_form.get(), {QUrl::fromLocalFile(m_modelsDir->path())}));
+        QTRY_VERIFY(idle());
+        QCOMPARE(m_desktop.instructions, instructions);
+        QCOMPARE(m_desktop.messages.isEmpty(), message.isEmpty());
+        if (!message.isEmpty())
+            QVERIFY(m_desktop.messages[0].text.startsWith(message));
+        if (written.isEmpty())
+            QCOMPARE(QDir(m_programDir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+        else
+            QVERIFY(QFileInfo::exists(m_programDir->filePath(written)));
+    }
+
+    void onlyOneFolderIsTakenWhenTheWindowIsIdle()
+    {
+        writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"a"}));
+        const QUrl folder = QUrl::fromLocalFile(m_modelsDir->path());
+        QVERIFY(!dropOnto(m_form.get(), {QUrl::fromLocalFile(m_modelsDir->filePath("m.ogf"))}));
+        QVERIFY(!dropOnto(m_form.get(), {folder, QUrl::fromLocalFile(m_programDir->path())}));
+        QVERIFY(!dropOnto(m_form.get(), {QUrl(QStringLiteral("https://example.org/models/"))}));
+        QVERIFY(!dropOnto(m_form.get(), {}));
+        QVERIFY(!m_form->jobRunning());
+        QVERIFY(dropOnto(m_form.get(), {folder}));
+        QVERIFY(!dropOnto(m_form.get(), {folder})); // while the job runs
+        QTRY_VERIFY(idle());
+        QCOMPARE(m_desktop.opened, QStringList{m_programDir->filePath("Spisok_Textur.txt")});
+        QVERIFY(m_desktop.instructions.isEmpty());
+    }
+
+    void aFolderGivenAtStartIsTheModelsFolder()
+    {
+        const WindowArguments arguments
+            = readWindowArguments({"kelvarn", "--lang", "ru", "--workdir", m_programDir->path(), m_modelsDir->path()});
+        QCOMPARE(arguments.workDir, m_programDir->path());
+        QCOMPARE(arguments.modelsFolder, m_modelsDir->path());
+        QCOMPARE(readWindowArguments({"kelvarn"}).modelsFolder, QString());
+        writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"a"}));
+        m_form->runOnFolder(toPath(arguments.modelsFolder));
+        QTRY_VERIFY(idle());
+        QVERIFY(m_desktop.instructions.isEmpty());
+        QVERIFY(readFile(m_programDir->filePath("Spisok_Textur.txt")).contains("m.ogf\r\nTextures"));
+    }
+
     void copyJobRunsEndToEndWithBumps()
     {
         const QString source = m_modelsDir->filePath("source");
@@ -281,8 +283,8 @@ private slots:
         QVERIFY(m_desktop.messages[0].text.contains(source + "/act/a.dds"));
         QVERIFY(m_desktop.messages[0].text.startsWith(
             QStringLiteral("Эти текстуры не удалось скопировать:\nНе удаётся скопировать")));
-        QVERIFY(m_form->Label1->toolTip().contains(
-            QStringLiteral("скопировано файлов: 0, уже было: 0, не найдено имён: 0, не найдено кадров: 0, не скопировано: 1")));
+        QVERIFY(m_form->Label1->toolTip().contains(QStringLiteral(
+            "скопировано файлов: 0, уже было: 0, не найдено имён: 0, не найдено кадров: 0, не скопировано: 1")));
     }
 
     void copyOntoItselfIsRefused()

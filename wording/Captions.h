@@ -1,17 +1,18 @@
 #pragma once
 
-// The form's fixed texts, in UTF-8: its title, its controls' captions and
-// the titles of its dialogs and message boxes. Both windows show these.
+// The form's fixed texts in English: its title, its controls' captions and
+// the titles of its dialogs and message boxes. Both windows show these in
+// their language (Wording::text); all but the name and OK are translated.
 namespace caption {
 
 inline constexpr char kProgramName[] = "Kelvarn"; // the window's title and its report boxes' caption
-inline constexpr char kError[] = "Ошибка"; // the caption of a box that refuses to start a job
-inline constexpr char kChooseModels[] = "Выберите папку с моделями";
-inline constexpr char kChooseTextures[] = "Выберите папку textures";
-inline constexpr char kActions[] = "Выбор действия";
-inline constexpr char kListAction[] = "Вывести список текстур";
-inline constexpr char kCopyAction[] = "Копировать текстуры";
-inline constexpr char kBumpMaps[] = "Учитывать бампы";
+inline constexpr char kError[] = "Error"; // the caption of a box that refuses to start a job
+inline constexpr char kChooseModels[] = "Choose the folder with models";
+inline constexpr char kChooseTextures[] = "Choose the textures folder";
+inline constexpr char kActions[] = "Action";
+inline constexpr char kListAction[] = "List the textures";
+inline constexpr char kCopyAction[] = "Copy the textures";
+inline constexpr char kBumpMaps[] = "Include bump maps";
 inline constexpr char kOk[] = "OK";
 
 } // namespace caption

@@ -20,6 +20,16 @@ OkCommand::OkCommand(OkCommandWindow &window, WorkFolder work, const Wording &wo
 
 void OkCommand::run()
 {
+    runWith(std::nullopt);
+}
+
+void OkCommand::runOn(const std::filesystem::path &models)
+{
+    runWith(models);
+}
+
+void OkCommand::runWith(std::optional<std::filesystem::path> models)
+{
     if (m_window.jobRunning())
         return;
     clltr job = newJobRecord(m_window.action(), m_work);
@@ -27,21 +37,26 @@ void OkCommand::run()
     job.Details = Detail::PerName; // the window shows what the job found
     if (job.Kind == &kCopyJob && refused(copyJobError(job)))
         return;
-    job.ModelsDir = m_window.chooseFolder(caption::kChooseModels);
+    job.ModelsDir = models ? *models : chooseFolder(caption::kChooseModels);
     if (job.ModelsDir.empty())
         return;
     if (job.Kind == &kCopyJob) {
-        job.SourceTexturesDir = m_window.chooseFolder(caption::kChooseTextures);
+        job.SourceTexturesDir = chooseFolder(caption::kChooseTextures);
         if (job.SourceTexturesDir.empty() || refused(copyJobError(job)))
             return;
     }
     start(job);
 }
 
+std::filesystem::path OkCommand::chooseFolder(const char *caption)
+{
+    return m_window.chooseFolder(m_wording.text(caption));
+}
+
 bool OkCommand::refused(const JobError &error)
 {
     if (error)
-        m_window.showMessage(MessageKind::Error, caption::kError, m_wording.error(error));
+        m_window.showMessage(MessageKind::Error, m_wording.text(caption::kError), m_wording.error(error));
     return bool(error);
 }
 
@@ -54,7 +69,8 @@ void OkCommand::start(const clltr &job)
 void OkCommand::openResult(const std::filesystem::path &path)
 {
     if (!m_window.openWithDesktop(path))
-        m_unopened.push_back(path);
+        m_unopened.push_back(
+            {path, path == m_work.textures() ? Wording::Unopened::Is::Folder : Wording::Unopened::Is::File});
 }
 
 void OkCommand::presentEnd(const clltr &job, const JobReport &report)

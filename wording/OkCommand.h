@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,11 +56,18 @@ public:
     // textures folder, which is checked. A cancelled dialog or a refusal
     // ends the click with nothing started.
     void run();
+    // The same with models as the models folder instead of asking for it: a
+    // folder dropped onto the window, or given when it starts.
+    void runOn(const std::filesystem::path &models);
     // A result the running job asks to show: opened through the window, and
     // named in the job's final status when the desktop could not open it.
     void openResult(const std::filesystem::path &path);
 
 private:
+    // run or runOn: models is asked for when not given.
+    void runWith(std::optional<std::filesystem::path> models);
+    // Asks for a folder with the instruction caption, in the window's language.
+    std::filesystem::path chooseFolder(const char *caption);
     // Shows error as a refusal; true when there is one.
     bool refused(const JobError &error);
     void start(const clltr &job);
@@ -70,5 +78,5 @@ private:
     OkCommandWindow &m_window;
     const WorkFolder m_work;
     const Wording &m_wording;
-    std::vector<std::filesystem::path> m_unopened; // results of the running job the desktop could not open
+    std::vector<Wording::Unopened> m_unopened; // results of the running job the desktop could not open
 };

@@ -253,10 +253,14 @@ std::string Wording::failed() const
     return text("The job failed; see the message.");
 }
 
-std::string Wording::cannotOpen(const std::vector<std::filesystem::path> &results) const
+std::string Wording::cannotOpen(const std::vector<Unopened> &results) const
 {
     std::vector<std::string> sentences;
-    for (const std::filesystem::path &result : results)
-        sentences.push_back(text("Could not open %1; open it yourself.", {pathText(result.filename())}));
+    for (const auto &[path, is] : results) {
+        const std::string name = pathText(path.filename());
+        // Apart, because a folder's pronoun is not a file's in every language.
+        sentences.push_back(is == Unopened::Is::Folder ? text("Could not open the folder %1; open it yourself.", {name})
+                                                       : text("Could not open %1; open it yourself.", {name}));
+    }
     return fmt::format("{}", fmt::join(sentences, " "));
 }

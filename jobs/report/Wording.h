@@ -51,8 +51,14 @@ public:
     // That the job was stopped, how far it got and what stays of it.
     std::string stopped(const JobReport &report) const;
     std::string failed() const;
+    // A result the desktop could not open: the list or the report (a file), or the textures (a folder).
+    struct Unopened {
+        enum class Is { File, Folder };
+        std::filesystem::path path;
+        Is is;
+    };
     // That the desktop could not open these results: one sentence each.
-    std::string cannotOpen(const std::vector<std::filesystem::path> &results) const;
+    std::string cannotOpen(const std::vector<Unopened> &results) const;
 
     // Any of the program's texts, english translated, the values filled in for %1, %2, …
     std::string text(const char *english, std::initializer_list<std::string> values = {}) const;

@@ -1,6 +1,9 @@
 #include "WindowTestFixture.h"
 
+#include <shlobj.h>
+
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -39,7 +42,7 @@ void WindowTest::SetUp()
         m_opened.push_back(path);
         return m_desktopOpens;
     };
-    m_window = std::make_unique<TForm1>(::GetModuleHandleW(nullptr), std::move(services), m_workFolder);
+    m_window = std::make_unique<TForm1>(::GetModuleHandleW(nullptr), std::move(services), m_workFolder, m_language);
 }
 
 void WindowTest::TearDown()
@@ -87,6 +90,43 @@ std::wstring WindowTest::text(HWND control)
     caption.resize(
         static_cast<std::size_t>(::GetWindowTextW(control, caption.data(), static_cast<int>(caption.size()))));
     return caption;
+}
+
+void WindowTest::dropFiles(const std::vector<std::filesystem::path> &paths)
+{
+    std::wstring names; // each ended by a zero, and the list by one more
+    for (const std::filesystem::path &path : paths)
+        names += path.native() + L'\0';
+    names += L'\0';
+    const std::size_t bytes = names.size() * sizeof(wchar_t);
+    HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + bytes);
+    auto *drop = static_cast<DROPFILES *>(::GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    std::memcpy(reinterpret_cast<char *>(drop) + sizeof(DROPFILES), names.data(), bytes);
+    ::GlobalUnlock(memory);
+    // The window owns the drop from here and frees it (DragFinish).
+    ::SendMessageW(m_window->handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+}
+
+void WindowTest::expectEveryCaptionFits()
+{
+    const FormControls &form = m_window->controls();
+    const HWND captioned[] = {form.ListAction, form.CopyAction, form.CheckBox1, form.Button1};
+    const int mark = ::GetSystemMetricsForDpi(SM_CXMENUCHECK, ::GetDpiForWindow(m_window->handle()));
+    for (HWND control : captioned) {
+        HDC dc = ::GetDC(control);
+        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+        SIZE textSize = {};
+        const std::wstring caption = text(control);
+        ::GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &textSize);
+        ::ReleaseDC(control, dc);
+        RECT place = {};
+        ::GetClientRect(control, &place);
+        EXPECT_GE(place.right, textSize.cx + (control == form.Button1 ? 0 : mark))
+            << "clipped: " << ::testing::PrintToString(caption);
+        EXPECT_GE(place.bottom, textSize.cy);
+    }
 }
 
 void WindowTest::saveScreenshot(const std::filesystem::path &bitmap)

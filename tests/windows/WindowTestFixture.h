@@ -33,9 +33,14 @@ protected:
     static bool enabled(HWND control);
     static bool checked(HWND control);
     static std::wstring text(HWND control);
+    // Drops paths onto the window as Explorer does, through WM_DROPFILES.
+    void dropFiles(const std::vector<std::filesystem::path> &paths);
+    // Every caption of the form shows whole in its control.
+    void expectEveryCaptionFits();
     // Shows the window and saves what the screen shows of its client area as a BMP file.
     void saveScreenshot(const std::filesystem::path &bitmap);
 
+    Language m_language = Language::Russian; // the window's; a subclass may set another before SetUp
     std::filesystem::path m_workFolder;
     std::unique_ptr<TForm1> m_window;
     std::deque<std::filesystem::path> m_folderAnswers;

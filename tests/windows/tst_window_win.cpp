@@ -3,6 +3,7 @@
 // both jobs end to end on the shipped examples.
 #include "CopyTextures.h"
 #include "ListTextures.h"
+#include "WindowArguments.h"
 #include "WindowTestFixture.h"
 
 #include <commctrl.h>
@@ -57,22 +58,7 @@ TEST_F(WindowTest, ShowsTheFormWithItsCaptions)
 
 TEST_F(WindowTest, EveryCaptionFitsItsControl)
 {
-    const FormControls &form = m_window->controls();
-    const HWND captioned[] = {form.ListAction, form.CopyAction, form.CheckBox1, form.Button1};
-    const int mark = ::GetSystemMetricsForDpi(SM_CXMENUCHECK, ::GetDpiForWindow(m_window->handle()));
-    for (HWND control : captioned) {
-        HDC dc = ::GetDC(control);
-        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
-        SIZE textSize = {};
-        const std::wstring caption = text(control);
-        ::GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &textSize);
-        ::ReleaseDC(control, dc);
-        RECT place = {};
-        ::GetClientRect(control, &place);
-        EXPECT_GE(place.right, textSize.cx + (control == form.Button1 ? 0 : mark))
-            << "clipped: " << ::testing::PrintToString(caption);
-        EXPECT_GE(place.bottom, textSize.cy);
-    }
+    expectEveryCaptionFits();
 }
 
 struct StateCase {
@@ -249,4 +235,147 @@ TEST_F(WindowTest, ClosingStopsTheJobAndShowsNothing)
     while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
         ::DispatchMessageW(&message);
     EXPECT_TRUE(m_messages.empty());
+}
+
+struct DropCase {
+    const char *name;
+    const JobKind *action;
+    bool origList;
+    std::vector<std::wstring> instructions;
+    const wchar_t *messageStart; // nullptr: no message
+    const char *written; // in the work folder; nullptr: nothing
+};
+
+class WindowDropTest : public WindowTest, public ::testing::WithParamInterface<DropCase> { };
+
+TEST_P(WindowDropTest, ADroppedFolderStartsTheChosenAction)
+{
+    const DropCase &drop = GetParam();
+    if (drop.origList)
+        fs::copy_file(kExamples / "OrigTextur.txt", m_workFolder / "OrigTextur.txt");
+    m_window->setAction(*drop.action);
+    answerFolders({kExamples / "textures"});
+    dropFiles({kExamples / "models"});
+    runJobToEnd();
+    EXPECT_EQ(m_folderInstructions, drop.instructions);
+    ASSERT_EQ(m_messages.size(), drop.messageStart ? 1u : 0u);
+    if (drop.messageStart) {
+        EXPECT_TRUE(m_messages[0].text.starts_with(drop.messageStart)) << ::testing::PrintToString(m_messages[0].text);
+    }
+    if (drop.written) {
+        EXPECT_TRUE(fs::exists(m_workFolder / drop.written));
+    } else {
+        EXPECT_TRUE(fs::is_empty(m_workFolder));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, WindowDropTest,
+    ::testing::Values(DropCase{"List", &kListJob, false, {}, nullptr, "Spisok_Textur.txt"},
+        DropCase{"Copy", &kCopyJob, true, {kChooseTextures}, nullptr, "textures/act/act_bandit_head.dds"},
+        DropCase{
+            "CopyWithoutOrigList", &kCopyJob, false, {}, L"Не найден OrigTextur.txt, работа прекращена.", nullptr}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST_F(WindowTest, OnlyOneDroppedFolderIsTakenWhileTheWindowIsIdle)
+{
+    dropFiles({kExamples / "OrigTextur.txt"});
+    dropFiles({kExamples / "models", kExamples / "textures"});
+    dropFiles({m_workFolder / "nowhere"});
+    EXPECT_FALSE(m_window->jobRunning());
+    dropFiles({kExamples / "models"});
+    EXPECT_TRUE(m_window->jobRunning());
+    dropFiles({kExamples / "models"}); // while the job runs: nothing more
+    runJobToEnd();
+    EXPECT_EQ(m_opened.size(), 1u);
+    EXPECT_TRUE(m_folderInstructions.empty());
+    EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(WindowTest, AFolderGivenAtStartIsTheModelsFolder)
+{
+    const WindowArguments arguments = readWindowArguments({L"--lang", L"ru", (kExamples / "models").native()});
+    ASSERT_EQ(arguments.refusal, nullptr);
+    m_window->runOnFolder(arguments.modelsFolder);
+    runJobToEnd();
+    EXPECT_TRUE(m_folderInstructions.empty());
+    EXPECT_EQ(contents(m_workFolder / "Spisok_Textur.txt").substr(0, 23), "#####################\r\n");
+}
+
+struct ArgumentsCase {
+    std::vector<std::wstring> arguments;
+    std::optional<Language> language;
+    fs::path folder;
+    const char *refusal;
+    std::string refused;
+};
+
+TEST(WindowArguments, GiveTheLanguageAndTheFolderOrSayWhatIsWrong)
+{
+    const ArgumentsCase cases[] = {
+        {{}, std::nullopt, {}, nullptr, ""},
+        {{L"C:\\Игры\\models"}, std::nullopt, L"C:\\Игры\\models", nullptr, ""},
+        {{L"--lang", L"en"}, Language::English, {}, nullptr, ""},
+        {{L"--lang", L"ru", L"m"}, Language::Russian, L"m", nullptr, ""},
+        {{L"m", L"--lang", L"en"}, Language::English, L"m", nullptr, ""},
+        {{L"--lang", L"de"}, std::nullopt, {}, "The language %1 is not ru or en", "de"},
+        {{L"--lang"}, std::nullopt, {}, "The language %1 is not ru or en", ""},
+        {{L"--workdir", L"w"}, std::nullopt, {}, "Unknown option %1", "--workdir"},
+        {{L"a", L"b"}, std::nullopt, L"a", "Only one folder can be given; %1 is one too many", "b"},
+    };
+    for (const ArgumentsCase &each : cases) {
+        const WindowArguments read = readWindowArguments(each.arguments);
+        const std::string shown = ::testing::PrintToString(each.arguments);
+        EXPECT_EQ(read.refusal ? std::string(read.refusal) : "", each.refusal ? each.refusal : "") << shown;
+        EXPECT_EQ(read.refused, each.refused) << shown;
+        if (!each.refusal) {
+            EXPECT_EQ(read.language, each.language) << shown;
+            EXPECT_EQ(read.modelsFolder, each.folder) << shown;
+        }
+    }
+}
+
+// The window on a Windows whose language is not Russian.
+class EnglishWindowTest : public WindowTest {
+protected:
+    EnglishWindowTest() { m_language = Language::English; }
+};
+
+TEST_F(EnglishWindowTest, ShowsItsCaptionsDialogsMessagesAndResultsInEnglish)
+{
+    const FormControls &form = m_window->controls();
+    const std::pair<HWND, std::wstring> captions[] = {
+        {m_window->handle(), L"Kelvarn"},
+        {form.Button1, L"OK"},
+        {form.RadioGroup1, L"Action"},
+        {form.ListAction, L"List the textures"},
+        {form.CopyAction, L"Copy the textures"},
+        {form.CheckBox1, L"Include bump maps"},
+    };
+    for (const auto &[control, caption] : captions)
+        EXPECT_EQ(text(control), caption);
+    expectEveryCaptionFits();
+    m_window->setAction(kCopyJob);
+    m_window->Button1Click();
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].caption, L"Error");
+    EXPECT_TRUE(m_messages[0].text.starts_with(L"OrigTextur.txt not found in "));
+    fs::copy_file(kExamples / "OrigTextur.txt", m_workFolder / "OrigTextur.txt");
+    answerFolders({kExamples / "models", kExamples / "textures"});
+    m_desktopOpens = false;
+    m_window->Button1Click();
+    runJobToEnd();
+    EXPECT_EQ(m_folderInstructions,
+        (std::vector<std::wstring>{L"Choose the folder with models", L"Choose the textures folder"}));
+    const std::wstring status = text(form.Label1);
+    EXPECT_TRUE(status.starts_with(L"6 models read, 11 texture names; 9 files copied"))
+        << ::testing::PrintToString(status);
+    EXPECT_TRUE(status.ends_with(L"Could not open the folder textures; open it yourself. Could not open No_Textur.txt; "
+                                 L"open it yourself."))
+        << ::testing::PrintToString(status);
+    const HWND list = m_window->results().list();
+    EXPECT_EQ(cell(list, 0, 1), L"missing");
+    if (const char *folder = std::getenv("KELVARN_SCREENSHOT_DIR")) {
+        const UINT dpi = ::GetDpiForWindow(m_window->handle());
+        saveScreenshot(fs::path(folder) / ("english-windows-" + std::to_string(dpi) + "dpi.bmp"));
+    }
 }

@@ -38,7 +38,7 @@
     </message>
     <message>
         <source>The textures folder %1 is the folder the textures are copied into; choose another one</source>
-        <translation>Папка текстур %1 — та самая, в которую копируются текстуры; выберите другую</translation>
+        <translation>Папка текстур %1 — та самая, в которую копируются текстуры; выберите другую.</translation>
     </message>
     <message>
         <source>Another Kelvarn job is working in %1; try again when it has finished</source>
@@ -311,6 +311,58 @@
     <message>
         <source>Models naming %1: %2</source>
         <translation>Модели, где есть %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1; open it yourself.</source>
+        <translation>Не удалось открыть %1; откройте её сами.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Choose the folder with models</source>
+        <translation>Выберите папку с моделями</translation>
+    </message>
+    <message>
+        <source>Choose the textures folder</source>
+        <translation>Выберите папку textures</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Выбор действия</translation>
+    </message>
+    <message>
+        <source>List the textures</source>
+        <translation>Вывести список текстур</translation>
+    </message>
+    <message>
+        <source>Copy the textures</source>
+        <translation>Копировать текстуры</translation>
+    </message>
+    <message>
+        <source>Include bump maps</source>
+        <translation>Учитывать бампы</translation>
+    </message>
+    <message>
+        <source>Language of the window: ru or en (by default the system&apos;s: Russian on a Russian system, English elsewhere)</source>
+        <translation>Язык окна: ru или en (по умолчанию язык системы: русский в русской системе, иначе английский)</translation>
+    </message>
+    <message>
+        <source>Folder with models to start the chosen action with, as if dropped onto the window</source>
+        <translation>Папка с моделями, с которой сразу начать выбранное действие, как если бы её перетащили в окно</translation>
+    </message>
+    <message>
+        <source>The language %1 is not ru or en</source>
+        <translation>Язык %1 — не ru и не en</translation>
+    </message>
+    <message>
+        <source>Only one folder can be given; %1 is one too many</source>
+        <translation>Можно указать только одну папку; %1 — лишняя</translation>
+    </message>
+    <message>
+        <source>Unknown option %1</source>
+        <translation>Неизвестный параметр %1</translation>
     </message>
 </context>
 </TS>
