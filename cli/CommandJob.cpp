@@ -32,6 +32,8 @@ int finish(
         printError("warning: " + wording.caution(caution));
     for (const MissingFrame &frame : report.missingFrames)
         printError("warning: " + wording.missingFrame(frame));
+    for (const std::filesystem::path &file : report.differing)
+        printError("warning: " + wording.differsFromSource(job.Work.textures() / file));
     if (report.modelCount == 0)
         printError(fmt::format("warning: no model files (*.ogf) were found below {}", pathText(job.ModelsDir)));
     if (form == ReportForm::Json)

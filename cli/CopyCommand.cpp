@@ -31,6 +31,8 @@ void printPlan(const clltr &job, const JobReport &report)
             fmt::print("copy {} {}\n", pathText(file.file.relative), file.file.size);
         else if (file.state == PlannedFile::State::Present)
             fmt::print("present {}\n", pathText(file.file.relative));
+        else if (file.state == PlannedFile::State::DiffersFromSource)
+            fmt::print("differs {}\n", pathText(file.file.relative));
     }
     for (const std::u16string &name : report.missing)
         fmt::print("missing {}\n", toUtf8(name));
@@ -70,8 +72,7 @@ Command addCopyCommand(CLI::App &app)
     addTexturesFolder(*copy, arguments->textures);
     addBumpMaps(*copy, arguments->bump);
     copy->add_flag_callback(
-        "--dry-run", [&kind = arguments->kind] { kind = &kDryRunJob; },
-        "Tell what would be copied, and write nothing");
+        "--dry-run", [&kind = arguments->kind] { kind = &kDryRunJob; }, "Tell what would be copied, and write nothing");
     copy->add_option("--orig", arguments->origList,
             "List of original textures to use instead of the work folder's OrigTextur.txt")
         ->type_name("FILE");

@@ -113,6 +113,8 @@ void tellPlan(JobReport &report, std::vector<PlannedFile> plan)
         report.copiedFiles += file.state == PlannedFile::State::ToCopy ? 1 : 0;
         report.presentFiles += file.state == PlannedFile::State::Present ? 1 : 0;
         report.bytesToCopy += file.state == PlannedFile::State::ToCopy ? file.file.size : 0;
+        if (file.state == PlannedFile::State::DiffersFromSource)
+            report.differing.push_back(file.file.relative);
     }
     report.plan = std::move(plan);
 }
@@ -191,6 +193,7 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
     // Told however the job ends: what was copied stays.
     report.copiedFiles = tally.copied;
     report.presentFiles = tally.alreadyPresent;
+    report.differing = tally.differing;
     if (tally.noRoom && !report.error)
         report.error = jobfault::DiskFull{target, tally.noRoom->reason, tally.copied};
     if (report.error)

@@ -35,6 +35,8 @@ public:
         switch (planned ? planned->state : PlannedFile::State::ToCopy) {
         case PlannedFile::State::Present:
             return TextureState::Present;
+        case PlannedFile::State::DiffersFromSource:
+            return TextureState::DiffersFromSource;
         case PlannedFile::State::Unreadable:
             return TextureState::Failed;
         case PlannedFile::State::ToCopy:

@@ -31,6 +31,8 @@ std::string ResultsWording::state(TextureState state) const
         return text("would copy");
     case TextureState::Present:
         return text("already present");
+    case TextureState::DiffersFromSource:
+        return text("differs from its source");
     case TextureState::Original:
         break;
     }

@@ -12,14 +12,17 @@ enum class TextureState {
     Copied,
     WouldCopy, // a dry run: the copy would copy it
     Present, // in the target before the job
+    DiffersFromSource, // in the target before the job at another size than its source's, left as it is
     Original, // in the list of original textures
 };
 
 inline constexpr std::array kTextureStates{TextureState::Missing, TextureState::Failed, TextureState::FramesMissing,
-    TextureState::Copied, TextureState::WouldCopy, TextureState::Present, TextureState::Original};
+    TextureState::Copied, TextureState::WouldCopy, TextureState::Present, TextureState::DiffersFromSource,
+    TextureState::Original};
 
 // Whether rows in this state come first, before the rest in name order.
 inline bool needsAttention(TextureState state)
 {
-    return state == TextureState::Missing || state == TextureState::Failed || state == TextureState::FramesMissing;
+    return state == TextureState::Missing || state == TextureState::Failed || state == TextureState::FramesMissing
+        || state == TextureState::DiffersFromSource;
 }

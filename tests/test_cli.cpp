@@ -76,7 +76,7 @@ class RefusedRuns : public Cli, public testing::WithParamInterface<RefusedRun> {
 
 TEST_P(RefusedRuns, EndWithTheirStatusAndWriteNothing)
 {
-    const auto before = workFolderFiles(s_dir->path());
+    const auto before = filesBelow(s_dir->path());
     const CliRun run = runCli(GetParam().args, s_dir->path());
     EXPECT_EQ(run.status, GetParam().status) << run.err;
     EXPECT_FALSE(run.err.empty());
@@ -85,7 +85,7 @@ TEST_P(RefusedRuns, EndWithTheirStatusAndWriteNothing)
     if (!GetParam().hint.empty()) {
         EXPECT_TRUE(cli::isUsageError(run.err, GetParam().hint)) << run.err;
     }
-    EXPECT_EQ(workFolderFiles(s_dir->path()), before);
+    EXPECT_EQ(filesBelow(s_dir->path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, RefusedRuns, testing::ValuesIn(kRefusedRuns),

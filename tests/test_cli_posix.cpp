@@ -9,6 +9,8 @@
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
 
+#include "platform/WorkFolderLock.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,20 +89,34 @@ TEST_P(UnreadableInput, IsReportedOnceWithStatus3)
 INSTANTIATE_TEST_SUITE_P(Cli, UnreadableInput, testing::ValuesIn(kUnreadables),
     [](const testing::TestParamInfo<Unreadable> &row) { return std::string(row.param.name); });
 
-// The lock a first run leaves in the work folder keeps no later run out,
-// whoever started either: the folder is free once the first has ended.
-TEST(CliWorkFolderLock, AnEndedRunOfAnotherUserKeepsNoOneOut)
+// A work folder shared by two users: a job of one, whose umask lets no one
+// else touch its files, leaves nothing that keeps the other out, and while a
+// job of one holds the folder a job of the other is kept out.
+TEST(CliWorkFolderLock, TwoUsersShareAWorkFolder)
 {
     if (!canDropPrivileges())
         GTEST_SKIP() << "running as root without setpriv: no second user to run as";
     TempFolder work;
     openToEveryone(work.path());
     writeFile(work / "models/m.ogf", modelNaming({"a"}));
-    ASSERT_EQ(runCli({"list", "models"}, work.path()).status, cli::Done);
-    std::filesystem::remove(work / "Spisok_Textur.txt");
-    const CliRun second = runCli({"list", "models"}, work.path(), {.privileges = Privileges::Drop});
+    const Args list{"list", "models"};
+    const CliRun first = runCli(list, work.path(), {.creationMask = 077});
+    ASSERT_EQ(first.status, cli::Done) << first.err;
+    EXPECT_EQ(filesBelow(work.path()),
+        (std::map<std::string, std::string>{
+            {"Spisok_Textur.txt", listBlock("m.ogf", {"a"})}, {"models/m.ogf", modelNaming({"a"})}}));
+
+    writeFile(work / "models/n.ogf", modelNaming({"b"}));
+    const CliRun second = runCli(list, work.path(), {.privileges = Privileges::Drop, .creationMask = 077});
     EXPECT_EQ(second.status, cli::Done) << second.err;
-    EXPECT_EQ(readFile(work / "Spisok_Textur.txt"), listBlock("m.ogf", {"a"}));
+    EXPECT_EQ(readFile(work / "Spisok_Textur.txt"), listBlock("m.ogf", {"a"}) + listBlock("n.ogf", {"b"}));
+
+    std::optional<WorkFolderLock> held;
+    SystemError error;
+    ASSERT_EQ(WorkFolderLock::take(work.path(), held, error), LockOutcome::Taken) << error.reason;
+    const CliRun refused = runCli(list, work.path(), {.privileges = Privileges::Drop});
+    EXPECT_EQ(refused.status, cli::Failed);
+    EXPECT_TRUE(contains(refused.err, cli::kWorkFolderBusy)) << refused.err;
 }
 
 enum class FifoAt { OrigList, Sequence };
@@ -204,7 +220,7 @@ TEST_P(StopSignal, StopsTheJobCleanly)
     std::map<std::string, std::string> expected = before;
     if (std::string(c.underWay).ends_with(".dds"))
         expected[c.underWay] = "first";
-    EXPECT_EQ(workFolderFiles(folders.work), expected);
+    EXPECT_EQ(filesBelow(folders.work), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, StopSignal, testing::ValuesIn(kEndingSignals),
@@ -254,7 +270,7 @@ TEST(CliDiskFull, EndsTheCopyOnceKeepingWhatWasCopied)
 
     EXPECT_EQ(run.status, cli::Failed);
     EXPECT_EQ(run.out, "");
-    std::map<std::string, std::string> files = workFolderFiles(folders.work);
+    std::map<std::string, std::string> files = filesBelow(folders.work);
     EXPECT_EQ(files["OrigTextur.txt"], "");
     EXPECT_EQ(files["No_Textur.txt"], "old report");
     files.erase("OrigTextur.txt");

@@ -10,6 +10,11 @@
 
 #include "support/Faults.h"
 #include "platform/Unicode.h"
+#include "report/Wording.h"
+#include "text/CodePage.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -86,19 +91,69 @@ TEST_F(CopyJob, BumpVariantsOnlyWhenAsked)
     EXPECT_FALSE(std::filesystem::exists(folders.target / "act/act_b_bump.dds"));
 }
 
-TEST_F(CopyJob, SecondRunLeavesExistingFilesAloneAndCountsThemOnce)
+// A second run leaves every file already in the target alone and counts it
+// once: as present when it has its source's size, as differing from its
+// source (named, and told in the counts) when it has another; the dry run
+// says the same.
+struct ExistingTargetCase {
+    const char *name;
+    std::string target; // what act/act_a.dds (from "image a") holds before the second run
+    PlannedFile::State state;
+};
+
+const ExistingTargetCase kExistingTargets[] = {
+    {"SameSizeIsPresent", "IMAGE A", PlannedFile::State::Present},
+    {"LargerDiffers", "edited by hand", PlannedFile::State::DiffersFromSource},
+    {"EmptyDiffers", "", PlannedFile::State::DiffersFromSource},
+};
+
+// The state the dry run's JSON gives the planned file at path.
+std::string plannedJsonState(const JobReport &report, const std::string &path)
+{
+    const nlohmann::ordered_json plan = kDryRunJob.sections(report, *CodePage::named("windows-1251"))["plan"];
+    for (const nlohmann::ordered_json &file : plan)
+        if (file["path"] == path)
+            return file["state"];
+    return "not planned";
+}
+
+class ExistingTarget : public CopyJob, public testing::WithParamInterface<ExistingTargetCase> { };
+
+TEST_P(ExistingTarget, IsLeftAloneAndCountedOnce)
 {
     const JobReport first = run();
     ASSERT_TRUE(first.complete());
-    writeFile(folders.target / "act/act_a.dds", "edited by hand");
+    writeFile(folders.target / "act/act_a.dds", GetParam().target);
     std::filesystem::remove(folders.target / "fx/fire02.dds");
-    const JobReport again = run();
-    ASSERT_TRUE(again.complete());
-    EXPECT_EQ(again.copiedFiles, 1);
-    EXPECT_EQ(again.presentFiles, first.copiedFiles - 1);
-    EXPECT_EQ(readFile(folders.target / "act/act_a.dds"), "edited by hand");
+    const bool differs = GetParam().state == PlannedFile::State::DiffersFromSource;
+    const std::vector<std::filesystem::path> differing
+        = differs ? std::vector<std::filesystem::path>{"act/act_a.dds"} : std::vector<std::filesystem::path>{};
+    for (const JobKind *kind : {&kDryRunJob, &kCopyJob}) {
+        clltr job = folders.job(*kind);
+        job.Details = Detail::PerName;
+        const JobReport again = CopyTextures(form, job);
+        ASSERT_TRUE(again.complete()) << kind->name << ": " << describe(again.error);
+        EXPECT_EQ(again.copiedFiles, 1) << kind->name;
+        EXPECT_EQ(again.presentFiles, first.copiedFiles - 1 - int(differing.size())) << kind->name;
+        EXPECT_EQ(again.differing, differing) << kind->name;
+        const auto planned = std::find_if(again.plan.begin(), again.plan.end(),
+            [](const PlannedFile &file) { return file.file.relative == "act/act_a.dds"; });
+        ASSERT_NE(planned, again.plan.end()) << kind->name;
+        EXPECT_EQ(planned->state, GetParam().state) << kind->name;
+        const std::string counts = kind->counts(Wording(), again);
+        EXPECT_EQ(counts.ends_with("; 1 files differ from their source"), differs) << counts;
+        const nlohmann::ordered_json figures = kind->figures(again);
+        EXPECT_EQ(figures["filesDiffering"], differing.size()) << kind->name;
+        if (kind == &kDryRunJob) {
+            EXPECT_EQ(plannedJsonState(again, "act/act_a.dds"), differs ? "differs" : "present");
+        }
+    }
+    EXPECT_EQ(readFile(folders.target / "act/act_a.dds"), GetParam().target);
     EXPECT_EQ(readFile(folders.target / "fx/fire02.dds"), "frame 2");
 }
+
+INSTANTIATE_TEST_SUITE_P(CopyJob, ExistingTarget, testing::ValuesIn(kExistingTargets),
+    [](const testing::TestParamInfo<ExistingTargetCase> &row) { return std::string(row.param.name); });
 
 TEST_F(CopyJob, NothingMissingWritesNoReport)
 {
@@ -126,14 +181,14 @@ TEST_P(CopyOntoItself, IsRefusedAndTouchesNothing)
             GTEST_SKIP() << "this system makes no symbolic links here (Wine as root): " << linked.message();
         source = folders.root / "link";
     }
-    const Files before = workFolderFiles(folders.work);
+    const Files before = filesBelow(folders.work);
     clltr job = folders.job();
     job.SourceTexturesDir = source;
     EXPECT_EQ(faultName(copyJobError(job)), "SourceIsTarget");
     const JobReport result = CopyTextures(form, job);
     EXPECT_EQ(faultName(result.error), "SourceIsTarget");
     EXPECT_NE(describe(result.error).find(pathText(source)), std::string::npos) << describe(result.error);
-    EXPECT_EQ(workFolderFiles(folders.work), before);
+    EXPECT_EQ(filesBelow(folders.work), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(CopyJob, CopyOntoItself, testing::Values(SourcePath::Same, SourcePath::ThroughALink),
@@ -179,12 +234,12 @@ TEST_P(RefusedCopyJob, WritesNothing)
 {
     clltr job = folders.job();
     GetParam().spoil(job, folders);
-    const Files before = workFolderFiles(folders.work);
+    const Files before = filesBelow(folders.work);
     EXPECT_EQ(faultName(copyJobError(job)), GetParam().kind);
     const JobReport result = CopyTextures(form, job);
     EXPECT_EQ(faultName(result.error), GetParam().kind);
     EXPECT_FALSE(describe(result.error).empty());
-    EXPECT_EQ(workFolderFiles(folders.work), before);
+    EXPECT_EQ(filesBelow(folders.work), before);
     EXPECT_FALSE(std::filesystem::exists(folders.target));
     EXPECT_TRUE(form.opened.empty());
     EXPECT_FALSE(form.locked);
@@ -243,8 +298,8 @@ std::vector<std::string> toldFrames(const JobReport &report)
 {
     std::vector<std::string> told;
     for (const MissingFrame &frame : report.missingFrames)
-        told.push_back(frame.model.generic_string() + " | " + frame.sequence.generic_string() + " | "
-            + toUtf8(frame.frame));
+        told.push_back(
+            frame.model.generic_string() + " | " + frame.sequence.generic_string() + " | " + toUtf8(frame.frame));
     return told;
 }
 
@@ -348,8 +403,7 @@ struct CautionCase {
 const CautionCase kCautions[] = {
     {"NamesAsTheModelsWriteThem", "act\\a\r\nact\\b.v2\r\n", {{"act/a.dds", "a"}}, {}},
     {"LinesWithASlash", "act/a\r\nact\\b\r\nfx/c\r\n", {{"act/a.dds", "a"}}, {"paths 2 act/a"}},
-    {"LinesWithAnExtension", "act\\b\r\nact\\a.DDS\r\nfx\\c.seq\r\n", {{"act/a.dds", "a"}},
-        {"paths 2 act\\a.DDS"}},
+    {"LinesWithAnExtension", "act\\b\r\nact\\a.DDS\r\nfx\\c.seq\r\n", {{"act/a.dds", "a"}}, {"paths 2 act\\a.DDS"}},
     {"TexturesFolderWithoutTextures", "", {{"readme.txt", "r"}, {"act/a.png", "p"}}, {"no-textures 0 "}},
 };
 

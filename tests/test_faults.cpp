@@ -126,7 +126,6 @@ TEST_F(Faults, NamesNeverReachOutsideTheFolders)
     EXPECT_EQ(after["work/textures/fx/fire.seq"], before.at("source/fx/fire.seq"));
     after.erase("work/textures/fx/fire.seq");
     after.erase("work/No_Textur.txt");
-    after.erase("work/"s + kWorkFolderLockName);
     EXPECT_EQ(after, before);
 }
 

@@ -80,7 +80,7 @@ TEST_F(Faults, FailedWritesKeepOldFilesAndLeaveNoPieces)
     EXPECT_EQ(run.status, cli::Failed); // the report does not fit
     EXPECT_NE(run.err.find("No_Textur.txt"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("big.dds"), std::string::npos) << run.err;
-    EXPECT_EQ(workFolderFiles(folders.work),
+    EXPECT_EQ(filesBelow(folders.work),
         (Files{{"OrigTextur.txt", ""}, {"Spisok_Textur.txt", "old list"}, {"No_Textur.txt", "old report"},
             {"textures/small.dds", "s"}}));
 
@@ -144,7 +144,7 @@ TEST_P(KilledJobs, LeaveNothingAfterTheNextJob)
         expected["No_Textur.txt"] = kMissingReportHeading + missingBlock(1, "m.ogf", {"gone"});
         expected["textures/a.dds"] = "a";
     }
-    EXPECT_EQ(workFolderFiles(folders.work), expected);
+    EXPECT_EQ(filesBelow(folders.work), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, KilledJobs, testing::ValuesIn(kKilledJobs),

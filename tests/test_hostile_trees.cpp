@@ -88,13 +88,13 @@ TEST_P(TwoJobsInOneWorkFolder, TheSecondRefusesWhileTheFirstHoldsTheFolder)
     ASSERT_EQ(WorkFolderLock::take(folders.work, first, error), LockOutcome::Taken) << error.reason;
     std::optional<WorkFolderLock> second;
     EXPECT_EQ(WorkFolderLock::take(folders.work, second, error), LockOutcome::HeldByAnotherJob);
-    const Files before = workFolderFiles(folders.work);
+    const Files before = filesBelow(folders.work);
 
     const JobReport refused = runJob();
     EXPECT_EQ(faultName(refused.error), "WorkFolderBusy");
     EXPECT_EQ(faultPath(refused.error), folders.work);
     EXPECT_NE(describe(refused.error).find(pathText(folders.work)), std::string::npos) << describe(refused.error);
-    EXPECT_EQ(workFolderFiles(folders.work), before);
+    EXPECT_EQ(filesBelow(folders.work), before);
 
     // A run of the program is kept out the same way, with its message and status.
     const CliRun run = runCli(GetParam() == Action::List ? std::vector<std::string>{"list", "../models"}
@@ -102,7 +102,7 @@ TEST_P(TwoJobsInOneWorkFolder, TheSecondRefusesWhileTheFirstHoldsTheFolder)
         folders.work);
     EXPECT_EQ(run.status, cli::Failed);
     EXPECT_NE(run.err.find(folders.work.string()), std::string::npos) << run.err;
-    EXPECT_EQ(workFolderFiles(folders.work), before);
+    EXPECT_EQ(filesBelow(folders.work), before);
 
     first.reset();
     EXPECT_TRUE(runJob().complete());

@@ -42,7 +42,7 @@ TEST_F(ListJob, WritesEveryModelByteForByte)
     EXPECT_EQ(form.positions, (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(form.locked);
     EXPECT_EQ(form.locks, 1);
-    EXPECT_EQ(workFolderFiles(folders.work).size(), 1u) << "nothing else is left in the work folder";
+    EXPECT_EQ(filesBelow(folders.work).size(), 1u) << "nothing else is left in the work folder";
 }
 
 TEST_F(ListJob, NoModelsGivesAnEmptyFileStillOpened)
@@ -87,7 +87,7 @@ TEST_F(ListJob, UnwritableListIsAnErrorAndOpensNothing)
     EXPECT_NE(describe(result.error).find(pathText(job.Work.listFile())), std::string::npos) << describe(result.error);
     EXPECT_TRUE(form.opened.empty());
     EXPECT_FALSE(form.locked);
-    EXPECT_EQ(workFolderFiles(folders.work), (std::map<std::string, std::string>{})) << "no temporary file is left";
+    EXPECT_EQ(filesBelow(folders.work), (std::map<std::string, std::string>{})) << "no temporary file is left";
 }
 
 struct RefusedStart {
@@ -124,7 +124,7 @@ TEST_P(RefusedListJob, WritesNothing)
     const JobReport result = ListTextures(form, job);
     EXPECT_EQ(faultName(result.error), GetParam().kind);
     EXPECT_FALSE(describe(result.error).empty());
-    EXPECT_EQ(workFolderFiles(folders.work), (std::map<std::string, std::string>{}));
+    EXPECT_EQ(filesBelow(folders.work), (std::map<std::string, std::string>{}));
     EXPECT_TRUE(form.opened.empty());
     EXPECT_FALSE(form.locked);
 }

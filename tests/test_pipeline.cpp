@@ -108,7 +108,7 @@ TEST_F(Pipeline, JsonReportHoldsEveryModelNameAndResolution)
     EXPECT_EQ(report["problems"], nlohmann::json::array());
     EXPECT_EQ(report["summary"],
         nlohmann::json({{"models", 2}, {"textureNames", 6}, {"filesCopied", 3}, {"filesPresent", 1},
-            {"namesMissing", 2}, {"framesMissing", 0}, {"filesFailed", 0}}));
+            {"namesMissing", 2}, {"framesMissing", 0}, {"filesFailed", 0}, {"filesDiffering", 0}}));
 }
 
 TEST_F(Pipeline, JsonReportOfAListNamesTheModels)

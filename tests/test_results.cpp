@@ -66,7 +66,7 @@ protected:
         const std::filesystem::path &s = folders.source;
         writeFile(s / "act/a.dds", "aaa");
         writeFile(s / "act/B.dds", "bb");
-        writeFile(folders.target / "act/B.dds", "there before");
+        writeFile(folders.target / "act/B.dds", "BB"); // there before, at its source's size
         writeFile(s / "fx/fire.seq", "1\r\nfx\\fire01\r\nfx\\fire02\r\n");
         writeFile(s / "fx/fire01.dds", "f1");
         writeFile(s / "fx/smoke.seq", "1\r\nfx\\smoke01\r\n");

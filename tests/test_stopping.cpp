@@ -117,7 +117,7 @@ TEST_P(Stopping, EndsTheJobAndLeavesNothingHalfDone)
     EXPECT_FALSE(result.error) << describe(result.error);
     EXPECT_TRUE(form.opened.empty());
     EXPECT_FALSE(form.locked);
-    std::map<std::string, std::string> work = workFolderFiles(folders.work);
+    std::map<std::string, std::string> work = filesBelow(folders.work);
     EXPECT_EQ(work["Spisok_Textur.txt"], "old list");
     EXPECT_EQ(work["No_Textur.txt"], "old report");
     work.erase("Spisok_Textur.txt");

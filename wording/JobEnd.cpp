@@ -22,7 +22,7 @@ std::string statusText(const clltr &job, const JobReport &report, const Wording 
 
 // A stopped job says nothing more; a failed one says why, with the files it
 // passed over before it failed.
-std::optional<JobMessage> endMessage(const JobReport &result, const Wording &wording)
+std::optional<JobMessage> endMessage(const clltr &job, const JobReport &result, const Wording &wording)
 {
     if (result.ending == JobEnding::Stopped)
         return std::nullopt;
@@ -31,6 +31,8 @@ std::optional<JobMessage> endMessage(const JobReport &result, const Wording &wor
         lines.push_back(wording.caution(caution));
     const std::vector<std::string> frames = wording.missingFrames(result.missingFrames);
     lines.insert(lines.end(), frames.begin(), frames.end());
+    const std::vector<std::string> differing = wording.differingFiles(job.Work.textures(), result.differing);
+    lines.insert(lines.end(), differing.begin(), differing.end());
     if (result.error)
         lines.insert(lines.begin(), wording.error(result.error));
     if (lines.empty())
@@ -43,7 +45,7 @@ std::optional<JobMessage> endMessage(const JobReport &result, const Wording &wor
 
 JobEnd jobEnd(const clltr &job, const JobReport &report, const Wording &wording)
 {
-    JobEnd end{statusText(job, report, wording), {}, endMessage(report, wording)};
+    JobEnd end{statusText(job, report, wording), {}, endMessage(job, report, wording)};
     if (report.finished())
         end.written = job.Kind == &kListJob ? job.Work.listFile() : job.Work.textures();
     return end;

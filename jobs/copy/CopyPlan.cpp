@@ -1,5 +1,6 @@
 #include "copy/CopyPlan.h"
 
+#include "platform/FileCopy.h"
 #include "platform/InputFile.h"
 
 #include <algorithm>
@@ -13,10 +14,15 @@ CopyPlan::CopyPlan(std::filesystem::path sourceDir, std::filesystem::path target
 void CopyPlan::add(const std::filesystem::path &relative)
 {
     // The same tests, in the same order, as the copy itself makes.
-    std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(m_targetDir / relative, error))) {
+    switch (targetState(m_sourceDir / relative, m_targetDir / relative)) {
+    case TargetState::Present:
         m_files.push_back({{relative, 0}, PlannedFile::State::Present});
         return;
+    case TargetState::DiffersFromSource:
+        m_files.push_back({{relative, 0}, PlannedFile::State::DiffersFromSource});
+        return;
+    case TargetState::Absent:
+        break;
     }
     SystemError openError;
     const std::optional<InputFile> source = InputFile::open(m_sourceDir / relative, openError);

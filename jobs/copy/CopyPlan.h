@@ -6,7 +6,8 @@
 #include <vector>
 
 // A dry run's sink: notes for each file whether the copy would copy it
-// (with its size), find it present in the target, or fail to read it.
+// (with its size), find it present in the target or differing from its
+// source there, or fail to read it.
 class CopyPlan {
 public:
     CopyPlan(std::filesystem::path sourceDir, std::filesystem::path targetDir);

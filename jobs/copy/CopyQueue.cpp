@@ -46,8 +46,9 @@ void CopyQueue::work(std::stop_token workerStop)
         if (!waitUnlessStopped(m_changed, lock, workerStop, [this] { return !m_pending.empty(); })
             || workerStop.stop_requested() || m_stop.stop_requested() || m_tally.noRoom)
             return;
-        const std::filesystem::path source = m_sourceDir / m_pending.front();
-        const std::filesystem::path target = m_targetDir / m_pending.front();
+        const std::filesystem::path relative = std::move(m_pending.front());
+        const std::filesystem::path source = m_sourceDir / relative;
+        const std::filesystem::path target = m_targetDir / relative;
         m_pending.pop_front();
         ++m_busy;
         m_changed.notify_all();
@@ -65,6 +66,8 @@ void CopyQueue::work(std::stop_token workerStop)
             ++m_tally.copied;
         else if (outcome == CopyOutcome::AlreadyPresent)
             ++m_tally.alreadyPresent;
+        else if (outcome == CopyOutcome::DiffersFromSource)
+            m_tally.differing.push_back(relative);
         else if (outcome == CopyOutcome::Failed && error.leavesNoRoom())
             m_tally.noRoom = m_tally.noRoom.value_or(error); // the first one tells
         else if (outcome == CopyOutcome::Failed)
@@ -82,5 +85,6 @@ CopyTally CopyQueue::finish()
     // The same order whichever worker got there first.
     std::sort(m_tally.failures.begin(), m_tally.failures.end(),
         [](const Problem &a, const Problem &b) { return a.path < b.path; });
+    std::sort(m_tally.differing.begin(), m_tally.differing.end());
     return m_tally;
 }

@@ -17,6 +17,7 @@
 struct CopyTally {
     int copied = 0;
     int alreadyPresent = 0;
+    std::vector<std::filesystem::path> differing; // relative paths of targets differing from their source, sorted
     std::vector<Problem> failures; // one per file, sorted by file
     // Why the copying ended early: the target had no room left (see SystemError::leavesNoRoom).
     std::optional<SystemError> noRoom;

@@ -24,6 +24,29 @@ const char *fateName(TextureEntry::Fate fate)
     return "missing";
 }
 
+const char *plannedStateName(PlannedFile::State state)
+{
+    switch (state) {
+    case PlannedFile::State::ToCopy:
+        return "copy";
+    case PlannedFile::State::Present:
+        return "present";
+    case PlannedFile::State::DiffersFromSource:
+        return "differs";
+    case PlannedFile::State::Unreadable:
+        break;
+    }
+    return "unreadable";
+}
+
+// The count of files differing from their source, told only when there are any.
+std::string differingCount(const Wording &wording, const JobReport &report)
+{
+    if (report.differing.empty())
+        return {};
+    return wording.text("; %1 files differ from their source", {std::to_string(report.differing.size())});
+}
+
 json texturesJson(const JobReport &report, const CodePage &codePage)
 {
     json textures = json::array();
@@ -46,11 +69,8 @@ json planJson(const JobReport &report, const CodePage &codePage)
 {
     json plan = json::array();
     for (const PlannedFile &file : report.plan) {
-        const char *state = file.state == PlannedFile::State::ToCopy ? "copy"
-            : file.state == PlannedFile::State::Present              ? "present"
-                                                                     : "unreadable";
-        plan.push_back(
-            {{"path", relativeJsonText(file.file.relative, codePage)}, {"size", file.file.size}, {"state", state}});
+        plan.push_back({{"path", relativeJsonText(file.file.relative, codePage)}, {"size", file.file.size},
+            {"state", plannedStateName(file.state)}});
     }
     return plan;
 }
@@ -62,9 +82,10 @@ std::string copyCounts(const Wording &wording, const JobReport &report)
     const auto number = [](auto value) { return std::to_string(value); };
     return wording.text("%1 models read, %2 texture names; %3 files copied, %4 files already present, %5 texture "
                         "names missing, %6 frames missing, %7 files failed",
-        {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
-            number(report.presentFiles), number(report.missingNames), number(report.missingFrameNames),
-            number(report.failedFiles)});
+               {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
+                   number(report.presentFiles), number(report.missingNames), number(report.missingFrameNames),
+                   number(report.failedFiles)})
+        + differingCount(wording, report);
 }
 
 std::string dryRunCounts(const Wording &wording, const JobReport &report)
@@ -72,9 +93,10 @@ std::string dryRunCounts(const Wording &wording, const JobReport &report)
     const auto number = [](auto value) { return std::to_string(value); };
     return wording.text("%1 models read, %2 texture names; %3 files to copy (%4 bytes), %5 files already present, "
                         "%6 texture names missing, %7 frames missing, %8 files failed",
-        {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
-            number(report.bytesToCopy), number(report.presentFiles), number(report.missingNames),
-            number(report.missingFrameNames), number(report.failedFiles)});
+               {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
+                   number(report.bytesToCopy), number(report.presentFiles), number(report.missingNames),
+                   number(report.missingFrameNames), number(report.failedFiles)})
+        + differingCount(wording, report);
 }
 
 json copySections(const JobReport &report, const CodePage &codePage)
@@ -93,7 +115,7 @@ json copyFigures(const JobReport &report)
 {
     return {{"filesCopied", report.copiedFiles}, {"filesPresent", report.presentFiles},
         {"namesMissing", report.missingNames}, {"framesMissing", report.missingFrameNames},
-        {"filesFailed", report.failedFiles}};
+        {"filesFailed", report.failedFiles}, {"filesDiffering", report.differing.size()}};
 }
 
 json dryRunFigures(const JobReport &report)

@@ -7,8 +7,9 @@
 
 enum class LockOutcome { Taken, HeldByAnotherJob, Failed };
 
-// Keeps other Kelvarn jobs out of a work folder while one job writes there;
-// released when dropped, or by the system when the program ends.
+// Keeps other Kelvarn jobs out of a work folder while one job writes there,
+// whichever user started them; released when dropped, or by the system when
+// the program ends, and leaves no file in the folder once released.
 class WorkFolderLock {
 public:
     [[nodiscard]] static LockOutcome take(

@@ -66,9 +66,10 @@ struct SizedFile {
 };
 
 // What a dry run found for one file the copy would reach; for a copy, what
-// became of it (ToCopy: copied now; Unreadable: could not be copied).
+// became of it (ToCopy: copied now; Unreadable: could not be copied;
+// DiffersFromSource: in the target at another size than its source's, left as it is).
 struct PlannedFile {
-    enum class State { ToCopy, Present, Unreadable };
+    enum class State { ToCopy, Present, DiffersFromSource, Unreadable };
     SizedFile file;
     State state;
 };
@@ -99,6 +100,7 @@ struct JobReport {
     std::vector<std::u16string> missing; // copy: distinct names found nowhere, first seen first
     std::vector<MissingFrame> missingFrames; // copy: in the order met
     std::vector<SizedFile> unused; // unused: by path
+    std::vector<std::filesystem::path> differing; // copy: files in the target differing from their source, by path
 
     // The report of a job that failed for error, having done nothing else.
     static JobReport failedWith(JobError error)

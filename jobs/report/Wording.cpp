@@ -210,6 +210,20 @@ std::vector<std::string> Wording::missingFrames(const std::vector<MissingFrame> 
         [](const MissingFrame &) { return true; }, [this](const MissingFrame &frame) { return missingFrame(frame); });
 }
 
+std::string Wording::differsFromSource(const std::filesystem::path &target) const
+{
+    return text("%1 differs in size from its source and was left as it is", {pathText(target)});
+}
+
+std::vector<std::string> Wording::differingFiles(
+    const std::filesystem::path &textures, const std::vector<std::filesystem::path> &relative) const
+{
+    return section(
+        "These files differ in size from their source and were left as they are:", relative,
+        [](const std::filesystem::path &) { return true; },
+        [&](const std::filesystem::path &file) { return pathText(textures / file); });
+}
+
 std::string Wording::searching() const
 {
     return text("Searching for models…");

@@ -37,6 +37,11 @@ public:
     std::string missingFrame(const MissingFrame &frame) const;
     // The frames found nowhere, under a heading; at most a screenful listed.
     std::vector<std::string> missingFrames(const std::vector<MissingFrame> &frames) const;
+    // A file already in textures/ that differs from its source, left as it is.
+    std::string differsFromSource(const std::filesystem::path &target) const;
+    // The files below textures that differ from their source, under a heading; at most a screenful listed.
+    std::vector<std::string> differingFiles(
+        const std::filesystem::path &textures, const std::vector<std::filesystem::path> &relative) const;
     std::string searching() const;
     std::string reading(int position, int count) const;
     // What a finished job wrote, shown after its counts.

@@ -22,6 +22,7 @@ struct CliLimits {
     std::uint64_t fileSizeLimit = 0; // the largest file it may write; 0: no limit
     std::uint64_t addressSpaceLimit = 0; // the memory it may map; 0: no limit
     std::chrono::seconds timeout{120};
+    int creationMask = -1; // the umask it runs with (POSIX); -1: the test's own
 };
 
 // kelvarn-cli (the program built with the tests) started in workDir; its

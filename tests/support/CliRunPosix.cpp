@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -57,6 +58,8 @@ void setLimit(int resource, std::uint64_t size)
     ::dup2(input, STDIN_FILENO);
     setLimit(RLIMIT_FSIZE, limits.fileSizeLimit);
     setLimit(RLIMIT_AS, limits.addressSpaceLimit);
+    if (limits.creationMask >= 0)
+        ::umask(mode_t(limits.creationMask));
     if (::chdir(workDir) == 0)
         ::execv(argv[0], argv);
     ::_exit(127);

@@ -71,14 +71,3 @@ inline std::map<std::string, std::string> filesBelow(const std::filesystem::path
     }
     return files;
 }
-
-// The lock file a job keeps (empty) in its work folder to keep other jobs out.
-inline const char *const kWorkFolderLockName = ".kelvarn.lock";
-
-// The files of a work folder as filesBelow gives them, the lock file left out.
-inline std::map<std::string, std::string> workFolderFiles(const std::filesystem::path &workFolder)
-{
-    std::map<std::string, std::string> files = filesBelow(workFolder);
-    files.erase(kWorkFolderLockName);
-    return files;
-}

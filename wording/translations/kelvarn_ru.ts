@@ -105,6 +105,14 @@
         <translation>%1: последовательность %2 называет кадр %3, он нигде не найден</translation>
     </message>
     <message>
+        <source>%1 differs in size from its source and was left as it is</source>
+        <translation>%1 отличается размером от исходного файла и оставлен как есть</translation>
+    </message>
+    <message>
+        <source>These files differ in size from their source and were left as they are:</source>
+        <translation>Эти файлы отличаются размером от исходных и оставлены как есть:</translation>
+    </message>
+    <message>
         <source>These model files could not be read and were skipped:</source>
         <translation>Эти модели не удалось прочитать, они пропущены:</translation>
     </message>
@@ -131,6 +139,10 @@
     <message>
         <source>%1 models read, %2 texture names; %3 files to copy (%4 bytes), %5 files already present, %6 texture names missing, %7 frames missing, %8 files failed</source>
         <translation>Моделей: %1, имён текстур: %2; к копированию файлов: %3 (%4 байт), уже было: %5, не найдено имён: %6, не найдено кадров: %7, не скопировано: %8</translation>
+    </message>
+    <message>
+        <source>; %1 files differ from their source</source>
+        <translation>; отличаются от исходных: %1</translation>
     </message>
     <message>
         <source>%1 unused files, %2 bytes</source>
@@ -199,6 +211,10 @@
     <message>
         <source>already present</source>
         <translation>уже была</translation>
+    </message>
+    <message>
+        <source>differs from its source</source>
+        <translation>отличается от исходной</translation>
     </message>
     <message>
         <source>original</source>

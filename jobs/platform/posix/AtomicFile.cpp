@@ -60,9 +60,12 @@ bool AtomicFile::write(std::string_view bytes, SystemError &error)
 bool AtomicFile::commit(SystemError &error)
 {
     const int fd = int(std::exchange(m_handle, -1));
+    // On disk before its name is: after a power cut the target is the old file or the new one, never empty.
+    const bool flushed = ::fdatasync(fd) == 0;
+    const SystemError flushError = SystemError::last();
     const bool closed = ::close(fd) == 0;
-    if (!closed || ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
-        error = SystemError::last();
+    if (!flushed || !closed || ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        error = flushed ? SystemError::last() : flushError;
         ::unlink(m_temporary.c_str());
         return false;
     }

@@ -104,12 +104,23 @@ int createTemporaryBeside(const std::filesystem::path &target, std::filesystem::
 
 } // namespace
 
+TargetState targetState(const std::filesystem::path &source, const std::filesystem::path &target)
+{
+    struct stat existing;
+    if (::lstat(target.c_str(), &existing) != 0)
+        return TargetState::Absent;
+    // Only regular files have sizes to compare; a source that cannot be looked at is for the copy to report.
+    struct stat original;
+    if (!S_ISREG(existing.st_mode) || ::stat(source.c_str(), &original) != 0)
+        return TargetState::Present;
+    return existing.st_size == original.st_size ? TargetState::Present : TargetState::DiffersFromSource;
+}
+
 CopyOutcome copyNewFile(const std::filesystem::path &sourcePath, const std::filesystem::path &target,
     std::stop_token stop, SystemError &error)
 {
-    struct stat info;
-    if (::lstat(target.c_str(), &info) == 0)
-        return CopyOutcome::AlreadyPresent;
+    if (const std::optional<CopyOutcome> existing = outcomeOnExisting(targetState(sourcePath, target)))
+        return *existing;
     std::optional<InputFile> source = InputFile::open(sourcePath, error);
     if (!source)
         return CopyOutcome::Failed;
@@ -119,7 +130,11 @@ CopyOutcome copyNewFile(const std::filesystem::path &sourcePath, const std::file
         error = SystemError::last();
         return CopyOutcome::Failed;
     }
-    const Filling filled = copyContents(int(source->handle()), to, source->size(), stop);
+    Filling filled = copyContents(int(source->handle()), to, source->size(), stop);
+    // On disk before its name is: a copy cut short by a power cut must not
+    // stand, empty, under the name that counts as already present.
+    if (filled == Filling::Done && ::fdatasync(to) != 0)
+        filled = Filling::Failed;
     const SystemError writeError = SystemError::last();
     const bool closed = ::close(to) == 0;
     const SystemError closeError = SystemError::last();

@@ -6,16 +6,13 @@
 #include <unistd.h>
 #include <utility>
 
-namespace {
-constexpr char kLockName[] = ".kelvarn.lock";
-}
-
 LockOutcome WorkFolderLock::take(
     const std::filesystem::path &folder, std::optional<WorkFolderLock> &lock, SystemError &error)
 {
-    const std::filesystem::path path = folder / kLockName;
-    // Read-only: a lock file left by another user locks as well.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    // The folder itself is locked, so no file is made or left behind, and
+    // whoever may list the folder (any user a shared folder admits) is kept
+    // out by the same lock whatever their umask.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         error = SystemError::last();
         return LockOutcome::Failed;

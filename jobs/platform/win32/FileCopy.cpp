@@ -51,12 +51,27 @@ constexpr std::size_t kBufferSize = std::size_t(1) << 20;
 
 } // namespace
 
+TargetState targetState(const std::filesystem::path &source, const std::filesystem::path &target)
+{
+    WIN32_FILE_ATTRIBUTE_DATA existing;
+    if (!::GetFileAttributesExW(longPath(target).c_str(), GetFileExInfoStandard, &existing))
+        return TargetState::Absent;
+    // Only files have sizes to compare; a source that cannot be looked at is for the copy to report.
+    WIN32_FILE_ATTRIBUTE_DATA original;
+    if ((existing.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+        || !::GetFileAttributesExW(longPath(source).c_str(), GetFileExInfoStandard, &original))
+        return TargetState::Present;
+    const bool sameSize
+        = existing.nFileSizeHigh == original.nFileSizeHigh && existing.nFileSizeLow == original.nFileSizeLow;
+    return sameSize ? TargetState::Present : TargetState::DiffersFromSource;
+}
+
 CopyOutcome copyNewFile(const std::filesystem::path &sourcePath, const std::filesystem::path &target,
     std::stop_token stop, SystemError &error)
 {
     const std::filesystem::path fullTarget = longPath(target);
-    if (nameTaken(fullTarget))
-        return CopyOutcome::AlreadyPresent;
+    if (const std::optional<CopyOutcome> existing = outcomeOnExisting(targetState(sourcePath, target)))
+        return *existing;
     std::optional<InputFile> source = InputFile::open(sourcePath, error);
     if (!source)
         return CopyOutcome::Failed;

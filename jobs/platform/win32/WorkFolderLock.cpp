@@ -7,8 +7,9 @@
 
 namespace {
 
-// The file whose first byte is locked while a job writes in the folder. It
-// stays there; the lock, not the file, keeps other jobs out.
+// The file whose first byte is locked while a job writes in the folder. Every
+// job opens it to be deleted when closed and shares it so: it goes with the
+// last handle, the lock of the job that holds it being the last of them.
 constexpr wchar_t kLockFileName[] = L".kelvarn.lock";
 constexpr std::intptr_t kNoHandle = -1;
 
@@ -18,7 +19,8 @@ LockOutcome WorkFolderLock::take(
     const std::filesystem::path &folder, std::optional<WorkFolderLock> &lock, SystemError &error)
 {
     UniqueHandle file(::CreateFileW(longPath(folder / kLockFileName).c_str(), GENERIC_READ | GENERIC_WRITE,
-        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr));
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+        FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
     if (!file.valid()) {
         error = SystemError::last();
         return LockOutcome::Failed;
