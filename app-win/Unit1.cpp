@@ -174,6 +174,13 @@ void TForm1::sizeWindow(UINT dpi, const RECT *suggested)
         RECT button = {};
         ::GetWindowRect(m_controls.Button1, &button);
         m_results->place({margin, m_formClient.cy, client.cx - margin, client.cy - margin}, button.bottom - button.top);
+        // The status as wide as the results, so that its lines (longer in English) wrap less and all show.
+        RECT status = {};
+        ::GetWindowRect(m_controls.Label1, &status);
+        ::MapWindowPoints(nullptr, m_window, reinterpret_cast<POINT *>(&status), 2);
+        ::SetWindowPos(m_controls.Label1, nullptr, 0, 0, client.cx - margin - status.left, status.bottom - status.top,
+            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ::InvalidateRect(m_controls.Label1, nullptr, TRUE); // a static control repaints only its new part
     }
     const SIZE size = windowSize(m_window, client, dpi);
     RECT now = {};

@@ -372,6 +372,15 @@ TEST_F(EnglishWindowTest, ShowsItsCaptionsDialogsMessagesAndResultsInEnglish)
     EXPECT_TRUE(status.ends_with(L"Could not open the folder textures; open it yourself. Could not open No_Textur.txt; "
                                  L"open it yourself."))
         << ::testing::PrintToString(status);
+    // Every line of the status shows: the text wrapped to the label's width takes no more than its height.
+    RECT label = {};
+    ::GetClientRect(form.Label1, &label);
+    RECT needed = label;
+    HDC dc = ::GetDC(form.Label1);
+    ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(form.Label1, WM_GETFONT, 0, 0)));
+    ::DrawTextW(dc, status.c_str(), static_cast<int>(status.size()), &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    ::ReleaseDC(form.Label1, dc);
+    EXPECT_LE(needed.bottom, label.bottom) << ::testing::PrintToString(status);
     const HWND list = m_window->results().list();
     EXPECT_EQ(cell(list, 0, 1), L"missing");
     if (const char *folder = std::getenv("KELVARN_SCREENSHOT_DIR")) {
