@@ -1,5 +1,7 @@
 #include "ResultsList.h"
 
+#include "ResultCells.h"
+
 #include "TextFilter.h"
 #include "WideText.h"
 
@@ -12,16 +14,6 @@ namespace {
 constexpr int kFilterId = 201;
 constexpr int kListId = 202;
 constexpr int kColumnWidth = 120; // at 96 DPI: the user widens what needs it
-
-std::wstring wide(const std::u16string &text)
-{
-    return std::wstring(text.begin(), text.end());
-}
-
-std::wstring number(std::uint64_t value)
-{
-    return std::to_wstring(value);
-}
 
 } // namespace
 
@@ -116,35 +108,16 @@ void ResultsList::refilter()
 
 std::wstring ResultsList::cellText(const Line &line, int column) const
 {
-    return m_showsTextures ? textureCell(line, column) : modelCell(line, column);
-}
-
-std::wstring ResultsList::textureCell(const Line &line, int column) const
-{
-    const TextureRow &top = m_results->textures()[line.row];
-    const TextureRow &texture = line.child == kNoChild ? top : top.frames[static_cast<std::size_t>(line.child)];
-    switch (TextureColumn(column)) {
-    case TextureColumn::Name:
-        return wide(texture.name);
-    case TextureColumn::State:
-        return wideText(m_wording.state(texture.state));
-    case TextureColumn::File:
-        return wide(texture.fileText);
-    case TextureColumn::Size:
-        return texture.size ? number(*texture.size) : std::wstring();
-    case TextureColumn::Models:
-        break;
+    if (m_showsTextures) {
+        const TextureRow &top = m_results->textures()[line.row];
+        if (line.child == kNoChild)
+            return wideText(textureCell(top, RowLevel::Top, TextureColumn(column), m_wording));
+        return wideText(textureCell(
+            top.frames[static_cast<std::size_t>(line.child)], RowLevel::Below, TextureColumn(column), m_wording));
     }
-    return line.child == kNoChild ? number(static_cast<std::uint64_t>(texture.models)) : std::wstring();
-}
-
-std::wstring ResultsList::modelCell(const Line &line, int column) const
-{
-    const ModelRow &model = m_results->models()[line.row];
-    if (line.child != kNoChild)
-        return ModelColumn(column) == ModelColumn::Path ? wide(model.names[static_cast<std::size_t>(line.child)])
-                                                        : std::wstring();
-    return ModelColumn(column) == ModelColumn::Path ? wide(model.path) : number(model.names.size());
+    const std::optional<std::size_t> name
+        = line.child == kNoChild ? std::nullopt : std::optional(static_cast<std::size_t>(line.child));
+    return wideText(modelCell(m_results->models()[line.row], name, ModelColumn(column)));
 }
 
 bool ResultsList::handleNotify(NMHDR &header)

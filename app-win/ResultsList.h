@@ -45,8 +45,6 @@ private:
     void addColumns(const std::vector<std::string> &titles);
     void refilter();
     std::wstring cellText(const Line &line, int column) const;
-    std::wstring textureCell(const Line &line, int column) const;
-    std::wstring modelCell(const Line &line, int column) const;
 
     const ResultsWording &m_wording;
     HWND m_filter = nullptr;

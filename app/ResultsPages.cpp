@@ -1,5 +1,7 @@
 #include "ResultsPages.h"
 
+#include "ResultCells.h"
+
 namespace {
 
 QString qText(const std::u16string &text)
@@ -46,20 +48,8 @@ const TextureRow &TextureItems::rowOf(int row, int child) const
 
 QString TextureItems::text(int row, int child, int column) const
 {
-    const TextureRow &texture = rowOf(row, child);
-    switch (TextureColumn(column)) {
-    case TextureColumn::Name:
-        return qText(texture.name);
-    case TextureColumn::State:
-        return qText(m_wording.state(texture.state));
-    case TextureColumn::File:
-        return qText(texture.fileText);
-    case TextureColumn::Size:
-        return texture.size ? QString::number(*texture.size) : QString();
-    case TextureColumn::Models:
-        break;
-    }
-    return child == kNoChild ? QString::number(texture.models) : QString();
+    const RowLevel level = child == kNoChild ? RowLevel::Top : RowLevel::Below;
+    return qText(textureCell(rowOf(row, child), level, TextureColumn(column), m_wording));
 }
 
 Qt::Alignment TextureItems::alignment(int column) const
@@ -119,10 +109,8 @@ int ModelItems::children(int row) const
 
 QString ModelItems::text(int row, int child, int column) const
 {
-    const ModelRow &model = m_results.models()[std::size_t(row)];
-    if (child != kNoChild)
-        return ModelColumn(column) == ModelColumn::Path ? qText(model.names[std::size_t(child)]) : QString();
-    return ModelColumn(column) == ModelColumn::Path ? qText(model.path) : QString::number(model.names.size());
+    const std::optional<std::size_t> name = child == kNoChild ? std::nullopt : std::optional(std::size_t(child));
+    return qText(modelCell(m_results.models()[std::size_t(row)], name, ModelColumn(column)));
 }
 
 Qt::Alignment ModelItems::alignment(int column) const
@@ -160,16 +148,7 @@ int ProblemItems::rows() const
 
 QString ProblemItems::text(int row, int, int column) const
 {
-    const ProblemRow &problem = m_results.problems()[std::size_t(row)];
-    switch (ProblemColumn(column)) {
-    case ProblemColumn::Kind:
-        return qText(m_wording.problemKind(problem.kind));
-    case ProblemColumn::Path:
-        return qText(problem.pathText);
-    case ProblemColumn::Reason:
-        break;
-    }
-    return qText(problem.reason);
+    return qText(problemCell(m_results.problems()[std::size_t(row)], ProblemColumn(column), m_wording));
 }
 
 bool ProblemItems::matches(int row, const TextFilter &filter) const
