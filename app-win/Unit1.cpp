@@ -18,10 +18,11 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"KelvarnWindow";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr SIZE kDesignedClient = {209, 186};
+constexpr SIZE kDesignedClient = {209, 206};
 constexpr int kListActionId = 101;
 constexpr int kCopyActionId = 102;
 constexpr int kBumpMapsId = 103;
+constexpr int kUpdateDifferingId = 104;
 constexpr UINT kMarqueeIntervalMs = 30;
 // The room the results take beside and below the form, at 96 DPI.
 constexpr SIZE kResultsClient = {640, 360};
@@ -125,7 +126,7 @@ TForm1::~TForm1()
 
 void TForm1::createControls(HINSTANCE instance)
 {
-    // Created in the tab order: OK, the two actions, the bump box.
+    // Created in the tab order: OK, the two actions, the option boxes.
     m_controls.ProgressBar1 = createChild(m_window, instance, PROGRESS_CLASSW, "", 0, 0);
     m_controls.Button1
         = createChild(m_window, instance, WC_BUTTONW, caption::kOk, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK);
@@ -136,11 +137,14 @@ void TForm1::createControls(HINSTANCE instance)
         = createChild(m_window, instance, WC_BUTTONW, caption::kCopyAction, BS_AUTORADIOBUTTON, kCopyActionId);
     m_controls.CheckBox1 = createChild(
         m_window, instance, WC_BUTTONW, caption::kBumpMaps, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kBumpMapsId);
+    m_controls.CheckBox2 = createChild(
+        m_window, instance, WC_BUTTONW, caption::kUpdateDiffering, BS_AUTOCHECKBOX | WS_TABSTOP, kUpdateDifferingId);
     m_controls.Label1 = createChild(m_window, instance, WC_STATICW, "", SS_LEFT | SS_NOPREFIX, 0);
     m_results = std::make_unique<ResultsList>(m_window, instance, m_resultsWording);
     resetProgress();
     setAction(kListJob);
-    ::EnableWindow(m_controls.CheckBox1, FALSE);
+    for (HWND option : {m_controls.CheckBox1, m_controls.CheckBox2})
+        ::EnableWindow(option, FALSE);
 }
 
 void TForm1::layOut(UINT dpi, const RECT *suggested)
@@ -154,7 +158,9 @@ void TForm1::layOut(UINT dpi, const RECT *suggested)
             {m_controls.ListAction, {16, 46, 194, 63}, CaptionRoom::CheckMark},
             {m_controls.CopyAction, {16, 66, 194, 83}, CaptionRoom::CheckMark},
             {m_controls.CheckBox1, {8, 99, 121, 116}, CaptionRoom::CheckMark},
-            {m_controls.Label1, {8, 127, 202, 181}, CaptionRoom::None}}); // four lines of status
+            {m_controls.Label1, {8, 127, 202, 181}, CaptionRoom::None}, // four lines of status
+            // The update box came last: below the status, so that every other control keeps its place.
+            {m_controls.CheckBox2, {8, 184, 202, 201}, CaptionRoom::CheckMark}});
     for (HWND control : {m_results->filterBox(), m_results->list()})
         ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     if (m_font)

@@ -22,11 +22,12 @@ struct FormControls {
     HWND RadioGroup1 = nullptr;
     HWND ListAction = nullptr; // "Вывести список текстур"
     HWND CopyAction = nullptr; // "Копировать текстуры"
-    HWND CheckBox1 = nullptr;
+    HWND CheckBox1 = nullptr; // the bump maps
+    HWND CheckBox2 = nullptr; // replacing copies that differ from their sources
     HWND Label1 = nullptr; // the status: what the job does, what it did
 };
 
-// The program's one window: the action choice, the bump-map option, a
+// The program's one window: the action choice, the copy's options, a
 // progress bar and the OK button that runs the chosen action on a thread of
 // its own. It maps the controls to the OK command and the jobs and back.
 class TForm1 : private OkCommandWindow {
@@ -47,7 +48,7 @@ public:
 
     // The OK command: checks, asks for the folders and starts the chosen job.
     void Button1Click();
-    // The action choice changed: the bump box follows it.
+    // The action choice changed: the copy's option boxes follow it.
     void RadioGroup1Click();
     // Enables or disables the controls a job locks; enabling follows the action.
     void setControlsEnabled(bool enabled);
@@ -74,6 +75,7 @@ private:
 
     // What the OK command asks of the window.
     BumpMaps bumpMaps() const override;
+    DifferingTargets differingTargets() const override;
     std::filesystem::path chooseFolder(const std::string &instruction) override;
     void showMessage(MessageKind kind, const std::string &caption, const std::string &text) override;
     bool openWithDesktop(const std::filesystem::path &path) override;

@@ -11,12 +11,15 @@ enum class TextureState {
     FramesMissing, // a sequence some of whose frames were found nowhere
     Copied,
     WouldCopy, // a dry run: the copy would copy it
+    Updated, // in the target before the job, differing from its source, and replaced
+    WouldUpdate, // a dry run: the copy would replace it
     Present, // in the target before the job
     Original, // in the list of original textures
 };
 
 inline constexpr std::array kTextureStates{TextureState::Missing, TextureState::Failed, TextureState::FramesMissing,
-    TextureState::Copied, TextureState::WouldCopy, TextureState::Present, TextureState::Original};
+    TextureState::Copied, TextureState::WouldCopy, TextureState::Updated, TextureState::WouldUpdate,
+    TextureState::Present, TextureState::Original};
 
 // Whether rows in this state come first, before the rest in name order.
 inline bool needsAttention(TextureState state)

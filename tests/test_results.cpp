@@ -3,6 +3,7 @@
 // the models that name a texture, their wording, and a job of 100 000 names.
 #include "CopyTextures.h"
 #include "JobResults.h"
+#include "ResultCells.h"
 #include "ListTextures.h"
 #include "ResultsWording.h"
 #include "RussianText.h"
@@ -79,11 +80,12 @@ protected:
         writeFile(s / "act/A2.dds", "a2");
     }
 
-    JobResults run(const JobKind &kind)
+    JobResults run(const JobKind &kind, DifferingTargets differing = DifferingTargets::Keep)
     {
         RecordingForm form;
         clltr job = folders.job(kind);
         job.Details = Detail::PerName;
+        job.Differing = differing;
         JobReport report = CopyTextures(form, job);
         EXPECT_TRUE(report.finished());
         return JobResults(job, std::move(report));
@@ -136,6 +138,43 @@ TEST_F(CopyResults, DryRunTellsWhatTheCopyWouldDo)
     EXPECT_EQ(results.count(TextureState::WouldCopy), 4);
     EXPECT_EQ(results.count(TextureState::Copied), 0);
     EXPECT_FALSE(std::filesystem::exists(folders.target / "act/a.dds"));
+}
+
+// A file in the target that differs from its source, replaced or to be.
+TEST_F(CopyResults, UpdatingTellsWhatItReplaces)
+{
+    const std::pair<const JobKind *, const char *> kinds[] = {{&kDryRunJob, "would update"}, {&kCopyJob, "updated"}};
+    for (const auto &[kind, state] : kinds) {
+        const JobResults results = run(*kind, DifferingTargets::Replace);
+        const std::vector<std::string> rows = describedRows(results);
+        EXPECT_NE(std::find(rows.begin(), rows.end(), std::string("act\\b ") + state + " 2 1"), rows.end())
+            << kind->name;
+        EXPECT_EQ(results.count(kind == &kCopyJob ? TextureState::Updated : TextureState::WouldUpdate), 1);
+    }
+    EXPECT_EQ(readFile(folders.target / "act/B.dds"), "bb");
+}
+
+// A sequence's row and its frame's, in every column: the frame tells no count of models.
+TEST_F(CopyResults, CellsGiveEachColumnsText)
+{
+    const JobResults results = run(kCopyJob);
+    const ResultsWording wording;
+    const TextureRow &fire = results.textures()[1];
+    ASSERT_EQ(utf8(fire.name), "fx\\fire");
+    std::vector<std::string> top;
+    std::vector<std::string> frame;
+    for (const TextureColumn column :
+        {TextureColumn::Name, TextureColumn::State, TextureColumn::File, TextureColumn::Size, TextureColumn::Models}) {
+        top.push_back(textureCell(fire, RowLevel::Top, column, wording));
+        frame.push_back(textureCell(fire.frames[1], RowLevel::Below, column, wording));
+    }
+    EXPECT_EQ(top, (std::vector<std::string>{"fx\\fire", "frames missing", utf8(fire.fileText), "25", "1"}));
+    EXPECT_EQ(frame, (std::vector<std::string>{"fx\\fire02", "missing", "", "", ""}));
+    const ModelRow &model = results.models()[0];
+    EXPECT_EQ(modelCell(model, std::nullopt, ModelColumn::Names), "4");
+    EXPECT_EQ(modelCell(model, 1, ModelColumn::Path), "missing\\x");
+    EXPECT_EQ(modelCell(model, 1, ModelColumn::Names), "");
+    EXPECT_EQ(problemCell(results.problems()[0], ProblemColumn::Kind, wording), "not copied");
 }
 
 TEST_F(CopyResults, ModelsNamingATextureAreFoundByItsName)

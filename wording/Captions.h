@@ -12,6 +12,7 @@ inline constexpr char kActions[] = "Выбор действия";
 inline constexpr char kListAction[] = "Вывести список текстур";
 inline constexpr char kCopyAction[] = "Копировать текстуры";
 inline constexpr char kBumpMaps[] = "Учитывать бампы";
+inline constexpr char kUpdateDiffering[] = "Обновлять изменённые";
 inline constexpr char kOk[] = "OK";
 
 } // namespace caption

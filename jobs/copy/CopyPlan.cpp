@@ -1,12 +1,14 @@
 #include "copy/CopyPlan.h"
 
+#include "platform/FileCopy.h"
 #include "platform/InputFile.h"
 
 #include <algorithm>
 
-CopyPlan::CopyPlan(std::filesystem::path sourceDir, std::filesystem::path targetDir)
+CopyPlan::CopyPlan(std::filesystem::path sourceDir, std::filesystem::path targetDir, DifferingTargets differing)
     : m_sourceDir(std::move(sourceDir))
     , m_targetDir(std::move(targetDir))
+    , m_differing(differing)
 {
 }
 
@@ -14,16 +16,28 @@ void CopyPlan::add(const std::filesystem::path &relative)
 {
     // The same tests, in the same order, as the copy itself makes.
     std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(m_targetDir / relative, error))) {
-        m_files.push_back({{relative, 0}, PlannedFile::State::Present});
-        return;
+    const bool present = std::filesystem::exists(std::filesystem::symlink_status(m_targetDir / relative, error));
+    SystemError failure;
+    if (present && m_differing == DifferingTargets::Keep)
+        return m_files.push_back({{relative, 0}, PlannedFile::State::Present});
+    if (present) {
+        const std::optional<bool> differs = targetDiffers(m_sourceDir / relative, m_targetDir / relative, failure);
+        if (!differs)
+            return fails(relative, failure);
+        if (!*differs)
+            return m_files.push_back({{relative, 0}, PlannedFile::State::Present});
     }
-    SystemError openError;
-    const std::optional<InputFile> source = InputFile::open(m_sourceDir / relative, openError);
-    m_files.push_back({{relative, source ? source->size() : 0},
-        source ? PlannedFile::State::ToCopy : PlannedFile::State::Unreadable});
+    const std::optional<InputFile> source = InputFile::open(m_sourceDir / relative, failure);
     if (!source)
-        m_failures.push_back({Problem::Kind::FailedCopy, m_sourceDir / relative, openError.reason});
+        return fails(relative, failure);
+    m_files.push_back(
+        {{relative, source->size()}, present ? PlannedFile::State::ToUpdate : PlannedFile::State::ToCopy});
+}
+
+void CopyPlan::fails(const std::filesystem::path &relative, const SystemError &failure)
+{
+    m_files.push_back({{relative, 0}, PlannedFile::State::Unreadable});
+    m_failures.push_back({Problem::Kind::FailedCopy, m_sourceDir / relative, failure.reason});
 }
 
 std::vector<PlannedFile> CopyPlan::files() const

@@ -47,12 +47,19 @@ json planJson(const JobReport &report, const CodePage &codePage)
     json plan = json::array();
     for (const PlannedFile &file : report.plan) {
         const char *state = file.state == PlannedFile::State::ToCopy ? "copy"
+            : file.state == PlannedFile::State::ToUpdate             ? "update"
             : file.state == PlannedFile::State::Present              ? "present"
                                                                      : "unreadable";
         plan.push_back(
             {{"path", relativeJsonText(file.file.relative, codePage)}, {"size", file.file.size}, {"state", state}});
     }
     return plan;
+}
+
+// The files updated, after the other counts, when the job replaces differing files.
+std::string updatedCount(const Wording &wording, const JobReport &report, const char *english)
+{
+    return report.updatedFiles ? wording.text(english, {std::to_string(*report.updatedFiles)}) : std::string();
 }
 
 } // namespace
@@ -62,9 +69,10 @@ std::string copyCounts(const Wording &wording, const JobReport &report)
     const auto number = [](auto value) { return std::to_string(value); };
     return wording.text("%1 models read, %2 texture names; %3 files copied, %4 files already present, %5 texture "
                         "names missing, %6 frames missing, %7 files failed",
-        {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
-            number(report.presentFiles), number(report.missingNames), number(report.missingFrameNames),
-            number(report.failedFiles)});
+               {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
+                   number(report.presentFiles), number(report.missingNames), number(report.missingFrameNames),
+                   number(report.failedFiles)})
+        + updatedCount(wording, report, ", %1 files updated");
 }
 
 std::string dryRunCounts(const Wording &wording, const JobReport &report)
@@ -72,9 +80,10 @@ std::string dryRunCounts(const Wording &wording, const JobReport &report)
     const auto number = [](auto value) { return std::to_string(value); };
     return wording.text("%1 models read, %2 texture names; %3 files to copy (%4 bytes), %5 files already present, "
                         "%6 texture names missing, %7 frames missing, %8 files failed",
-        {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
-            number(report.bytesToCopy), number(report.presentFiles), number(report.missingNames),
-            number(report.missingFrameNames), number(report.failedFiles)});
+               {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
+                   number(report.bytesToCopy), number(report.presentFiles), number(report.missingNames),
+                   number(report.missingFrameNames), number(report.failedFiles)})
+        + updatedCount(wording, report, ", %1 files to update");
 }
 
 json copySections(const JobReport &report, const CodePage &codePage)
@@ -91,9 +100,12 @@ json dryRunSections(const JobReport &report, const CodePage &codePage)
 
 json copyFigures(const JobReport &report)
 {
-    return {{"filesCopied", report.copiedFiles}, {"filesPresent", report.presentFiles},
+    json figures = {{"filesCopied", report.copiedFiles}, {"filesPresent", report.presentFiles},
         {"namesMissing", report.missingNames}, {"framesMissing", report.missingFrameNames},
         {"filesFailed", report.failedFiles}};
+    if (report.updatedFiles)
+        figures["filesUpdated"] = *report.updatedFiles;
+    return figures;
 }
 
 json dryRunFigures(const JobReport &report)

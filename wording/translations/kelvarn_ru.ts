@@ -133,6 +133,14 @@
         <translation>Моделей: %1, имён текстур: %2; к копированию файлов: %3 (%4 байт), уже было: %5, не найдено имён: %6, не найдено кадров: %7, не скопировано: %8</translation>
     </message>
     <message>
+        <source>, %1 files updated</source>
+        <translation>, обновлено: %1</translation>
+    </message>
+    <message>
+        <source>, %1 files to update</source>
+        <translation>, к обновлению: %1</translation>
+    </message>
+    <message>
         <source>%1 unused files, %2 bytes</source>
         <translation>Неиспользуемых файлов: %1, %2 байт</translation>
     </message>
@@ -195,6 +203,14 @@
     <message>
         <source>would copy</source>
         <translation>будет скопирована</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>обновлена</translation>
+    </message>
+    <message>
+        <source>would update</source>
+        <translation>будет обновлена</translation>
     </message>
     <message>
         <source>already present</source>
