@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -27,6 +28,7 @@ constexpr UINT kMarqueeIntervalMs = 30;
 // The room the results take beside and below the form, at 96 DPI.
 constexpr SIZE kResultsClient = {640, 360};
 constexpr int kResultsMargin = 8;
+constexpr int kStatusTipWidth = 600; // pixels: a longer tip wraps
 
 void registerWindowClass(HINSTANCE instance, WNDPROC procedure)
 {
@@ -139,12 +141,29 @@ void TForm1::createControls(HINSTANCE instance)
         m_window, instance, WC_BUTTONW, caption::kBumpMaps, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kBumpMapsId);
     m_controls.CheckBox2 = createChild(
         m_window, instance, WC_BUTTONW, caption::kUpdateDiffering, BS_AUTOCHECKBOX | WS_TABSTOP, kUpdateDifferingId);
-    m_controls.Label1 = createChild(m_window, instance, WC_STATICW, "", SS_LEFT | SS_NOPREFIX, 0);
-    m_results = std::make_unique<ResultsList>(m_window, instance, m_resultsWording);
+    m_controls.Label1 = createChild(m_window, instance, WC_STATICW, "", SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0);
+    createStatusTip(instance);
+    m_results = std::make_unique<ResultsList>(
+        m_window, instance, m_resultsWording, [this](const std::filesystem::path &folder) { openWithDesktop(folder); });
     resetProgress();
     setAction(kListJob);
     for (HWND option : {m_controls.CheckBox1, m_controls.CheckBox2})
         ::EnableWindow(option, FALSE);
+}
+
+// The status's tool tip: the whole of it, its path uncut.
+void TForm1::createStatusTip(HINSTANCE instance)
+{
+    m_statusTip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_window, nullptr, instance, nullptr);
+    TTTOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = m_window;
+    tool.uId = reinterpret_cast<UINT_PTR>(m_controls.Label1);
+    tool.lpszText = const_cast<wchar_t *>(L"");
+    ::SendMessageW(m_statusTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    ::SendMessageW(m_statusTip, TTM_SETMAXTIPWIDTH, 0, kStatusTipWidth); // long paths wrap
 }
 
 void TForm1::layOut(UINT dpi, const RECT *suggested)
@@ -161,8 +180,7 @@ void TForm1::layOut(UINT dpi, const RECT *suggested)
             {m_controls.Label1, {8, 127, 202, 181}, CaptionRoom::None}, // four lines of status
             // The update box came last: below the status, so that every other control keeps its place.
             {m_controls.CheckBox2, {8, 184, 202, 201}, CaptionRoom::CheckMark}});
-    for (HWND control : {m_results->filterBox(), m_results->list()})
-        ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    m_results->setFont(font);
     if (m_font)
         ::DeleteObject(m_font);
     m_font = font;
@@ -221,6 +239,12 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_NOTIFY:
         if (m_results && m_results->handleNotify(*reinterpret_cast<NMHDR *>(lParam)))
+            return 0;
+        return ::DefWindowProcW(m_window, message, wParam, lParam);
+    case WM_CONTEXTMENU:
+        if (m_results
+            && m_results->handleContextMenu(reinterpret_cast<HWND>(wParam),
+                {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}))
             return 0;
         return ::DefWindowProcW(m_window, message, wParam, lParam);
     case WM_DPICHANGED:
@@ -321,4 +345,25 @@ void TForm1::showStatus(const std::string &text, const std::filesystem::path &pa
     if (!remark.empty())
         lines += L"\n" + wideText(remark);
     ::SetWindowTextW(m_controls.Label1, lines.c_str());
+    std::wstring whole = wideText(text);
+    for (const std::wstring &part : {path.native(), wideText(remark)})
+        whole += part.empty() ? L"" : L" " + part;
+    TTTOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = m_window;
+    tool.uId = reinterpret_cast<UINT_PTR>(m_controls.Label1);
+    tool.lpszText = whole.data();
+    ::SendMessageW(m_statusTip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+std::wstring TForm1::statusTip() const
+{
+    wchar_t text[2048] = {};
+    TTTOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = m_window;
+    tool.uId = reinterpret_cast<UINT_PTR>(m_controls.Label1);
+    tool.lpszText = text;
+    ::SendMessageW(m_statusTip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    return text;
 }

@@ -58,6 +58,10 @@ public:
     // Shows what a finished job found below the form, the window grown to hold it.
     void showResults(const clltr &job, const JobReport &report) override;
     ResultsList &results() { return *m_results; }
+    // The status's tool tip: the whole status, its path uncut.
+    std::wstring statusTip() const;
+    // Ctrl+F, wherever the focus is: to the results' filter. True when message was that key.
+    bool handleShortcut(const MSG &message);
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -65,6 +69,7 @@ private:
     bool handleJobMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void handleCommand(WPARAM wParam);
     void createControls(HINSTANCE instance);
+    void createStatusTip(HINSTANCE instance);
     void layOut(UINT dpi, const RECT *suggested);
     // The window's size for the form, with the results below it when they are shown.
     void sizeWindow(UINT dpi, const RECT *suggested);
@@ -88,6 +93,7 @@ private:
     HWND m_window = nullptr;
     FormControls m_controls;
     HFONT m_font = nullptr;
+    HWND m_statusTip = nullptr; // the tool tip of the status
     SIZE m_formClient = {}; // the form's client area as placed, without the results
     std::unique_ptr<ResultsList> m_results;
     bool m_resultsShown = false;

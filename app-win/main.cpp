@@ -10,12 +10,13 @@
 
 namespace {
 
-// Keyboard navigation (Tab, arrows, Enter for OK) as in a dialog.
-int runMessageLoop(HWND window)
+// Keyboard navigation (Tab, arrows, Enter for OK) as in a dialog, and the window's shortcuts.
+int runMessageLoop(TForm1 &form)
 {
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (::IsWindow(window) && ::IsDialogMessageW(window, &message))
+        HWND window = form.handle();
+        if (::IsWindow(window) && (form.handleShortcut(message) || ::IsDialogMessageW(window, &message)))
             continue;
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);
@@ -53,7 +54,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     {
         TForm1 window(instance, FormServices::desktop(), workFolder());
         ::ShowWindow(window.handle(), showCommand);
-        status = runMessageLoop(window.handle());
+        status = runMessageLoop(window);
     }
     if (SUCCEEDED(com))
         ::CoUninitialize();

@@ -82,8 +82,7 @@ bool TextureItems::rowBefore(int a, int b, int column) const
 std::filesystem::path TextureItems::folder(const QModelIndex &index) const
 {
     const auto [row, child] = rowAndChild(index);
-    const TextureRow &texture = rowOf(row, child);
-    return texture.file.empty() ? std::filesystem::path() : m_results.fileOf(texture).parent_path();
+    return folderOf(m_results, rowOf(row, child));
 }
 
 std::u16string TextureItems::texture(const QModelIndex &index) const
@@ -125,7 +124,7 @@ bool ModelItems::matches(int row, const TextFilter &filter) const
 
 std::filesystem::path ModelItems::folder(const QModelIndex &index) const
 {
-    return m_results.fileOf(m_results.models()[std::size_t(rowAndChild(index).first)]).parent_path();
+    return folderOf(m_results, m_results.models()[std::size_t(rowAndChild(index).first)]);
 }
 
 std::u16string ModelItems::texture(const QModelIndex &index) const
@@ -163,6 +162,5 @@ QString ProblemItems::name(const QModelIndex &index) const
 
 std::filesystem::path ProblemItems::folder(const QModelIndex &index) const
 {
-    const ProblemRow &problem = m_results.problems()[std::size_t(index.row())];
-    return problem.kind == Problem::Kind::UnlistableFolder ? problem.path : problem.path.parent_path();
+    return folderOf(m_results.problems()[std::size_t(index.row())]);
 }

@@ -39,3 +39,18 @@ std::string problemCell(const ProblemRow &problem, ProblemColumn column, const R
     }
     return toUtf8(problem.reason);
 }
+
+std::filesystem::path folderOf(const JobResults &results, const TextureRow &texture)
+{
+    return texture.file.empty() ? std::filesystem::path() : results.fileOf(texture).parent_path();
+}
+
+std::filesystem::path folderOf(const JobResults &results, const ModelRow &model)
+{
+    return results.fileOf(model).parent_path();
+}
+
+std::filesystem::path folderOf(const ProblemRow &problem)
+{
+    return problem.kind == Problem::Kind::UnlistableFolder ? problem.path : problem.path.parent_path();
+}

@@ -4,6 +4,7 @@
 #include "CopyTextures.h"
 #include "JobResults.h"
 #include "ResultCells.h"
+#include "ResultLines.h"
 #include "ListTextures.h"
 #include "ResultsWording.h"
 #include "RussianText.h"
@@ -175,6 +176,41 @@ TEST_F(CopyResults, CellsGiveEachColumnsText)
     EXPECT_EQ(modelCell(model, 1, ModelColumn::Path), "missing\\x");
     EXPECT_EQ(modelCell(model, 1, ModelColumn::Names), "");
     EXPECT_EQ(problemCell(results.problems()[0], ProblemColumn::Kind, wording), "not copied");
+}
+
+// A flat list's lines (the Windows window's): rows with their frames or
+// names below them, narrowed, sorted either way, and what a line gives.
+TEST_F(CopyResults, LinesAreNarrowedSortedAndNameTheirFilesAndTextures)
+{
+    const JobResults results = run(kCopyJob);
+    const ResultsWording wording;
+    ResultLines lines(results, ResultsPage::Textures);
+    const auto firstColumn = [&lines, &wording] {
+        std::vector<std::string> cells;
+        for (const ResultLine &line : lines.lines())
+            cells.push_back(lines.cell(line, 0, wording));
+        return cells;
+    };
+    lines.narrow(TextFilter(u"FIRE"), std::nullopt);
+    EXPECT_EQ(firstColumn(), (std::vector<std::string>{"fx\\fire", "fx\\fire01", "fx\\fire02"}));
+    lines.narrow(TextFilter(), TextureState::Copied);
+    EXPECT_EQ(firstColumn(), (std::vector<std::string>{"act\\a", "Act\\A2", "fx\\smoke", "fx\\smoke01"}));
+    lines.sortBy(int(TextureColumn::Size), SortOrder::Descending, wording);
+    EXPECT_EQ(firstColumn(), (std::vector<std::string>{"fx\\smoke", "fx\\smoke01", "act\\a", "Act\\A2"}));
+    const ResultLine &frame = lines.lines()[1];
+    EXPECT_EQ(utf8(lines.name(frame)), "fx\\smoke01");
+    EXPECT_EQ(utf8(lines.texture(frame)), "fx\\smoke"); // a frame asks for its sequence's models
+    EXPECT_EQ(lines.folder(frame), folders.source / "fx");
+
+    ResultLines models(results, ResultsPage::Models);
+    models.sortBy(int(ModelColumn::Names), SortOrder::Descending, wording);
+    ASSERT_EQ(models.lines().size(), 3u + 4 + 4 + 2);
+    EXPECT_EQ(models.cell(models.lines()[0], 1, wording), "4");
+    EXPECT_EQ(utf8(models.texture(models.lines()[0])), ""); // a model names no one texture
+    EXPECT_EQ(utf8(models.texture(models.lines()[1])), "act\\a");
+    const ResultLines problems(results, ResultsPage::Problems);
+    ASSERT_EQ(problems.lines().size(), 1u);
+    EXPECT_EQ(problems.folder(problems.lines()[0]), folders.source / "bad");
 }
 
 TEST_F(CopyResults, ModelsNamingATextureAreFoundByItsName)

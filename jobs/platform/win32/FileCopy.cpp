@@ -124,7 +124,15 @@ CopyOutcome replaceDifferingFile(const std::filesystem::path &sourcePath, const 
         return CopyOutcome::Failed;
     if (!*differs)
         return CopyOutcome::AlreadyPresent;
-    // The move refuses a read-only target itself (access denied).
+    WIN32_FILE_ATTRIBUTE_DATA existing;
+    if (!attributesOf(target, existing, error))
+        return CopyOutcome::Failed;
+    // Said here, not left to the move: Wine's replaces a read-only file.
+    if (existing.dwFileAttributes & FILE_ATTRIBUTE_READONLY) {
+        ::SetLastError(ERROR_ACCESS_DENIED);
+        error = SystemError::last();
+        return CopyOutcome::Failed;
+    }
     const CopyOutcome outcome
         = copyThroughTemporary(sourcePath, longPath(target), MOVEFILE_REPLACE_EXISTING, stop, error);
     return outcome == CopyOutcome::Copied ? CopyOutcome::Updated : outcome;
