@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times both jobs against the cost of just reading (and copying) the same
 # bytes, on one synthetic tree, alternating the commands, and prints the
-# medians, the ratios, the peak memory and the throughput.
+# medians, the ratios, the peak memory and the throughput; last, the window's
+# results view on a 100,000-name copy.
 #   bench/run.sh BUILD_DIR
 # BENCH_SCALE (default 1: 4,000 models, ~0.8 GB of models and textures each),
 # BENCH_RUNS (default 5), BENCH_DIR (default /tmp/kelvarn-bench-SCALE).
@@ -109,3 +110,6 @@ awk -v gib="$huge_gib" -v s="$huge_seconds" -v c="$huge_cat_seconds" -v kb="$(ca
   printf "  list with a %d GiB model    %7.3f s  %7.0f MB/s                  peak %6.1f MB\n", gib, s, gib * 1073.741824 / s, kb / 1024
 }'
 rm -rf "$huge"
+
+# The window's results view: from a 100,000-name copy's end to its rows on screen.
+QT_QPA_PLATFORM=offscreen "$build/bench/results-view"
