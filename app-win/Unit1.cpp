@@ -83,6 +83,13 @@ void showBarBusy(HWND bar)
     ::SendMessageW(bar, PBM_SETMARQUEE, TRUE, kMarqueeIntervalMs);
 }
 
+std::wstring windowText(HWND control)
+{
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 // path cut in the middle with an ellipsis so that it fits one line of label.
 std::wstring pathFitting(HWND label, const std::filesystem::path &path)
 {
@@ -185,7 +192,41 @@ void TForm1::layOut(UINT dpi, const RECT *suggested)
         ::DeleteObject(m_font);
     m_font = font;
     m_formClient = client;
+    m_statusLeast = placeOf(m_controls.Label1).bottom - placeOf(m_controls.Label1).top;
     sizeWindow(dpi, suggested);
+    fitStatus();
+}
+
+RECT TForm1::placeOf(HWND control) const
+{
+    RECT place = {};
+    ::GetWindowRect(control, &place);
+    ::MapWindowPoints(nullptr, m_window, reinterpret_cast<POINT *>(&place), 2);
+    return place;
+}
+
+// The status as tall as its text (never less than as placed), the update box
+// and the results moved down with it, the window grown where it stands.
+void TForm1::fitStatus()
+{
+    const RECT status = placeOf(m_controls.Label1);
+    const std::wstring shown = windowText(m_controls.Label1);
+    RECT needed = {0, 0, status.right - status.left, 0};
+    HDC dc = ::GetDC(m_controls.Label1);
+    ::SelectObject(dc, m_font);
+    ::DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    ::ReleaseDC(m_controls.Label1, dc);
+    const int growth = std::max<int>(needed.bottom, m_statusLeast) - (status.bottom - status.top);
+    if (growth == 0)
+        return;
+    ::MoveWindow(m_controls.Label1, status.left, status.top, status.right - status.left,
+        status.bottom - status.top + growth, TRUE);
+    const RECT box = placeOf(m_controls.CheckBox2);
+    ::MoveWindow(m_controls.CheckBox2, box.left, box.top + growth, box.right - box.left, box.bottom - box.top, TRUE);
+    m_formClient.cy += growth;
+    RECT now = {};
+    ::GetWindowRect(m_window, &now);
+    sizeWindow(::GetDpiForWindow(m_window), &now);
 }
 
 void TForm1::sizeWindow(UINT dpi, const RECT *suggested)
@@ -345,6 +386,7 @@ void TForm1::showStatus(const std::string &text, const std::filesystem::path &pa
     if (!remark.empty())
         lines += L"\n" + wideText(remark);
     ::SetWindowTextW(m_controls.Label1, lines.c_str());
+    fitStatus();
     std::wstring whole = wideText(text);
     for (const std::wstring &part : {path.native(), wideText(remark)})
         whole += part.empty() ? L"" : L" " + part;

@@ -70,6 +70,9 @@ private:
     void handleCommand(WPARAM wParam);
     void createControls(HINSTANCE instance);
     void createStatusTip(HINSTANCE instance);
+    // A control's place in the window's client area.
+    RECT placeOf(HWND control) const;
+    void fitStatus();
     void layOut(UINT dpi, const RECT *suggested);
     // The window's size for the form, with the results below it when they are shown.
     void sizeWindow(UINT dpi, const RECT *suggested);
@@ -94,7 +97,8 @@ private:
     FormControls m_controls;
     HFONT m_font = nullptr;
     HWND m_statusTip = nullptr; // the tool tip of the status
-    SIZE m_formClient = {}; // the form's client area as placed, without the results
+    SIZE m_formClient = {}; // the form's client area as placed (its status grown), without the results
+    int m_statusLeast = 0; // the status's height as placed: its least
     std::unique_ptr<ResultsList> m_results;
     bool m_resultsShown = false;
     std::shared_ptr<JobChannel> m_channel;

@@ -93,6 +93,21 @@ void chooseState(HWND window, HWND states, int item)
         window, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(states), CBN_SELCHANGE), reinterpret_cast<LPARAM>(states));
 }
 
+// Whether a static control is tall enough for the whole of its text, wrapped.
+bool showsWhole(HWND label)
+{
+    std::wstring shown(static_cast<std::size_t>(::GetWindowTextLengthW(label)) + 1, L'\0');
+    shown.resize(static_cast<std::size_t>(::GetWindowTextW(label, shown.data(), static_cast<int>(shown.size()))));
+    RECT room = {};
+    ::GetClientRect(label, &room);
+    RECT needed = {0, 0, room.right, 0};
+    HDC dc = ::GetDC(label);
+    ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+    ::DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    ::ReleaseDC(label, dc);
+    return needed.bottom <= room.bottom;
+}
+
 void command(HWND window, int id)
 {
     ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
@@ -299,6 +314,11 @@ TEST_F(WindowTest, UpdateBoxReplacesAChangedCopy)
     EXPECT_TRUE(m_messages.empty());
     EXPECT_TRUE(checked(form.CheckBox2));
     EXPECT_EQ(contents(changed), contents(kExamples / "textures" / "act" / "act_bandit_head.dds"));
+    // The copy's status is longer than the room placed for it: it grows, the box moves below it.
+    EXPECT_TRUE(showsWhole(form.Label1)) << ::testing::PrintToString(text(form.Label1));
+    ::GetWindowRect(form.Label1, &status);
+    ::GetWindowRect(form.CheckBox2, &box);
+    EXPECT_GE(box.top, status.bottom);
 }
 
 TEST_F(WindowTest, CopyJobShowsItsNamesBelowTheFormMissingFirstAndTheFilterNarrowsThem)
