@@ -9,34 +9,54 @@
 
 namespace {
 
+constexpr int kPagesId = 200;
 constexpr int kFilterId = 201;
 constexpr int kListId = 202;
+constexpr int kStatesId = 203;
+constexpr int kUsersId = 204;
 constexpr int kColumnWidth = 120; // at 96 DPI: the user widens what needs it
+constexpr int kUserLines = 4; // the models naming the selected texture
+
+HWND createControl(HWND parent, HINSTANCE instance, DWORD exStyle, const wchar_t *windowClass, DWORD style, int id)
+{
+    return ::CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | style, 0, 0, 0, 0, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+}
 
 std::wstring wide(const std::u16string &text)
 {
     return std::wstring(text.begin(), text.end());
 }
 
-std::wstring number(std::uint64_t value)
-{
-    return std::to_wstring(value);
-}
-
 } // namespace
 
-ResultsList::ResultsList(HWND parent, HINSTANCE instance, const ResultsWording &wording)
+ResultsList::ResultsList(HWND parent, HINSTANCE instance, const ResultsWording &wording, OpenFolder openFolder)
     : m_wording(wording)
+    , m_openFolder(std::move(openFolder))
 {
-    const INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES};
+    const INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES};
     ::InitCommonControlsEx(&controls);
-    m_filter = ::CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0,
-        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFilterId)), instance, nullptr);
-    ::SendMessageW(m_filter, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(wideText(wording.filterHint()).c_str()));
-    m_list = ::CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
-        WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 0, 0, 0, 0, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId)), instance, nullptr);
+    m_pages = createControl(parent, instance, 0, WC_TABCONTROLW, WS_TABSTOP, kPagesId);
+    createFilters(parent, instance);
+    m_list = createControl(parent, instance, WS_EX_CLIENTEDGE, WC_LISTVIEWW,
+        WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, kListId);
     ListView_SetExtendedListViewStyle(m_list, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+    m_usersTitle = createControl(parent, instance, 0, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 0);
+    m_users = createControl(
+        parent, instance, WS_EX_CLIENTEDGE, WC_LISTBOXW, WS_TABSTOP | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, kUsersId);
+}
+
+void ResultsList::createFilters(HWND parent, HINSTANCE instance)
+{
+    m_filter = createControl(parent, instance, WS_EX_CLIENTEDGE, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, kFilterId);
+    ::SendMessageW(m_filter, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(wideText(m_wording.filterHint()).c_str()));
+    m_states = createControl(parent, instance, 0, WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kStatesId);
+}
+
+void ResultsList::setFont(HFONT font)
+{
+    for (HWND control : {m_pages, m_filter, m_states, m_list, m_usersTitle, m_users})
+        ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 void ResultsList::clear()
@@ -44,8 +64,13 @@ void ResultsList::clear()
     ListView_SetItemCountEx(m_list, 0, 0);
     while (ListView_DeleteColumn(m_list, 0))
         ;
-    m_lines.clear();
+    m_lines.reset();
     m_results.reset();
+    m_pageList.clear();
+    TabCtrl_DeleteAllItems(m_pages);
+    ::SendMessageW(m_states, CB_RESETCONTENT, 0, 0);
+    ::SendMessageW(m_users, LB_RESETCONTENT, 0, 0);
+    ::SetWindowTextW(m_usersTitle, L"");
     ::SetWindowTextW(m_filter, L"");
 }
 
@@ -53,20 +78,63 @@ void ResultsList::show(const clltr &job, const JobReport &report)
 {
     clear();
     m_results = std::make_unique<JobResults>(job, report);
-    m_showsTextures = m_results->resolvesNames();
-    if (m_showsTextures)
-        addColumns({m_wording.column(TextureColumn::Name), m_wording.column(TextureColumn::State),
-            m_wording.column(TextureColumn::File), m_wording.column(TextureColumn::Size),
-            m_wording.column(TextureColumn::Models)});
-    else
-        addColumns({m_wording.column(ModelColumn::Path), m_wording.column(ModelColumn::Names)});
-    refilter();
-    for (HWND control : {m_filter, m_list})
+    if (m_results->resolvesNames())
+        m_pageList.push_back(ResultsPage::Textures);
+    m_pageList.insert(m_pageList.end(), {ResultsPage::Models, ResultsPage::Problems});
+    const std::size_t rows[] = {m_results->textures().size(), m_results->models().size(), m_results->problems().size()};
+    for (std::size_t tab = 0; tab < m_pageList.size(); ++tab) {
+        std::wstring title = wideText(m_wording.page(m_pageList[tab], rows[std::size_t(m_pageList[tab])]));
+        TCITEMW item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = title.data();
+        TabCtrl_InsertItem(m_pages, static_cast<int>(tab), &item);
+    }
+    fillStates();
+    showPage(m_pageList.front());
+    for (HWND control : {m_pages, m_filter, m_list, m_usersTitle, m_users})
         ::ShowWindow(control, SW_SHOW);
 }
 
-void ResultsList::addColumns(const std::vector<std::string> &titles)
+// Every state, then each state some name is in, with its count.
+void ResultsList::fillStates()
 {
+    int all = 0;
+    for (const TextureState state : kTextureStates)
+        all += m_results->count(state);
+    ::SendMessageW(m_states, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideText(m_wording.allStates(all)).c_str()));
+    ::SendMessageW(m_states, CB_SETITEMDATA, 0, -1);
+    for (const TextureState state : kTextureStates) {
+        if (m_results->count(state) == 0)
+            continue;
+        const std::wstring text = wideText(m_wording.stateCount(state, m_results->count(state)));
+        const LRESULT at = ::SendMessageW(m_states, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        ::SendMessageW(m_states, CB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(state));
+    }
+    ::SendMessageW(m_states, CB_SETCURSEL, 0, 0);
+}
+
+ResultsPage ResultsList::pageAt(int tab) const
+{
+    return m_pageList.at(static_cast<std::size_t>(std::max(tab, 0)));
+}
+
+void ResultsList::showPage(ResultsPage page)
+{
+    const auto tab = std::find(m_pageList.begin(), m_pageList.end(), page);
+    if (!m_results || tab == m_pageList.end())
+        return;
+    TabCtrl_SetCurSel(m_pages, static_cast<int>(tab - m_pageList.begin()));
+    m_lines = std::make_unique<ResultLines>(*m_results, page);
+    m_sortColumn = -1;
+    setColumns(columnTitles(page, m_wording));
+    ::ShowWindow(m_states, page == ResultsPage::Textures ? SW_SHOW : SW_HIDE);
+    refilter();
+}
+
+void ResultsList::setColumns(const std::vector<std::string> &titles)
+{
+    while (ListView_DeleteColumn(m_list, 0))
+        ;
     const int width = ::MulDiv(kColumnWidth, static_cast<int>(::GetDpiForWindow(m_list)), USER_DEFAULT_SCREEN_DPI);
     for (std::size_t column = 0; column < titles.size(); ++column) {
         std::wstring title = wideText(titles[column]);
@@ -81,96 +149,81 @@ void ResultsList::addColumns(const std::vector<std::string> &titles)
 void ResultsList::place(const RECT &area, int lineHeight)
 {
     const int width = area.right - area.left;
-    ::MoveWindow(m_filter, area.left, area.top, width, lineHeight, TRUE);
     const int gap = lineHeight / 4;
-    ::MoveWindow(m_list, area.left, area.top + lineHeight + gap, width,
-        std::max(0, static_cast<int>(area.bottom - area.top) - lineHeight - gap), TRUE);
+    const int tabsHeight = lineHeight + 2 * gap;
+    ::MoveWindow(m_pages, area.left, area.top, width, tabsHeight, TRUE);
+    int top = area.top + tabsHeight + gap;
+    const int statesWidth = width / 3;
+    ::MoveWindow(m_filter, area.left, top, width - statesWidth - gap, lineHeight, TRUE);
+    // A drop-down list's height is that of its open list.
+    ::MoveWindow(m_states, area.right - statesWidth, top, statesWidth, lineHeight * 10, TRUE);
+    top += lineHeight + gap;
+    const int usersHeight = lineHeight * (kUserLines + 1) + gap;
+    const int listHeight = std::max(0, static_cast<int>(area.bottom) - top - usersHeight - gap);
+    ::MoveWindow(m_list, area.left, top, width, listHeight, TRUE);
+    top += listHeight + gap;
+    ::MoveWindow(m_usersTitle, area.left, top, width, lineHeight, TRUE);
+    ::MoveWindow(m_users, area.left, top + lineHeight, width, lineHeight * kUserLines, TRUE);
 }
 
-// Rebuilds the lines from the typed text: a row that matches brings the rows below it.
+// Narrows the rows to the typed text and the chosen state.
 void ResultsList::refilter()
 {
-    m_lines.clear();
-    if (!m_results)
+    if (!m_lines)
         return;
     std::wstring typed(static_cast<std::size_t>(::GetWindowTextLengthW(m_filter)) + 1, L'\0');
     typed.resize(static_cast<std::size_t>(::GetWindowTextW(m_filter, typed.data(), static_cast<int>(typed.size()))));
-    const TextFilter filter(std::u16string(typed.begin(), typed.end()));
-    const auto addRow = [this](std::size_t row, std::size_t children) {
-        m_lines.push_back({row, kNoChild});
-        for (std::size_t child = 0; child < children; ++child)
-            m_lines.push_back({row, static_cast<int>(child)});
-    };
-    if (m_showsTextures) {
-        for (std::size_t row = 0; row < m_results->textures().size(); ++row)
-            if (const TextureRow &texture = m_results->textures()[row]; filter.matches(texture.filterKey))
-                addRow(row, texture.frames.size());
-    } else {
-        for (std::size_t row = 0; row < m_results->models().size(); ++row)
-            if (const ModelRow &model = m_results->models()[row]; filter.matches(model.filterKey))
-                addRow(row, model.names.size());
+    const auto current = static_cast<WPARAM>(::SendMessageW(m_states, CB_GETCURSEL, 0, 0));
+    const LRESULT chosen = ::SendMessageW(m_states, CB_GETITEMDATA, current, 0);
+    const std::optional<TextureState> state
+        = chosen >= 0 && chosen != CB_ERR ? std::optional(TextureState(chosen)) : std::nullopt;
+    m_lines->narrow(TextFilter(std::u16string(typed.begin(), typed.end())), state);
+    ListView_SetItemCountEx(m_list, static_cast<int>(m_lines->lines().size()), 0);
+    ListView_SetItemState(m_list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    ::InvalidateRect(m_list, nullptr, TRUE);
+    showUsers();
+}
+
+void ResultsList::sortBy(int column)
+{
+    m_sortOrder
+        = column == m_sortColumn && m_sortOrder == SortOrder::Ascending ? SortOrder::Descending : SortOrder::Ascending;
+    m_sortColumn = column;
+    m_lines->sortBy(column, m_sortOrder, m_wording);
+    HWND header = ListView_GetHeader(m_list);
+    for (int at = 0; at < Header_GetItemCount(header); ++at) {
+        HDITEMW item = {};
+        item.mask = HDI_FORMAT;
+        Header_GetItem(header, at, &item);
+        item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
+        if (at == column)
+            item.fmt |= m_sortOrder == SortOrder::Ascending ? HDF_SORTUP : HDF_SORTDOWN;
+        Header_SetItem(header, at, &item);
     }
-    ListView_SetItemCountEx(m_list, static_cast<int>(m_lines.size()), 0);
+    ListView_SetItemState(m_list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
     ::InvalidateRect(m_list, nullptr, TRUE);
 }
 
-std::wstring ResultsList::cellText(const Line &line, int column) const
+std::optional<ResultLine> ResultsList::focusedLine() const
 {
-    return m_showsTextures ? textureCell(line, column) : modelCell(line, column);
+    const int focused = ListView_GetNextItem(m_list, -1, LVNI_FOCUSED);
+    if (!m_lines || focused < 0 || static_cast<std::size_t>(focused) >= m_lines->lines().size())
+        return std::nullopt;
+    return m_lines->lines()[static_cast<std::size_t>(focused)];
 }
 
-std::wstring ResultsList::textureCell(const Line &line, int column) const
+// The models naming the focused row's texture, under the list.
+void ResultsList::showUsers()
 {
-    const TextureRow &top = m_results->textures()[line.row];
-    const TextureRow &texture = line.child == kNoChild ? top : top.frames[static_cast<std::size_t>(line.child)];
-    switch (TextureColumn(column)) {
-    case TextureColumn::Name:
-        return wide(texture.name);
-    case TextureColumn::State:
-        return wideText(m_wording.state(texture.state));
-    case TextureColumn::File:
-        return wide(texture.fileText);
-    case TextureColumn::Size:
-        return texture.size ? number(*texture.size) : std::wstring();
-    case TextureColumn::Models:
-        break;
+    ::SendMessageW(m_users, LB_RESETCONTENT, 0, 0);
+    const std::optional<ResultLine> line = focusedLine();
+    const std::u16string texture = line ? m_lines->texture(*line) : std::u16string();
+    if (texture.empty()) {
+        ::SetWindowTextW(m_usersTitle, L"");
+        return;
     }
-    return line.child == kNoChild ? number(static_cast<std::uint64_t>(texture.models)) : std::wstring();
-}
-
-std::wstring ResultsList::modelCell(const Line &line, int column) const
-{
-    const ModelRow &model = m_results->models()[line.row];
-    if (line.child != kNoChild)
-        return ModelColumn(column) == ModelColumn::Path ? wide(model.names[static_cast<std::size_t>(line.child)])
-                                                        : std::wstring();
-    return ModelColumn(column) == ModelColumn::Path ? wide(model.path) : number(model.names.size());
-}
-
-bool ResultsList::handleNotify(NMHDR &header)
-{
-    if (header.hwndFrom != m_list || header.code != LVN_GETDISPINFOW)
-        return false;
-    LVITEMW &item = reinterpret_cast<NMLVDISPINFOW &>(header).item;
-    const auto index = static_cast<std::size_t>(item.iItem);
-    if (index >= m_lines.size())
-        return true;
-    const Line &line = m_lines[index];
-    if (item.mask & LVIF_INDENT)
-        item.iIndent = line.child == kNoChild ? 0 : 1;
-    if ((item.mask & LVIF_TEXT) && item.cchTextMax > 0) {
-        const std::wstring text = cellText(line, item.iSubItem);
-        const std::size_t length = std::min(text.size(), static_cast<std::size_t>(item.cchTextMax - 1));
-        std::copy_n(text.begin(), length, item.pszText);
-        item.pszText[length] = L'\0';
-    }
-    return true;
-}
-
-bool ResultsList::handleCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (reinterpret_cast<HWND>(lParam) != m_filter || HIWORD(wParam) != EN_CHANGE)
-        return false;
-    refilter();
-    return true;
+    const std::vector<const ModelRow *> users = m_results->modelsUsing(texture);
+    ::SetWindowTextW(m_usersTitle, wideText(m_wording.modelsUsing(texture, users.size())).c_str());
+    for (const ModelRow *model : users)
+        ::SendMessageW(m_users, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(model->path).c_str()));
 }

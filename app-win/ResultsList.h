@@ -1,57 +1,88 @@
 #pragma once
 
 #include "JobResults.h"
+#include "ResultLines.h"
 #include "ResultsWording.h"
 #include "clltr.h"
 #include "report/JobReport.h"
 
 #include <windows.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-// What a finished job found, below the form: a filter box and a virtual
-// report-mode list (LVS_OWNERDATA) of the job's texture names (a copy: those
-// needing attention first, each sequence's frames indented below it) or of
-// its models (a list: each model's names indented below it). Typing in the
-// filter narrows the rows to those whose names or paths hold the text,
-// letter case ignored. Only the rows on screen are turned into text.
+// What a finished job found, below the form: a tab per page (a copy's
+// texture names, the models, the problems), a filter box and, on the texture
+// names, a state filter, then a virtual report-mode list (LVS_OWNERDATA) of
+// the page's rows with the rows below each indented (a sequence's frames, a
+// model's names), and under it the models that name the selected texture.
+// Typing narrows the rows to those whose names or paths hold the text, letter
+// case ignored; a column header sorts by that column; Ctrl+C copies the
+// selected rows' names; a row's menu opens the folder of its file. Only the
+// rows on screen are turned into text.
 class ResultsList {
 public:
-    ResultsList(HWND parent, HINSTANCE instance, const ResultsWording &wording);
+    using OpenFolder = std::function<void(const std::filesystem::path &folder)>;
+
+    // The commands of the list's menu and of Ctrl+F, as WM_COMMAND ids.
+    static constexpr int kOpenFolderCommand = 210;
+    static constexpr int kCopyNamesCommand = 211;
+    static constexpr int kFindCommand = 212;
+
+    ResultsList(HWND parent, HINSTANCE instance, const ResultsWording &wording, OpenFolder openFolder);
 
     // Shows what job found; report holds its per-name details.
     void show(const clltr &job, const JobReport &report);
     // Shows nothing, keeping nothing of the last job.
     void clear();
-    // Puts the filter box on the first line of area and the list below it.
+    // Puts the controls in area, a line of text being lineHeight high.
     void place(const RECT &area, int lineHeight);
-    // The list's own notifications and the filter's; true when handled.
+    void setFont(HFONT font);
+    // The list's own notifications, the filters' and the commands above; true when handled.
     bool handleNotify(NMHDR &header);
     bool handleCommand(WPARAM wParam, LPARAM lParam);
+    // The menu of the list's selected row, at screen point where; true when handled.
+    bool handleContextMenu(HWND control, POINT where);
 
+    // Shows page, when the job has it.
+    void showPage(ResultsPage page);
+    // The names of the selected rows, one a line (CR LF between them).
+    std::wstring selectedNames() const;
+
+    HWND pages() const { return m_pages; }
     HWND filterBox() const { return m_filter; }
+    HWND states() const { return m_states; }
     HWND list() const { return m_list; }
+    HWND users() const { return m_users; }
+    HWND usersTitle() const { return m_usersTitle; }
 
 private:
-    // One line of the list: a top row of the results, or a row below it.
-    struct Line {
-        std::size_t row;
-        int child; // kNoChild for the row itself
-    };
-    static constexpr int kNoChild = -1;
-
-    void addColumns(const std::vector<std::string> &titles);
+    void createFilters(HWND parent, HINSTANCE instance);
+    void fillStates();
+    void setColumns(const std::vector<std::string> &titles);
     void refilter();
-    std::wstring cellText(const Line &line, int column) const;
-    std::wstring textureCell(const Line &line, int column) const;
-    std::wstring modelCell(const Line &line, int column) const;
+    void sortBy(int column);
+    void showUsers();
+    void copyNames() const;
+    void openFolder() const;
+    std::optional<ResultLine> focusedLine() const;
+    ResultsPage pageAt(int tab) const;
 
     const ResultsWording &m_wording;
+    const OpenFolder m_openFolder;
+    HWND m_pages = nullptr;
     HWND m_filter = nullptr;
+    HWND m_states = nullptr;
     HWND m_list = nullptr;
+    HWND m_usersTitle = nullptr;
+    HWND m_users = nullptr;
     std::unique_ptr<JobResults> m_results;
-    bool m_showsTextures = false; // a copy's names, or else the models
-    std::vector<Line> m_lines; // the lines the filter lets through, in order
+    std::vector<ResultsPage> m_pageList; // the job's pages, one a tab
+    std::unique_ptr<ResultLines> m_lines; // the page shown
+    int m_sortColumn = -1; // none: the results' own order
+    SortOrder m_sortOrder = SortOrder::Ascending;
 };

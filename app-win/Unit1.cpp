@@ -11,20 +11,23 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <iterator>
 #include <utility>
 
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"KelvarnWindow";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr SIZE kDesignedClient = {209, 186};
+constexpr SIZE kDesignedClient = {209, 206};
 constexpr int kListActionId = 101;
 constexpr int kCopyActionId = 102;
 constexpr int kBumpMapsId = 103;
+constexpr int kUpdateDifferingId = 104;
 constexpr UINT kMarqueeIntervalMs = 30;
 // The room the results take beside and below the form, at 96 DPI.
 constexpr SIZE kResultsClient = {640, 360};
 constexpr int kResultsMargin = 8;
+constexpr int kStatusTipWidth = 600; // pixels: a longer tip wraps
 
 void registerWindowClass(HINSTANCE instance, WNDPROC procedure)
 {
@@ -80,6 +83,13 @@ void showBarBusy(HWND bar)
     ::SendMessageW(bar, PBM_SETMARQUEE, TRUE, kMarqueeIntervalMs);
 }
 
+std::wstring windowText(HWND control)
+{
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 // path cut in the middle with an ellipsis so that it fits one line of label.
 std::wstring pathFitting(HWND label, const std::filesystem::path &path)
 {
@@ -125,7 +135,7 @@ TForm1::~TForm1()
 
 void TForm1::createControls(HINSTANCE instance)
 {
-    // Created in the tab order: OK, the two actions, the bump box.
+    // Created in the tab order: OK, the two actions, the option boxes.
     m_controls.ProgressBar1 = createChild(m_window, instance, PROGRESS_CLASSW, "", 0, 0);
     const auto captioned = [&](const char *caption, DWORD style, int id) {
         return createChild(m_window, instance, WC_BUTTONW, m_wording.text(caption), style, id);
@@ -135,11 +145,30 @@ void TForm1::createControls(HINSTANCE instance)
     m_controls.ListAction = captioned(caption::kListAction, BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, kListActionId);
     m_controls.CopyAction = captioned(caption::kCopyAction, BS_AUTORADIOBUTTON, kCopyActionId);
     m_controls.CheckBox1 = captioned(caption::kBumpMaps, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kBumpMapsId);
-    m_controls.Label1 = createChild(m_window, instance, WC_STATICW, "", SS_LEFT | SS_NOPREFIX, 0);
-    m_results = std::make_unique<ResultsList>(m_window, instance, m_resultsWording);
+    m_controls.CheckBox2 = captioned(caption::kUpdateDiffering, BS_AUTOCHECKBOX | WS_TABSTOP, kUpdateDifferingId);
+    m_controls.Label1 = createChild(m_window, instance, WC_STATICW, "", SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0);
+    createStatusTip(instance);
+    m_results = std::make_unique<ResultsList>(
+        m_window, instance, m_resultsWording, [this](const std::filesystem::path &folder) { openWithDesktop(folder); });
     resetProgress();
     setAction(kListJob);
-    ::EnableWindow(m_controls.CheckBox1, FALSE);
+    for (HWND option : {m_controls.CheckBox1, m_controls.CheckBox2})
+        ::EnableWindow(option, FALSE);
+}
+
+// The status's tool tip: the whole of it, its path uncut.
+void TForm1::createStatusTip(HINSTANCE instance)
+{
+    m_statusTip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_window, nullptr, instance, nullptr);
+    TTTOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = m_window;
+    tool.uId = reinterpret_cast<UINT_PTR>(m_controls.Label1);
+    tool.lpszText = const_cast<wchar_t *>(L"");
+    ::SendMessageW(m_statusTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    ::SendMessageW(m_statusTip, TTM_SETMAXTIPWIDTH, 0, kStatusTipWidth); // long paths wrap
 }
 
 void TForm1::layOut(UINT dpi, const RECT *suggested)
@@ -153,14 +182,49 @@ void TForm1::layOut(UINT dpi, const RECT *suggested)
             {m_controls.ListAction, {16, 46, 194, 63}, CaptionRoom::CheckMark},
             {m_controls.CopyAction, {16, 66, 194, 83}, CaptionRoom::CheckMark},
             {m_controls.CheckBox1, {8, 99, 121, 116}, CaptionRoom::CheckMark},
-            {m_controls.Label1, {8, 127, 202, 181}, CaptionRoom::None}}); // four lines of status
-    for (HWND control : {m_results->filterBox(), m_results->list()})
-        ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+            {m_controls.Label1, {8, 127, 202, 181}, CaptionRoom::None}, // four lines of status
+            // The update box came last: below the status, so that every other control keeps its place.
+            {m_controls.CheckBox2, {8, 184, 202, 201}, CaptionRoom::CheckMark}});
+    m_results->setFont(font);
     if (m_font)
         ::DeleteObject(m_font);
     m_font = font;
     m_formClient = client;
+    m_statusLeast = placeOf(m_controls.Label1).bottom - placeOf(m_controls.Label1).top;
     sizeWindow(dpi, suggested);
+    fitStatus();
+}
+
+RECT TForm1::placeOf(HWND control) const
+{
+    RECT place = {};
+    ::GetWindowRect(control, &place);
+    ::MapWindowPoints(nullptr, m_window, reinterpret_cast<POINT *>(&place), 2);
+    return place;
+}
+
+// The status as tall as its text (never less than as placed), the update box
+// and the results moved down with it, the window grown where it stands.
+void TForm1::fitStatus()
+{
+    const RECT status = placeOf(m_controls.Label1);
+    const std::wstring shown = windowText(m_controls.Label1);
+    RECT needed = {0, 0, status.right - status.left, 0};
+    HDC dc = ::GetDC(m_controls.Label1);
+    ::SelectObject(dc, m_font);
+    ::DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    ::ReleaseDC(m_controls.Label1, dc);
+    const int growth = std::max<int>(needed.bottom, m_statusLeast) - (status.bottom - status.top);
+    if (growth == 0)
+        return;
+    ::MoveWindow(m_controls.Label1, status.left, status.top, status.right - status.left,
+        status.bottom - status.top + growth, TRUE);
+    const RECT box = placeOf(m_controls.CheckBox2);
+    ::MoveWindow(m_controls.CheckBox2, box.left, box.top + growth, box.right - box.left, box.bottom - box.top, TRUE);
+    m_formClient.cy += growth;
+    RECT now = {};
+    ::GetWindowRect(m_window, &now);
+    sizeWindow(::GetDpiForWindow(m_window), &now);
 }
 
 void TForm1::sizeWindow(UINT dpi, const RECT *suggested)
@@ -226,6 +290,12 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DROPFILES:
         handleDrop(reinterpret_cast<HDROP>(wParam));
         return 0;
+    case WM_CONTEXTMENU:
+        if (m_results
+            && m_results->handleContextMenu(reinterpret_cast<HWND>(wParam),
+                {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}))
+            return 0;
+        return ::DefWindowProcW(m_window, message, wParam, lParam);
     case WM_DPICHANGED:
         layOut(HIWORD(wParam), reinterpret_cast<const RECT *>(lParam));
         return 0;
@@ -324,4 +394,26 @@ void TForm1::showStatus(const std::string &text, const std::filesystem::path &pa
     if (!remark.empty())
         lines += L"\n" + wideText(remark);
     ::SetWindowTextW(m_controls.Label1, lines.c_str());
+    fitStatus();
+    std::wstring whole = wideText(text);
+    for (const std::wstring &part : {path.native(), wideText(remark)})
+        whole += part.empty() ? L"" : L" " + part;
+    TTTOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = m_window;
+    tool.uId = reinterpret_cast<UINT_PTR>(m_controls.Label1);
+    tool.lpszText = whole.data();
+    ::SendMessageW(m_statusTip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+std::wstring TForm1::statusTip() const
+{
+    wchar_t text[2048] = {};
+    TTTOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = m_window;
+    tool.uId = reinterpret_cast<UINT_PTR>(m_controls.Label1);
+    tool.lpszText = text;
+    ::SendMessageW(m_statusTip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    return text;
 }

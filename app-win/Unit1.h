@@ -25,11 +25,12 @@ struct FormControls {
     HWND RadioGroup1 = nullptr;
     HWND ListAction = nullptr; // caption::kListAction
     HWND CopyAction = nullptr; // caption::kCopyAction
-    HWND CheckBox1 = nullptr;
+    HWND CheckBox1 = nullptr; // the bump maps
+    HWND CheckBox2 = nullptr; // replacing copies that differ from their sources
     HWND Label1 = nullptr; // the status: what the job does, what it did
 };
 
-// The program's one window: the action choice, the bump-map option, a
+// The program's one window: the action choice, the copy's options, a
 // progress bar and the OK button that runs the chosen action on a thread of
 // its own. It maps the controls to the OK command and the jobs and back.
 class TForm1 : private OkCommandWindow {
@@ -53,7 +54,7 @@ public:
     // The OK command with models as the models folder instead of asking for
     // it: a folder dropped onto the window or given when it starts.
     void runOnFolder(const std::filesystem::path &models);
-    // The action choice changed: the bump box follows it.
+    // The action choice changed: the copy's option boxes follow it.
     void RadioGroup1Click();
     // Enables or disables the controls a job locks; enabling follows the action.
     void setControlsEnabled(bool enabled);
@@ -63,6 +64,10 @@ public:
     // Shows what a finished job found below the form, the window grown to hold it.
     void showResults(const clltr &job, const JobReport &report) override;
     ResultsList &results() { return *m_results; }
+    // The status's tool tip: the whole status, its path uncut.
+    std::wstring statusTip() const;
+    // Ctrl+F, wherever the focus is: to the results' filter. True when message was that key.
+    bool handleShortcut(const MSG &message);
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -72,6 +77,10 @@ private:
     // Files dropped onto the window: one folder is taken as the models folder of the chosen action.
     void handleDrop(HDROP drop);
     void createControls(HINSTANCE instance);
+    void createStatusTip(HINSTANCE instance);
+    // A control's place in the window's client area.
+    RECT placeOf(HWND control) const;
+    void fitStatus();
     void layOut(UINT dpi, const RECT *suggested);
     // The window's size for the form, with the results below it when they are shown.
     void sizeWindow(UINT dpi, const RECT *suggested);
@@ -82,6 +91,7 @@ private:
 
     // What the OK command asks of the window.
     BumpMaps bumpMaps() const override;
+    DifferingTargets differingTargets() const override;
     std::filesystem::path chooseFolder(const std::string &instruction) override;
     void showMessage(MessageKind kind, const std::string &caption, const std::string &text) override;
     bool openWithDesktop(const std::filesystem::path &path) override;
@@ -94,7 +104,9 @@ private:
     HWND m_window = nullptr;
     FormControls m_controls;
     HFONT m_font = nullptr;
-    SIZE m_formClient = {}; // the form's client area as placed, without the results
+    HWND m_statusTip = nullptr; // the tool tip of the status
+    SIZE m_formClient = {}; // the form's client area as placed (its status grown), without the results
+    int m_statusLeast = 0; // the status's height as placed: its least
     std::unique_ptr<ResultsList> m_results;
     bool m_resultsShown = false;
     std::shared_ptr<JobChannel> m_channel;

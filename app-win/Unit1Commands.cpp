@@ -39,18 +39,33 @@ BumpMaps TForm1::bumpMaps() const
     return isChecked(m_controls.CheckBox1) ? BumpMaps::Include : BumpMaps::Skip;
 }
 
+DifferingTargets TForm1::differingTargets() const
+{
+    return isChecked(m_controls.CheckBox2) ? DifferingTargets::Replace : DifferingTargets::Keep;
+}
+
 void TForm1::RadioGroup1Click()
 {
-    if (!takesBumpMaps(action()))
-        setChecked(m_controls.CheckBox1, false);
-    ::EnableWindow(m_controls.CheckBox1, takesBumpMaps(action()));
+    for (HWND option : {m_controls.CheckBox1, m_controls.CheckBox2}) {
+        if (!takesCopyOptions(action()))
+            setChecked(option, false);
+        ::EnableWindow(option, takesCopyOptions(action()));
+    }
 }
 
 void TForm1::setControlsEnabled(bool enabled)
 {
     for (HWND control : {m_controls.Button1, m_controls.RadioGroup1, m_controls.ListAction, m_controls.CopyAction})
         ::EnableWindow(control, enabled);
-    ::EnableWindow(m_controls.CheckBox1, enabled && takesBumpMaps(action()));
+    for (HWND option : {m_controls.CheckBox1, m_controls.CheckBox2})
+        ::EnableWindow(option, enabled && takesCopyOptions(action()));
+}
+
+bool TForm1::handleShortcut(const MSG &message)
+{
+    if (message.message != WM_KEYDOWN || message.wParam != 'F' || ::GetKeyState(VK_CONTROL) >= 0)
+        return false;
+    return m_results->handleCommand(ResultsList::kFindCommand, 0);
 }
 
 void TForm1::Button1Click()

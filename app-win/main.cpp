@@ -15,12 +15,13 @@
 
 namespace {
 
-// Keyboard navigation (Tab, arrows, Enter for OK) as in a dialog.
-int runMessageLoop(HWND window)
+// Keyboard navigation (Tab, arrows, Enter for OK) as in a dialog, and the window's shortcuts.
+int runMessageLoop(TForm1 &form)
 {
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (::IsWindow(window) && ::IsDialogMessageW(window, &message))
+        HWND window = form.handle();
+        if (::IsWindow(window) && (form.handleShortcut(message) || ::IsDialogMessageW(window, &message)))
             continue;
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);
@@ -65,7 +66,7 @@ int runWindow(HINSTANCE instance, int showCommand, const WindowArguments &argume
     ::ShowWindow(window.handle(), showCommand);
     if (!arguments.modelsFolder.empty())
         window.runOnFolder(arguments.modelsFolder);
-    return runMessageLoop(window.handle());
+    return runMessageLoop(window);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ResultsPages.h"
 
+#include "ResultCells.h"
+
 namespace {
 
 QString qText(const std::u16string &text)
@@ -46,20 +48,8 @@ const TextureRow &TextureItems::rowOf(int row, int child) const
 
 QString TextureItems::text(int row, int child, int column) const
 {
-    const TextureRow &texture = rowOf(row, child);
-    switch (TextureColumn(column)) {
-    case TextureColumn::Name:
-        return qText(texture.name);
-    case TextureColumn::State:
-        return qText(m_wording.state(texture.state));
-    case TextureColumn::File:
-        return qText(texture.fileText);
-    case TextureColumn::Size:
-        return texture.size ? QString::number(*texture.size) : QString();
-    case TextureColumn::Models:
-        break;
-    }
-    return child == kNoChild ? QString::number(texture.models) : QString();
+    const RowLevel level = child == kNoChild ? RowLevel::Top : RowLevel::Below;
+    return qText(textureCell(rowOf(row, child), level, TextureColumn(column), m_wording));
 }
 
 Qt::Alignment TextureItems::alignment(int column) const
@@ -92,8 +82,7 @@ bool TextureItems::rowBefore(int a, int b, int column) const
 std::filesystem::path TextureItems::folder(const QModelIndex &index) const
 {
     const auto [row, child] = rowAndChild(index);
-    const TextureRow &texture = rowOf(row, child);
-    return texture.file.empty() ? std::filesystem::path() : m_results.fileOf(texture).parent_path();
+    return folderOf(m_results, rowOf(row, child));
 }
 
 std::u16string TextureItems::texture(const QModelIndex &index) const
@@ -119,10 +108,8 @@ int ModelItems::children(int row) const
 
 QString ModelItems::text(int row, int child, int column) const
 {
-    const ModelRow &model = m_results.models()[std::size_t(row)];
-    if (child != kNoChild)
-        return ModelColumn(column) == ModelColumn::Path ? qText(model.names[std::size_t(child)]) : QString();
-    return ModelColumn(column) == ModelColumn::Path ? qText(model.path) : QString::number(model.names.size());
+    const std::optional<std::size_t> name = child == kNoChild ? std::nullopt : std::optional(std::size_t(child));
+    return qText(modelCell(m_results.models()[std::size_t(row)], name, ModelColumn(column)));
 }
 
 Qt::Alignment ModelItems::alignment(int column) const
@@ -137,7 +124,7 @@ bool ModelItems::matches(int row, const TextFilter &filter) const
 
 std::filesystem::path ModelItems::folder(const QModelIndex &index) const
 {
-    return m_results.fileOf(m_results.models()[std::size_t(rowAndChild(index).first)]).parent_path();
+    return folderOf(m_results, m_results.models()[std::size_t(rowAndChild(index).first)]);
 }
 
 std::u16string ModelItems::texture(const QModelIndex &index) const
@@ -160,16 +147,7 @@ int ProblemItems::rows() const
 
 QString ProblemItems::text(int row, int, int column) const
 {
-    const ProblemRow &problem = m_results.problems()[std::size_t(row)];
-    switch (ProblemColumn(column)) {
-    case ProblemColumn::Kind:
-        return qText(m_wording.problemKind(problem.kind));
-    case ProblemColumn::Path:
-        return qText(problem.pathText);
-    case ProblemColumn::Reason:
-        break;
-    }
-    return qText(problem.reason);
+    return qText(problemCell(m_results.problems()[std::size_t(row)], ProblemColumn(column), m_wording));
 }
 
 bool ProblemItems::matches(int row, const TextFilter &filter) const
@@ -184,6 +162,5 @@ QString ProblemItems::name(const QModelIndex &index) const
 
 std::filesystem::path ProblemItems::folder(const QModelIndex &index) const
 {
-    const ProblemRow &problem = m_results.problems()[std::size_t(index.row())];
-    return problem.kind == Problem::Kind::UnlistableFolder ? problem.path : problem.path.parent_path();
+    return folderOf(m_results.problems()[std::size_t(index.row())]);
 }

@@ -113,6 +113,8 @@ void TForm1::createControls()
 
     CheckBox1 = new QCheckBox(captionText(caption::kBumpMaps), this);
     CheckBox1->setEnabled(false);
+    CheckBox2 = new QCheckBox(captionText(caption::kUpdateDiffering), this);
+    CheckBox2->setEnabled(false);
 
     Label1 = new QLabel(this);
     Label1->setWordWrap(true);
@@ -125,18 +127,22 @@ void TForm1::createControls()
     setTabOrder(Button1, m_actions->button(kListItem));
     setTabOrder(m_actions->button(kListItem), m_actions->button(kCopyItem));
     setTabOrder(m_actions->button(kCopyItem), CheckBox1);
+    setTabOrder(CheckBox1, CheckBox2);
 }
 
 void TForm1::placeControls()
 {
-    ::placeControls(this, QSize(kDesignedWidth, 186),
+    // The update box came last: it goes below the status line, so that every other control keeps its place.
+    ::placeControls(this, QSize(kDesignedWidth, 206),
         {{ProgressBar1, QRect(8, 8, 194, 17), CaptionRoom::None}, {Button1, QRect(127, 95, 75, 25)},
             {RadioGroup1, QRect(8, 31, 194, 58), CaptionRoom::None},
             {m_actions->button(kListItem), QRect(8, 15, 178, 17)},
             {m_actions->button(kCopyItem), QRect(8, 35, 178, 17)}, {CheckBox1, QRect(8, 99, 113, 17)},
-            {Label1, QRect(8, 127, 194, 54), CaptionRoom::None}}); // four lines of status
+            {Label1, QRect(8, 127, 194, 54), CaptionRoom::None}, // four lines of status
+            {CheckBox2, QRect(8, 184, 194, 17)}});
     m_formSize = size();
     m_statusHeight = Label1->height();
+    m_updateBoxGap = CheckBox2->y() - Label1->y() - m_statusHeight;
 }
 
 void TForm1::layOutStatusAndResults()
@@ -151,6 +157,7 @@ void TForm1::layOutStatusAndResults()
     lines.removeAll(QString());
     Label1->setText(lines.join(QLatin1Char('\n')));
     Label1->resize(width, std::max(m_statusHeight, Label1->heightForWidth(width)));
+    CheckBox2->move(CheckBox2->x(), Label1->geometry().bottom() + 1 + m_updateBoxGap);
     const int top = Label1->geometry().bottom() + 1 + m_formSize.height() - m_statusHeight - Label1->y();
     const int resultsHeight = Results->isVisible() ? Results->minimumSizeHint().height() : 0;
     setMinimumSize(m_formSize.width(), top + resultsHeight);
@@ -178,11 +185,17 @@ BumpMaps TForm1::bumpMaps() const
     return CheckBox1->isChecked() ? BumpMaps::Include : BumpMaps::Skip;
 }
 
+DifferingTargets TForm1::differingTargets() const
+{
+    return CheckBox2->isChecked() ? DifferingTargets::Replace : DifferingTargets::Keep;
+}
+
 void TForm1::setControlsEnabled(bool enabled)
 {
     Button1->setEnabled(enabled);
     RadioGroup1->setEnabled(enabled);
-    CheckBox1->setEnabled(enabled && takesBumpMaps(action()));
+    for (QCheckBox *option : {CheckBox1, CheckBox2})
+        option->setEnabled(enabled && takesCopyOptions(action()));
 }
 
 void TForm1::showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark)
@@ -212,9 +225,11 @@ void TForm1::showResults(const clltr &job, const JobReport &report)
 
 void TForm1::RadioGroup1Click()
 {
-    if (!takesBumpMaps(action()))
-        CheckBox1->setChecked(false);
-    CheckBox1->setEnabled(takesBumpMaps(action()));
+    for (QCheckBox *option : {CheckBox1, CheckBox2}) {
+        if (!takesCopyOptions(action()))
+            option->setChecked(false);
+        option->setEnabled(takesCopyOptions(action()));
+    }
 }
 
 void TForm1::Button1Click()

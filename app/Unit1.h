@@ -21,7 +21,7 @@ class QPushButton;
 class ResultsView;
 class WindowJobForm;
 
-// The program's one window: the action choice, the bump-map option, a
+// The program's one window: the action choice, the copy's options, a
 // progress bar and the OK button that runs the chosen action on a thread of
 // its own. It maps the controls to the OK command and the jobs and back.
 class TForm1 : public QWidget, private OkCommandWindow, private JobForm {
@@ -36,7 +36,8 @@ public:
     QProgressBar *ProgressBar1;
     QPushButton *Button1;
     QGroupBox *RadioGroup1;
-    QCheckBox *CheckBox1;
+    QCheckBox *CheckBox1; // the bump maps
+    QCheckBox *CheckBox2; // replacing copies that differ from their sources
     QLabel *Label1; // the status line: what the job does, what it did
     ResultsView *Results; // below the form once a job has found something
 
@@ -50,7 +51,7 @@ public:
     // The OK command with models as the models folder instead of asking for
     // it: a folder dropped onto the window or given when it starts.
     void runOnFolder(const std::filesystem::path &models);
-    // The action choice changed: the bump box follows it.
+    // The action choice changed: the copy's option boxes follow it.
     void RadioGroup1Click();
     // Enables or disables the controls a job locks; enabling follows the action.
     void setControlsEnabled(bool enabled);
@@ -80,6 +81,7 @@ private:
 
     // What the OK command asks of the window.
     BumpMaps bumpMaps() const override;
+    DifferingTargets differingTargets() const override;
     std::filesystem::path chooseFolder(const std::string &instruction) override;
     void showMessage(MessageKind kind, const std::string &caption, const std::string &text) override;
     bool openWithDesktop(const std::filesystem::path &path) override;
@@ -105,6 +107,7 @@ private:
     int m_barMaximum = 0; // the running job's model count, once known
     QSize m_formSize; // the form as placed, without results
     int m_statusHeight = 0; // the status line's height as placed: its least
+    int m_updateBoxGap = 0; // from the status line's foot to the update box
     // The status shown: its text, its path (cut to fit the line) and its remark.
     QString m_statusText;
     QString m_statusPath;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times both jobs against the cost of just reading (and copying) the same
 # bytes, on one synthetic tree, alternating the commands, and prints the
-# medians, the ratios, the peak memory and the throughput.
+# medians, the ratios, the peak memory and the throughput; last, the window's
+# results view on a 100,000-name copy.
 #   bench/run.sh BUILD_DIR
 # BENCH_SCALE (default 1: 4,000 models, ~0.8 GB of models and textures each),
 # BENCH_RUNS (default 5), BENCH_DIR (default /tmp/kelvarn-bench-SCALE).
@@ -140,3 +141,6 @@ sort -n "$measure/stops" | awk -v gib="$stop_gib" '{ ms[NR] = $1; status = statu
   END { printf "  stop with a %d GiB copy in flight: median %d ms, slowest %d ms (statuses%s; %d of %d runs mid-copy; %d temporaries left)\n",
         gib, ms[int((NR + 1) / 2)], ms[NR], status, inflight, NR, left }'
 rm -rf "$stop"
+
+# The window's results view: from a 100,000-name copy's end to its rows on screen.
+QT_QPA_PLATFORM=offscreen "$build/bench/results-view"

@@ -17,6 +17,7 @@ struct CopyArguments {
     std::string models;
     std::string textures;
     BumpMaps bump = BumpMaps::Skip;
+    DifferingTargets differing = DifferingTargets::Keep;
     const JobKind *kind = &kCopyJob; // kDryRunJob with --dry-run
     std::string origList; // another list of original textures than the work folder's
     std::string workDir;
@@ -29,6 +30,8 @@ void printPlan(const clltr &job, const JobReport &report)
     for (const PlannedFile &file : report.plan) {
         if (file.state == PlannedFile::State::ToCopy)
             fmt::print("copy {} {}\n", pathText(file.file.relative), file.file.size);
+        else if (file.state == PlannedFile::State::ToUpdate)
+            fmt::print("update {} {}\n", pathText(file.file.relative), file.file.size);
         else if (file.state == PlannedFile::State::Present)
             fmt::print("present {}\n", pathText(file.file.relative));
         else if (file.state == PlannedFile::State::DiffersFromSource)
@@ -45,6 +48,7 @@ int runCopy(const CopyArguments &arguments)
     if (!job)
         return Failed;
     job->Bump = arguments.bump;
+    job->Differing = arguments.differing;
     if (!arguments.origList.empty())
         job->OrigListFileName = absolutePath(pathFromArgument(arguments.origList));
     if (const ExitStatus refused = takeModelsFolder(*job, arguments.models))
@@ -73,6 +77,9 @@ Command addCopyCommand(CLI::App &app)
     addBumpMaps(*copy, arguments->bump);
     copy->add_flag_callback(
         "--dry-run", [&kind = arguments->kind] { kind = &kDryRunJob; }, "Tell what would be copied, and write nothing");
+    copy->add_flag_callback(
+        "--update", [&differing = arguments->differing] { differing = DifferingTargets::Replace; },
+        "Replace a file in textures/ whose size or modification time differs from its source's");
     copy->add_option("--orig", arguments->origList,
             "List of original textures to use instead of the work folder's OrigTextur.txt")
         ->type_name("FILE");

@@ -111,9 +111,12 @@ std::vector<Problem> framesOfCopiedFiles(std::vector<Problem> unreadable, const 
 void tellPlan(JobReport &report, std::vector<PlannedFile> plan)
 {
     for (const PlannedFile &file : plan) {
+        const bool toWrite = file.state == PlannedFile::State::ToCopy || file.state == PlannedFile::State::ToUpdate;
         report.copiedFiles += file.state == PlannedFile::State::ToCopy ? 1 : 0;
+        if (file.state == PlannedFile::State::ToUpdate)
+            ++*report.updatedFiles; // set: only a job replacing differing files plans one
         report.presentFiles += file.state == PlannedFile::State::Present ? 1 : 0;
-        report.bytesToCopy += file.state == PlannedFile::State::ToCopy ? file.file.size : 0;
+        report.bytesToCopy += toWrite ? file.file.size : 0;
         if (file.state == PlannedFile::State::DiffersFromSource)
             report.differing.push_back(file.file.relative);
     }
@@ -169,10 +172,10 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
     // A dry run only plans: no copying threads are started for it. A copy
     // whose files are to be told plans too, each file before it is copied.
     const bool planned = dryRun || job.Details == Detail::PerName;
-    CopyPlan plan(job.SourceTexturesDir, target);
+    CopyPlan plan(job.SourceTexturesDir, target, job.Differing);
     std::optional<CopyQueue> copies;
     if (!dryRun)
-        copies.emplace(job.SourceTexturesDir, target, stop);
+        copies.emplace(job.SourceTexturesDir, target, job.Differing, stop);
     TextureResolver resolver(
         source, job.SourceTexturesDir, origList.lines, codePage, [&](const std::filesystem::path &relative) {
             if (planned)
@@ -196,6 +199,8 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
     report.copiedFiles = tally.copied;
     report.presentFiles = tally.alreadyPresent;
     report.differing = tally.differing;
+    if (job.Differing == DifferingTargets::Replace)
+        report.updatedFiles = tally.updated; // a dry run's: counted from its plan
     if (tally.noRoom && !report.error)
         report.error = jobfault::DiskFull{target, tally.noRoom->reason, tally.copied};
     if (report.error)

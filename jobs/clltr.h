@@ -8,6 +8,10 @@
 
 enum class BumpMaps { Skip, Include };
 
+// What a copy does with a file already in the target that differs from its
+// source (in size or modification time): leaves it, or replaces it.
+enum class DifferingTargets { Keep, Replace };
+
 // How much a job's report tells beyond its counts and problems.
 enum class Detail { Summary, PerName };
 
@@ -21,6 +25,7 @@ struct clltr {
     WorkFolder Work; // the list, the missing-textures report and the textures copied
     std::filesystem::path OrigListFileName; // list of original textures read by the copy
     BumpMaps Bump = BumpMaps::Skip; // the bump-map variants of every name too
+    DifferingTargets Differing = DifferingTargets::Keep;
     Detail Details = Detail::Summary;
     std::string CodePage = "windows-1251"; // 8-bit code page of names and text files
 };

@@ -39,6 +39,8 @@ public:
             return TextureState::DiffersFromSource;
         case PlannedFile::State::Unreadable:
             return TextureState::Failed;
+        case PlannedFile::State::ToUpdate:
+            return &m_kind == &kDryRunJob ? TextureState::WouldUpdate : TextureState::Updated;
         case PlannedFile::State::ToCopy:
             break;
         }
@@ -49,7 +51,8 @@ public:
     std::optional<std::uint64_t> size(const std::filesystem::path &file) const
     {
         const PlannedFile *planned = find(file);
-        if (!planned || planned->state != PlannedFile::State::ToCopy)
+        if (!planned
+            || (planned->state != PlannedFile::State::ToCopy && planned->state != PlannedFile::State::ToUpdate))
             return std::nullopt;
         return planned->file.size;
     }

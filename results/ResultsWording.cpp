@@ -29,6 +29,10 @@ std::string ResultsWording::state(TextureState state) const
         return text("copied");
     case TextureState::WouldCopy:
         return text("would copy");
+    case TextureState::Updated:
+        return text("updated");
+    case TextureState::WouldUpdate:
+        return text("would update");
     case TextureState::Present:
         return text("already present");
     case TextureState::DiffersFromSource:

@@ -11,14 +11,16 @@ enum class TextureState {
     FramesMissing, // a sequence some of whose frames were found nowhere
     Copied,
     WouldCopy, // a dry run: the copy would copy it
+    Updated, // in the target before the job, differing from its source, and replaced
+    WouldUpdate, // a dry run: the copy would replace it
     Present, // in the target before the job
     DiffersFromSource, // in the target before the job at another size than its source's, left as it is
     Original, // in the list of original textures
 };
 
 inline constexpr std::array kTextureStates{TextureState::Missing, TextureState::Failed, TextureState::FramesMissing,
-    TextureState::Copied, TextureState::WouldCopy, TextureState::Present, TextureState::DiffersFromSource,
-    TextureState::Original};
+    TextureState::Copied, TextureState::WouldCopy, TextureState::Updated, TextureState::WouldUpdate,
+    TextureState::Present, TextureState::DiffersFromSource, TextureState::Original};
 
 // Whether rows in this state come first, before the rest in name order.
 inline bool needsAttention(TextureState state)

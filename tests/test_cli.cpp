@@ -103,8 +103,9 @@ const CommandHelp kCommandHelps[] = {
     {"list", "list MODELS_DIR [--workdir DIR] [--codepage NAME] [--json]",
         {"--workdir DIR", "--codepage NAME", "--json"}},
     {"copy",
-        "copy MODELS_DIR TEXTURES_DIR [--bump] [--dry-run] [--orig FILE] [--workdir DIR] [--codepage NAME] [--json]",
-        {"--bump", "--dry-run", "--orig FILE", "--workdir DIR", "--codepage NAME", "--json"}},
+        "copy MODELS_DIR TEXTURES_DIR [--bump] [--dry-run] [--update] [--orig FILE] [--workdir DIR] [--codepage NAME] "
+        "[--json]",
+        {"--bump", "--dry-run", "--update", "--orig FILE", "--workdir DIR", "--codepage NAME", "--json"}},
     {"unused", "unused MODELS_DIR TEXTURES_DIR [--bump] [--codepage NAME] [--json]",
         {"--bump", "--codepage NAME", "--json"}},
 };
@@ -215,6 +216,31 @@ TEST_F(Cli, CopyCopiesAndSumsUp)
     EXPECT_EQ(readFile(work / "No_Textur.txt"), kMissingReportHeading + missingBlock(1, "sub/b.ogf", {"fx\\c"}));
 }
 
+// --update replaces a copy that differs from its source and counts it; the JSON counts it too.
+TEST_F(Cli, CopyUpdateReplacesAChangedTexture)
+{
+    TempFolder work;
+    writeFile(work / "OrigTextur.txt", "");
+    writeFile(work / "source/act/a.dds", "new");
+    writeFile(work / "textures/act/a.dds", "edited");
+    const Args copy{"copy", models().string(), "source"};
+    Args update = copy;
+    update.push_back("--update");
+    const CliRun kept = runCli(copy, work.path());
+    EXPECT_EQ(kept.status, cli::Done) << kept.err;
+    EXPECT_EQ(readFile(work / "textures/act/a.dds"), "edited");
+    const CliRun updated = runCli(update, work.path());
+    EXPECT_EQ(updated.status, cli::Done) << updated.err;
+    EXPECT_EQ(updated.err, "");
+    EXPECT_EQ(updated.out,
+        cli::copySummary(
+            {.models = 2, .names = 3, .copied = 0, .present = 0, .missing = 2, .failed = 0, .updated = 1}));
+    EXPECT_EQ(readFile(work / "textures/act/a.dds"), "new");
+    update.push_back("--json");
+    const CliRun json = runCli(update, work.path());
+    EXPECT_TRUE(contains(json.out, "\"filesUpdated\": 0")) << json.out;
+}
+
 TEST_F(Cli, FailedCopiesGiveStatus3)
 {
     TempFolder work;
@@ -243,8 +269,8 @@ TEST_F(Cli, MissingFramesAreWarnedAndCounted)
         "kelvarn-cli: warning: a.ogf: the sequence " + std::filesystem::path("act/a.seq").make_preferred().string()
             + " names the frame act\\a2, found nowhere\n");
     EXPECT_EQ(run.out,
-        cli::copySummary({.models = 2, .names = 3, .copied = 2, .present = 0, .missing = 0, .failed = 0,
-            .missingFrames = 1}));
+        cli::copySummary(
+            {.models = 2, .names = 3, .copied = 2, .present = 0, .missing = 0, .failed = 0, .missingFrames = 1}));
     EXPECT_FALSE(std::filesystem::exists(work / "No_Textur.txt"));
     EXPECT_EQ(readFile(work / "textures/act/a1.dds"), "frame 1");
 

@@ -51,11 +51,14 @@ protected:
         writeFile(folders.models / "m3.ogf", modelNaming({"act\\act_a"}));
     }
 
-    JobReport run(BumpMaps bump = BumpMaps::Skip)
+    JobReport run(BumpMaps bump = BumpMaps::Skip, DifferingTargets differing = DifferingTargets::Keep,
+        const JobKind &kind = kCopyJob)
     {
         form = RecordingForm();
         clltr job = folders.job();
+        job.Kind = &kind;
         job.Bump = bump;
+        job.Differing = differing;
         return CopyTextures(form, job);
     }
 
@@ -164,6 +167,103 @@ TEST_F(CopyJob, NothingMissingWritesNoReport)
     ASSERT_TRUE(run().complete());
     EXPECT_EQ(readFile(folders.work / "No_Textur.txt"), "from an earlier run");
     EXPECT_TRUE(form.opened.empty()); // nothing copied: no textures folder to open
+}
+
+// How a copied texture was changed in the target before the next copy.
+enum class TargetChange { None, Size, Time, ReadOnly };
+
+struct UpdateCase {
+    const char *name;
+    TargetChange change;
+    DifferingTargets differing;
+    const JobKind *kind;
+    const char *after; // the changed target after the second job
+    std::optional<int> updated;
+    int failed;
+};
+
+const UpdateCase kUpdates[] = {
+    {"SameFileStays", TargetChange::None, DifferingTargets::Replace, &kCopyJob, "image a", 0, 0},
+    {"ChangedSizeIsReplaced", TargetChange::Size, DifferingTargets::Replace, &kCopyJob, "image a", 1, 0},
+    {"ChangedTimeIsReplaced", TargetChange::Time, DifferingTargets::Replace, &kCopyJob, "image a", 1, 0},
+    {"ChangedSizeStaysWithoutUpdate", TargetChange::Size, DifferingTargets::Keep, &kCopyJob, "edited by hand",
+        std::nullopt, 0},
+    {"ReadOnlyTargetFailsAndStays", TargetChange::ReadOnly, DifferingTargets::Replace, &kCopyJob, "edited by hand", 0,
+        1},
+    {"DryRunOnlyTells", TargetChange::Size, DifferingTargets::Replace, &kDryRunJob, "edited by hand", 1, 0},
+};
+
+class UpdatingCopy : public CopyJob, public testing::WithParamInterface<UpdateCase> {
+protected:
+    void change(const std::filesystem::path &target)
+    {
+        switch (GetParam().change) {
+        case TargetChange::None:
+            return;
+        case TargetChange::Time:
+            writeFile(target, "IMAGE A"); // the same size
+            std::filesystem::last_write_time(
+                target, std::filesystem::last_write_time(folders.source / "act/act_a.dds") - std::chrono::hours(1));
+            return;
+        case TargetChange::Size:
+        case TargetChange::ReadOnly:
+            writeFile(target, "edited by hand");
+            break;
+        }
+        if (GetParam().change == TargetChange::ReadOnly)
+            std::filesystem::permissions(target,
+                std::filesystem::perms::owner_write | std::filesystem::perms::group_write
+                    | std::filesystem::perms::others_write,
+                std::filesystem::perm_options::remove);
+    }
+};
+
+TEST_P(UpdatingCopy, ReplacesOnlyDifferingWritableTargets)
+{
+    const UpdateCase &update = GetParam();
+    const JobReport first = run();
+    ASSERT_TRUE(first.complete()) << describe(first.error);
+    const std::filesystem::path changed = folders.target / "act/act_a.dds";
+    change(changed);
+    const std::size_t files = filesBelow(folders.target).size();
+    const JobReport again = run(BumpMaps::Skip, update.differing, *update.kind);
+    ASSERT_TRUE(again.finished()) << describe(again.error);
+    EXPECT_EQ(readFile(changed), update.after);
+    EXPECT_EQ(again.updatedFiles, update.updated);
+    EXPECT_EQ(again.failedFiles, update.failed);
+    EXPECT_EQ(again.copiedFiles, 0);
+    EXPECT_EQ(again.presentFiles, first.copiedFiles - update.updated.value_or(0) - update.failed);
+    EXPECT_EQ(filesBelow(folders.target).size(), files); // no temporary left beside it
+    if (update.failed) {
+        ASSERT_EQ(again.problems.size(), 1u);
+        EXPECT_NE(describe(again.problems[0]).find(pathText(folders.source / "act" / "act_a.dds")), std::string::npos);
+    }
+    std::filesystem::permissions(changed, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+}
+
+INSTANTIATE_TEST_SUITE_P(CopyJob, UpdatingCopy, testing::ValuesIn(kUpdates),
+    [](const testing::TestParamInfo<UpdateCase> &row) { return std::string(row.param.name); });
+
+TEST_F(CopyJob, AnUpdatedCopyIsTheSameToTheNextOne)
+{
+    ASSERT_TRUE(run().complete());
+    writeFile(folders.target / "act/act_a.dds", "edited by hand");
+    ASSERT_EQ(run(BumpMaps::Skip, DifferingTargets::Replace).updatedFiles, 1);
+    const JobReport again = run(BumpMaps::Skip, DifferingTargets::Replace);
+    EXPECT_EQ(again.updatedFiles, 0);
+    EXPECT_EQ(again.copiedFiles, 0);
+}
+
+TEST_F(CopyJob, ADryRunPlansTheUpdate)
+{
+    ASSERT_TRUE(run().complete());
+    writeFile(folders.target / "act/act_a.dds", "edited by hand");
+    const JobReport plan = run(BumpMaps::Skip, DifferingTargets::Replace, kDryRunJob);
+    const auto planned = std::find_if(plan.plan.begin(), plan.plan.end(),
+        [](const PlannedFile &file) { return file.file.relative == std::filesystem::path("act/act_a.dds"); });
+    ASSERT_NE(planned, plan.plan.end());
+    EXPECT_EQ(planned->state, PlannedFile::State::ToUpdate);
+    EXPECT_EQ(plan.bytesToCopy, std::string("image a").size());
 }
 
 enum class SourcePath { Same, ThroughALink };

@@ -30,6 +30,7 @@ public:
 
     const JobKind &action() const override { return *chosenAction; }
     BumpMaps bumpMaps() const override { return chosenBumps; }
+    DifferingTargets differingTargets() const override { return chosenDiffering; }
     bool jobRunning() const override { return bool(ended); }
     fs::path chooseFolder(const std::string &instruction) override
     {
@@ -64,6 +65,7 @@ public:
 
     const JobKind *chosenAction = &kListJob;
     BumpMaps chosenBumps = BumpMaps::Skip;
+    DifferingTargets chosenDiffering = DifferingTargets::Keep;
     std::deque<std::string> answers; // relative to root; "" cancels
     fs::path unopenable; // the name of a result the desktop has no viewer for
     std::vector<std::string> log;
@@ -190,6 +192,16 @@ TEST_F(OkCommandTest, StartsAFreshRecordForTheWorkFolder)
     EXPECT_EQ(m_window.started.OrigListFileName, m_root / "work" / "OrigTextur.txt");
     EXPECT_EQ(m_window.started.CodePage, clltr().CodePage);
     EXPECT_EQ(m_window.started.Details, Detail::PerName); // the window shows every name
+}
+
+TEST_F(OkCommandTest, TheUpdateBoxReachesTheCopy)
+{
+    writeOrigList();
+    m_window.chosenAction = &kCopyJob;
+    m_window.chosenDiffering = DifferingTargets::Replace;
+    m_window.answers = {"models", "source"};
+    m_command.run();
+    EXPECT_EQ(m_window.started.Differing, DifferingTargets::Replace);
 }
 
 TEST_F(OkCommandTest, DoesNothingWhileAJobRuns)

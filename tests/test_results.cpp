@@ -3,6 +3,8 @@
 // the models that name a texture, their wording, and a job of 100 000 names.
 #include "CopyTextures.h"
 #include "JobResults.h"
+#include "ResultCells.h"
+#include "ResultLines.h"
 #include "ListTextures.h"
 #include "ResultsWording.h"
 #include "RussianText.h"
@@ -79,11 +81,12 @@ protected:
         writeFile(s / "act/A2.dds", "a2");
     }
 
-    JobResults run(const JobKind &kind)
+    JobResults run(const JobKind &kind, DifferingTargets differing = DifferingTargets::Keep)
     {
         RecordingForm form;
         clltr job = folders.job(kind);
         job.Details = Detail::PerName;
+        job.Differing = differing;
         JobReport report = CopyTextures(form, job);
         EXPECT_TRUE(report.finished());
         return JobResults(job, std::move(report));
@@ -136,6 +139,78 @@ TEST_F(CopyResults, DryRunTellsWhatTheCopyWouldDo)
     EXPECT_EQ(results.count(TextureState::WouldCopy), 4);
     EXPECT_EQ(results.count(TextureState::Copied), 0);
     EXPECT_FALSE(std::filesystem::exists(folders.target / "act/a.dds"));
+}
+
+// A file in the target that differs from its source, replaced or to be.
+TEST_F(CopyResults, UpdatingTellsWhatItReplaces)
+{
+    const std::pair<const JobKind *, const char *> kinds[] = {{&kDryRunJob, "would update"}, {&kCopyJob, "updated"}};
+    for (const auto &[kind, state] : kinds) {
+        const JobResults results = run(*kind, DifferingTargets::Replace);
+        const std::vector<std::string> rows = describedRows(results);
+        EXPECT_NE(std::find(rows.begin(), rows.end(), std::string("act\\b ") + state + " 2 1"), rows.end())
+            << kind->name;
+        EXPECT_EQ(results.count(kind == &kCopyJob ? TextureState::Updated : TextureState::WouldUpdate), 1);
+    }
+    EXPECT_EQ(readFile(folders.target / "act/B.dds"), "bb");
+}
+
+// A sequence's row and its frame's, in every column: the frame tells no count of models.
+TEST_F(CopyResults, CellsGiveEachColumnsText)
+{
+    const JobResults results = run(kCopyJob);
+    const ResultsWording wording;
+    const TextureRow &fire = results.textures()[1];
+    ASSERT_EQ(utf8(fire.name), "fx\\fire");
+    std::vector<std::string> top;
+    std::vector<std::string> frame;
+    for (const TextureColumn column :
+        {TextureColumn::Name, TextureColumn::State, TextureColumn::File, TextureColumn::Size, TextureColumn::Models}) {
+        top.push_back(textureCell(fire, RowLevel::Top, column, wording));
+        frame.push_back(textureCell(fire.frames[1], RowLevel::Below, column, wording));
+    }
+    EXPECT_EQ(top, (std::vector<std::string>{"fx\\fire", "frames missing", utf8(fire.fileText), "25", "1"}));
+    EXPECT_EQ(frame, (std::vector<std::string>{"fx\\fire02", "missing", "", "", ""}));
+    const ModelRow &model = results.models()[0];
+    EXPECT_EQ(modelCell(model, std::nullopt, ModelColumn::Names), "4");
+    EXPECT_EQ(modelCell(model, 1, ModelColumn::Path), "missing\\x");
+    EXPECT_EQ(modelCell(model, 1, ModelColumn::Names), "");
+    EXPECT_EQ(problemCell(results.problems()[0], ProblemColumn::Kind, wording), "not copied");
+}
+
+// A flat list's lines (the Windows window's): rows with their frames or
+// names below them, narrowed, sorted either way, and what a line gives.
+TEST_F(CopyResults, LinesAreNarrowedSortedAndNameTheirFilesAndTextures)
+{
+    const JobResults results = run(kCopyJob);
+    const ResultsWording wording;
+    ResultLines lines(results, ResultsPage::Textures);
+    const auto firstColumn = [&lines, &wording] {
+        std::vector<std::string> cells;
+        for (const ResultLine &line : lines.lines())
+            cells.push_back(lines.cell(line, 0, wording));
+        return cells;
+    };
+    lines.narrow(TextFilter(u"FIRE"), std::nullopt);
+    EXPECT_EQ(firstColumn(), (std::vector<std::string>{"fx\\fire", "fx\\fire01", "fx\\fire02"}));
+    lines.narrow(TextFilter(), TextureState::Copied);
+    EXPECT_EQ(firstColumn(), (std::vector<std::string>{"act\\a", "Act\\A2", "fx\\smoke", "fx\\smoke01"}));
+    lines.sortBy(int(TextureColumn::Size), SortOrder::Descending, wording);
+    EXPECT_EQ(firstColumn(), (std::vector<std::string>{"fx\\smoke", "fx\\smoke01", "act\\a", "Act\\A2"}));
+    const ResultLine &frame = lines.lines()[1];
+    EXPECT_EQ(utf8(lines.name(frame)), "fx\\smoke01");
+    EXPECT_EQ(utf8(lines.texture(frame)), "fx\\smoke"); // a frame asks for its sequence's models
+    EXPECT_EQ(lines.folder(frame), folders.source / "fx");
+
+    ResultLines models(results, ResultsPage::Models);
+    models.sortBy(int(ModelColumn::Names), SortOrder::Descending, wording);
+    ASSERT_EQ(models.lines().size(), 3u + 4 + 4 + 2);
+    EXPECT_EQ(models.cell(models.lines()[0], 1, wording), "4");
+    EXPECT_EQ(utf8(models.texture(models.lines()[0])), ""); // a model names no one texture
+    EXPECT_EQ(utf8(models.texture(models.lines()[1])), "act\\a");
+    const ResultLines problems(results, ResultsPage::Problems);
+    ASSERT_EQ(problems.lines().size(), 1u);
+    EXPECT_EQ(problems.folder(problems.lines()[0]), folders.source / "bad");
 }
 
 TEST_F(CopyResults, ModelsNamingATextureAreFoundByItsName)

@@ -95,29 +95,75 @@ private slots:
     {
         QCOMPARE(m_form->windowTitle(), QStringLiteral("Kelvarn"));
         QCOMPARE(&m_form->action(), &kListJob);
-        QVERIFY(!m_form->CheckBox1->isChecked());
-        QVERIFY(!m_form->CheckBox1->isEnabled());
+        for (QCheckBox *option : {m_form->CheckBox1, m_form->CheckBox2}) {
+            QVERIFY(!option->isChecked());
+            QVERIFY(!option->isEnabled());
+        }
         QCOMPARE(m_form->ProgressBar1->value(), 0);
         QVERIFY(!m_form->ProgressBar1->isTextVisible());
         QVERIFY(m_form->Button1->isEnabled());
         QCOMPARE(QApplication::focusWidget(), m_form->Button1);
         QCOMPARE(m_form->RadioGroup1->title(), QStringLiteral("Выбор действия"));
         QCOMPARE(m_form->CheckBox1->text(), QStringLiteral("Учитывать бампы"));
+        QCOMPARE(m_form->CheckBox2->text(), QStringLiteral("Обновлять изменённые"));
     }
 
     void everyCaptionFits() { checkEveryCaptionFits(*m_form); }
 
-    void bumpBoxFollowsTheAction()
+    void optionBoxesFollowTheAction()
     {
+        for (QCheckBox *option : {m_form->CheckBox1, m_form->CheckBox2}) {
+            m_form->setAction(kCopyJob);
+            QVERIFY(option->isEnabled());
+            option->setChecked(true);
+            m_form->setAction(kListJob);
+            QVERIFY(!option->isChecked());
+            QVERIFY(!option->isEnabled());
+            m_form->setAction(kCopyJob);
+            QVERIFY(option->isEnabled());
+            QVERIFY(!option->isChecked());
+        }
+    }
+
+    void theUpdateBoxSitsBelowTheStatus()
+    {
+        const QRect status = m_form->Label1->geometry();
+        QVERIFY(m_form->CheckBox2->y() > status.bottom());
+        QVERIFY(m_form->rect().contains(m_form->CheckBox2->geometry()));
+        std::string words;
+        for (int i = 0; i < 60; ++i)
+            words += "word ";
+        m_form->showStatus(words, {}, {}); // a status taller than its room
+        QVERIFY(m_form->Label1->height() > status.height());
+        QVERIFY(m_form->CheckBox2->y() > m_form->Label1->geometry().bottom());
+    }
+
+    void updateBoxReplacesAChangedCopy_data()
+    {
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("ticked") << true << QByteArray("new");
+        QTest::newRow("not ticked") << false << QByteArray("edited");
+    }
+
+    void updateBoxReplacesAChangedCopy()
+    {
+        QFETCH(bool, update);
+        QFETCH(QByteArray, after);
+        const QString source = m_modelsDir->filePath("source");
+        writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"act\\a"}));
+        writeFile(source, "act/a.dds", "new");
+        writeFile(m_programDir->path(), "textures/act/a.dds", "edited");
+        writeFile(m_programDir->path(), "OrigTextur.txt", "");
         m_form->setAction(kCopyJob);
-        QVERIFY(m_form->CheckBox1->isEnabled());
-        m_form->CheckBox1->setChecked(true);
-        m_form->setAction(kListJob);
-        QVERIFY(!m_form->CheckBox1->isChecked());
-        QVERIFY(!m_form->CheckBox1->isEnabled());
-        m_form->setAction(kCopyJob);
-        QVERIFY(m_form->CheckBox1->isEnabled());
-        QVERIFY(!m_form->CheckBox1->isChecked());
+        m_form->CheckBox2->setChecked(update);
+        m_desktop.answers = QStringList{m_modelsDir->path(), source};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QVERIFY(!m_form->CheckBox2->isEnabled());
+        QTRY_VERIFY(idle());
+        QCOMPARE(m_form->CheckBox2->isChecked(), update);
+        QCOMPARE(readFile(m_programDir->filePath("textures/act/a.dds")), after);
+        QVERIFY(m_desktop.messages.isEmpty());
     }
 
     void copyWithoutOrigListShowsOnlyTheError_data()

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-bool takesBumpMaps(const JobKind &action)
+bool takesCopyOptions(const JobKind &action)
 {
     return &action == &kCopyJob;
 }
@@ -34,6 +34,7 @@ void OkCommand::runWith(std::optional<std::filesystem::path> models)
         return;
     clltr job = newJobRecord(m_window.action(), m_work);
     job.Bump = m_window.bumpMaps();
+    job.Differing = m_window.differingTargets();
     job.Details = Detail::PerName; // the window shows what the job found
     if (job.Kind == &kCopyJob && refused(copyJobError(job)))
         return;

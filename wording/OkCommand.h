@@ -24,6 +24,8 @@ public:
     virtual const JobKind &action() const = 0;
     // Whether the bump box is ticked.
     virtual BumpMaps bumpMaps() const = 0;
+    // Whether the box to update differing files is ticked.
+    virtual DifferingTargets differingTargets() const = 0;
     virtual bool jobRunning() const = 0;
     // Lets the user pick a folder; empty when cancelled.
     virtual std::filesystem::path chooseFolder(const std::string &instruction) = 0;
@@ -40,9 +42,10 @@ public:
     virtual void showResults(const clltr &job, const JobReport &report) = 0;
 };
 
-// Whether the bump box counts for action: only the copy takes the bump
-// maps; for the list the box is cleared and greyed.
-bool takesBumpMaps(const JobKind &action);
+// Whether the copy's option boxes (the bump maps, updating differing files)
+// count for action: only the copy takes them; for the list they are cleared
+// and greyed.
+bool takesCopyOptions(const JobKind &action);
 
 // The OK command (Button1Click) of either window: checks what the chosen
 // action needs, asks for its folders, starts the job, and presents its end.

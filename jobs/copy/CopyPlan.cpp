@@ -5,31 +5,42 @@
 
 #include <algorithm>
 
-CopyPlan::CopyPlan(std::filesystem::path sourceDir, std::filesystem::path targetDir)
+CopyPlan::CopyPlan(std::filesystem::path sourceDir, std::filesystem::path targetDir, DifferingTargets differing)
     : m_sourceDir(std::move(sourceDir))
     , m_targetDir(std::move(targetDir))
+    , m_differing(differing)
 {
 }
 
 void CopyPlan::add(const std::filesystem::path &relative)
 {
     // The same tests, in the same order, as the copy itself makes.
-    switch (targetState(m_sourceDir / relative, m_targetDir / relative)) {
-    case TargetState::Present:
-        m_files.push_back({{relative, 0}, PlannedFile::State::Present});
-        return;
-    case TargetState::DiffersFromSource:
-        m_files.push_back({{relative, 0}, PlannedFile::State::DiffersFromSource});
-        return;
-    case TargetState::Absent:
-        break;
+    const TargetState state = targetState(m_sourceDir / relative, m_targetDir / relative);
+    const bool present = state != TargetState::Absent;
+    SystemError failure;
+    if (present && m_differing == DifferingTargets::Keep) {
+        const bool same = state == TargetState::Present;
+        return m_files.push_back(
+            {{relative, 0}, same ? PlannedFile::State::Present : PlannedFile::State::DiffersFromSource});
     }
-    SystemError openError;
-    const std::optional<InputFile> source = InputFile::open(m_sourceDir / relative, openError);
-    m_files.push_back({{relative, source ? source->size() : 0},
-        source ? PlannedFile::State::ToCopy : PlannedFile::State::Unreadable});
+    if (present) {
+        const std::optional<bool> differs = targetDiffers(m_sourceDir / relative, m_targetDir / relative, failure);
+        if (!differs)
+            return fails(relative, failure);
+        if (!*differs)
+            return m_files.push_back({{relative, 0}, PlannedFile::State::Present});
+    }
+    const std::optional<InputFile> source = InputFile::open(m_sourceDir / relative, failure);
     if (!source)
-        m_failures.push_back({Problem::Kind::FailedCopy, m_sourceDir / relative, openError.reason});
+        return fails(relative, failure);
+    m_files.push_back(
+        {{relative, source->size()}, present ? PlannedFile::State::ToUpdate : PlannedFile::State::ToCopy});
+}
+
+void CopyPlan::fails(const std::filesystem::path &relative, const SystemError &failure)
+{
+    m_files.push_back({{relative, 0}, PlannedFile::State::Unreadable});
+    m_failures.push_back({Problem::Kind::FailedCopy, m_sourceDir / relative, failure.reason});
 }
 
 std::vector<PlannedFile> CopyPlan::files() const

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "clltr.h"
+#include "platform/SystemError.h"
 #include "report/JobReport.h"
 
 #include <filesystem>
 #include <vector>
 
 // A dry run's sink: notes for each file whether the copy would copy it
-// (with its size), find it present in the target or differing from its
-// source there, or fail to read it.
+// (with its size), replace it (differing, when differing targets are
+// replaced), find it present in the target or differing from its source
+// there (when they are kept), or fail to read it.
 class CopyPlan {
 public:
-    CopyPlan(std::filesystem::path sourceDir, std::filesystem::path targetDir);
+    CopyPlan(std::filesystem::path sourceDir, std::filesystem::path targetDir, DifferingTargets differing);
 
     void add(const std::filesystem::path &relative);
     // The files noted, by path.
@@ -19,8 +22,11 @@ public:
     const std::vector<Problem> &failures() const { return m_failures; }
 
 private:
+    void fails(const std::filesystem::path &relative, const SystemError &failure);
+
     const std::filesystem::path m_sourceDir;
     const std::filesystem::path m_targetDir;
+    const DifferingTargets m_differing;
     std::vector<PlannedFile> m_files;
     std::vector<Problem> m_failures;
 };

@@ -9,9 +9,11 @@ namespace {
 constexpr std::size_t kMaxPending = 1024;
 }
 
-CopyQueue::CopyQueue(std::filesystem::path sourceDir, std::filesystem::path targetDir, std::stop_token stop)
+CopyQueue::CopyQueue(
+    std::filesystem::path sourceDir, std::filesystem::path targetDir, DifferingTargets differing, std::stop_token stop)
     : m_sourceDir(std::move(sourceDir))
     , m_targetDir(std::move(targetDir))
+    , m_differing(differing)
     , m_stop(std::move(stop))
 {
     for (unsigned i = 0; i < workerCount(); ++i)
@@ -57,6 +59,9 @@ void CopyQueue::work(std::stop_token workerStop)
         CopyOutcome outcome = CopyOutcome::Failed;
         try {
             outcome = copyNewFile(source, target, m_stop, error);
+            const bool there = outcome == CopyOutcome::AlreadyPresent || outcome == CopyOutcome::DiffersFromSource;
+            if (there && m_differing == DifferingTargets::Replace)
+                outcome = replaceDifferingFile(source, target, m_stop, error);
         } catch (const std::exception &exception) { // out of memory for a path, say: that file fails
             error = SystemError::because(exception.what());
         }
@@ -64,6 +69,8 @@ void CopyQueue::work(std::stop_token workerStop)
         --m_busy;
         if (outcome == CopyOutcome::Copied)
             ++m_tally.copied;
+        else if (outcome == CopyOutcome::Updated)
+            ++m_tally.updated;
         else if (outcome == CopyOutcome::AlreadyPresent)
             ++m_tally.alreadyPresent;
         else if (outcome == CopyOutcome::DiffersFromSource)

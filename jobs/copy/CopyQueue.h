@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SystemError.h"
+#include "clltr.h"
 #include "report/Problems.h"
 
 #include <condition_variable>
@@ -16,6 +17,7 @@
 // What the copying of one job's textures came to.
 struct CopyTally {
     int copied = 0;
+    int updated = 0; // replaced, differing from their sources
     int alreadyPresent = 0;
     std::vector<std::filesystem::path> differing; // relative paths of targets differing from their source, sorted
     std::vector<Problem> failures; // one per file, sorted by file
@@ -30,7 +32,8 @@ struct CopyTally {
 class CopyQueue {
 public:
     // Copies go from below sourceDir to the same place below targetDir.
-    CopyQueue(std::filesystem::path sourceDir, std::filesystem::path targetDir, std::stop_token stop);
+    CopyQueue(std::filesystem::path sourceDir, std::filesystem::path targetDir, DifferingTargets differing,
+        std::stop_token stop);
     ~CopyQueue();
     CopyQueue(const CopyQueue &) = delete;
     CopyQueue &operator=(const CopyQueue &) = delete;
@@ -46,6 +49,7 @@ private:
 
     const std::filesystem::path m_sourceDir;
     const std::filesystem::path m_targetDir;
+    const DifferingTargets m_differing;
     std::stop_token m_stop;
     std::mutex m_mutex;
     std::condition_variable m_changed;

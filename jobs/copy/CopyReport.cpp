@@ -29,6 +29,8 @@ const char *plannedStateName(PlannedFile::State state)
     switch (state) {
     case PlannedFile::State::ToCopy:
         return "copy";
+    case PlannedFile::State::ToUpdate:
+        return "update";
     case PlannedFile::State::Present:
         return "present";
     case PlannedFile::State::DiffersFromSource:
@@ -75,6 +77,12 @@ json planJson(const JobReport &report, const CodePage &codePage)
     return plan;
 }
 
+// The files updated, after the other counts, when the job replaces differing files.
+std::string updatedCount(const Wording &wording, const JobReport &report, const char *english)
+{
+    return report.updatedFiles ? wording.text(english, {std::to_string(*report.updatedFiles)}) : std::string();
+}
+
 } // namespace
 
 std::string copyCounts(const Wording &wording, const JobReport &report)
@@ -85,7 +93,7 @@ std::string copyCounts(const Wording &wording, const JobReport &report)
                {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
                    number(report.presentFiles), number(report.missingNames), number(report.missingFrameNames),
                    number(report.failedFiles)})
-        + differingCount(wording, report);
+        + updatedCount(wording, report, ", %1 files updated") + differingCount(wording, report);
 }
 
 std::string dryRunCounts(const Wording &wording, const JobReport &report)
@@ -96,7 +104,7 @@ std::string dryRunCounts(const Wording &wording, const JobReport &report)
                {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
                    number(report.bytesToCopy), number(report.presentFiles), number(report.missingNames),
                    number(report.missingFrameNames), number(report.failedFiles)})
-        + differingCount(wording, report);
+        + updatedCount(wording, report, ", %1 files to update") + differingCount(wording, report);
 }
 
 json copySections(const JobReport &report, const CodePage &codePage)
@@ -113,9 +121,12 @@ json dryRunSections(const JobReport &report, const CodePage &codePage)
 
 json copyFigures(const JobReport &report)
 {
-    return {{"filesCopied", report.copiedFiles}, {"filesPresent", report.presentFiles},
+    json figures = {{"filesCopied", report.copiedFiles}, {"filesPresent", report.presentFiles},
         {"namesMissing", report.missingNames}, {"framesMissing", report.missingFrameNames},
         {"filesFailed", report.failedFiles}, {"filesDiffering", report.differing.size()}};
+    if (report.updatedFiles)
+        figures["filesUpdated"] = *report.updatedFiles;
+    return figures;
 }
 
 json dryRunFigures(const JobReport &report)

@@ -66,10 +66,11 @@ struct SizedFile {
 };
 
 // What a dry run found for one file the copy would reach; for a copy, what
-// became of it (ToCopy: copied now; Unreadable: could not be copied;
-// DiffersFromSource: in the target at another size than its source's, left as it is).
+// became of it (ToCopy: copied now; ToUpdate: present, differing from its
+// source, and replaced; DiffersFromSource: in the target at another size
+// than its source's, left as it is; Unreadable: could not be copied).
 struct PlannedFile {
-    enum class State { ToCopy, Present, DiffersFromSource, Unreadable };
+    enum class State { ToCopy, ToUpdate, Present, DiffersFromSource, Unreadable };
     SizedFile file;
     State state;
 };
@@ -90,6 +91,7 @@ struct JobReport {
     int textureNameCount = 0;
     int copiedFiles = 0; // copy: files copied now (dry run: to copy)
     int presentFiles = 0; // copy: files in the target before the job
+    std::optional<int> updatedFiles; // a copy that replaces differing files: those replaced (dry run: to replace)
     int missingNames = 0; // copy: distinct names found nowhere
     int missingFrameNames = 0; // copy: distinct frame names found nowhere
     int failedFiles = 0; // copy: files that could not be copied or read

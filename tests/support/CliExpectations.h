@@ -3,6 +3,7 @@
 // What kelvarn-cli says, in one place: its summary lines and the parts of its
 // messages the tests look for.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 inline bool contains(const std::string &text, const std::string &part)
@@ -23,13 +24,15 @@ inline std::string listSummary(int models, int names, const std::filesystem::pat
 struct CopyCounts {
     int models, names, copied, present, missing, failed;
     int missingFrames = 0;
+    std::optional<int> updated = std::nullopt; // told by a copy with --update only
 };
 
 inline std::string copyCounts(const CopyCounts &c)
 {
     return std::to_string(c.copied) + " files copied, " + std::to_string(c.present) + " files already present, "
         + std::to_string(c.missing) + " texture names missing, " + std::to_string(c.missingFrames) + " frames missing, "
-        + std::to_string(c.failed) + " files failed\n";
+        + std::to_string(c.failed) + " files failed"
+        + (c.updated ? ", " + std::to_string(*c.updated) + " files updated" : std::string()) + "\n";
 }
 
 inline std::string copySummary(const CopyCounts &c)

@@ -34,6 +34,86 @@ std::wstring cell(HWND list, int row, int column)
     return text;
 }
 
+// The title of a tab of a tab control.
+std::wstring tabTitle(HWND tabs, int tab)
+{
+    wchar_t text[256] = {};
+    TCITEMW item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = 256;
+    TabCtrl_GetItem(tabs, tab, &item);
+    return text;
+}
+
+std::vector<std::wstring> listBoxItems(HWND box)
+{
+    std::vector<std::wstring> items;
+    const auto count = static_cast<WPARAM>(::SendMessageW(box, LB_GETCOUNT, 0, 0));
+    for (WPARAM at = 0; at < count; ++at) {
+        std::wstring item(static_cast<std::size_t>(::SendMessageW(box, LB_GETTEXTLEN, at, 0)), L'\0');
+        ::SendMessageW(box, LB_GETTEXT, at, reinterpret_cast<LPARAM>(item.data()));
+        items.push_back(item);
+    }
+    return items;
+}
+
+std::wstring clipboardText(HWND owner)
+{
+    std::wstring text;
+    if (!::OpenClipboard(owner))
+        return text;
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const wchar_t *>(::GlobalLock(data));
+        ::GlobalUnlock(data);
+    }
+    ::CloseClipboard();
+    return text;
+}
+
+// What the user does to the results, sent as the controls themselves send it to the window.
+void chooseRow(HWND list, int row)
+{
+    ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    ListView_SetItemState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+void clickHeader(HWND window, HWND list, int column)
+{
+    NMLISTVIEW click = {};
+    click.hdr = {list, static_cast<UINT_PTR>(::GetDlgCtrlID(list)), LVN_COLUMNCLICK};
+    click.iItem = -1;
+    click.iSubItem = column;
+    ::SendMessageW(window, WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+}
+
+void chooseState(HWND window, HWND states, int item)
+{
+    ::SendMessageW(states, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
+    ::SendMessageW(
+        window, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(states), CBN_SELCHANGE), reinterpret_cast<LPARAM>(states));
+}
+
+// Whether a static control is tall enough for the whole of its text, wrapped.
+bool showsWhole(HWND label)
+{
+    std::wstring shown(static_cast<std::size_t>(::GetWindowTextLengthW(label)) + 1, L'\0');
+    shown.resize(static_cast<std::size_t>(::GetWindowTextW(label, shown.data(), static_cast<int>(shown.size()))));
+    RECT room = {};
+    ::GetClientRect(label, &room);
+    RECT needed = {0, 0, room.right, 0};
+    HDC dc = ::GetDC(label);
+    ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+    ::DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    ::ReleaseDC(label, dc);
+    return needed.bottom <= room.bottom;
+}
+
+void command(HWND window, int id)
+{
+    ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
 } // namespace
 
 TEST_F(WindowTest, ShowsTheFormWithItsCaptions)
@@ -46,6 +126,7 @@ TEST_F(WindowTest, ShowsTheFormWithItsCaptions)
         {form.ListAction, L"Вывести список текстур"},
         {form.CopyAction, L"Копировать текстуры"},
         {form.CheckBox1, L"Учитывать бампы"},
+        {form.CheckBox2, L"Обновлять изменённые"},
     };
     for (const auto &[control, caption] : captions)
         EXPECT_EQ(text(control), caption);
@@ -53,6 +134,7 @@ TEST_F(WindowTest, ShowsTheFormWithItsCaptions)
     EXPECT_FALSE(checked(form.CopyAction));
     EXPECT_TRUE(enabled(form.Button1));
     EXPECT_FALSE(enabled(form.CheckBox1));
+    EXPECT_FALSE(enabled(form.CheckBox2));
     EXPECT_EQ(::SendMessageW(form.ProgressBar1, PBM_GETPOS, 0, 0), 0);
 }
 
@@ -70,17 +152,20 @@ struct StateCase {
 
 class WindowStateTest : public WindowTest, public ::testing::WithParamInterface<StateCase> { };
 
-// The bump box is ticked on the copy action first; then the action and the job lock change.
-TEST_P(WindowStateTest, BumpBoxAndButtonFollowTheActionAndTheLock)
+// The option boxes are ticked on the copy action first; then the action and the job lock change.
+TEST_P(WindowStateTest, OptionBoxesAndButtonFollowTheActionAndTheLock)
 {
     const StateCase &state = GetParam();
     const FormControls &form = m_window->controls();
     m_window->setAction(kCopyJob);
-    ::SendMessageW(form.CheckBox1, BM_SETCHECK, BST_CHECKED, 0);
+    for (HWND option : {form.CheckBox1, form.CheckBox2})
+        ::SendMessageW(option, BM_SETCHECK, BST_CHECKED, 0);
     m_window->setAction(*state.action);
     m_window->setControlsEnabled(state.unlocked);
-    EXPECT_EQ(enabled(form.CheckBox1), state.bumpEnabled);
-    EXPECT_EQ(checked(form.CheckBox1), state.bumpChecked);
+    for (HWND option : {form.CheckBox1, form.CheckBox2}) {
+        EXPECT_EQ(enabled(option), state.bumpEnabled);
+        EXPECT_EQ(checked(option), state.bumpChecked);
+    }
     EXPECT_EQ(enabled(form.Button1), state.unlocked);
     EXPECT_EQ(enabled(form.ListAction), state.unlocked);
     EXPECT_EQ(enabled(form.CopyAction), state.unlocked);
@@ -193,6 +278,35 @@ TEST_F(WindowTest, CopyJobCopiesTheTexturesWithBumpsAndOpensTheResults)
     EXPECT_FALSE(m_opened.empty());
 }
 
+// The update box sits below the status, every other control where it was.
+TEST_F(WindowTest, UpdateBoxReplacesAChangedCopy)
+{
+    const FormControls &form = m_window->controls();
+    RECT status = {};
+    RECT box = {};
+    ::GetWindowRect(form.Label1, &status);
+    ::GetWindowRect(form.CheckBox2, &box);
+    EXPECT_GE(box.top, status.bottom);
+    fs::copy_file(kExamples / "OrigTextur.txt", m_workFolder / "OrigTextur.txt");
+    const fs::path changed = m_workFolder / "textures" / "act" / "act_bandit_head.dds";
+    fs::create_directories(changed.parent_path());
+    std::ofstream(changed, std::ios::binary) << "edited";
+    m_window->setAction(kCopyJob);
+    ::SendMessageW(form.CheckBox2, BM_SETCHECK, BST_CHECKED, 0);
+    answerFolders({kExamples / "models", kExamples / "textures"});
+    m_window->Button1Click();
+    EXPECT_FALSE(enabled(form.CheckBox2));
+    runJobToEnd();
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_TRUE(checked(form.CheckBox2));
+    EXPECT_EQ(contents(changed), contents(kExamples / "textures" / "act" / "act_bandit_head.dds"));
+    // The copy's status is longer than the room placed for it: it grows, the box moves below it.
+    EXPECT_TRUE(showsWhole(form.Label1)) << ::testing::PrintToString(text(form.Label1));
+    ::GetWindowRect(form.Label1, &status);
+    ::GetWindowRect(form.CheckBox2, &box);
+    EXPECT_GE(box.top, status.bottom);
+}
+
 TEST_F(WindowTest, CopyJobShowsItsNamesBelowTheFormMissingFirstAndTheFilterNarrowsThem)
 {
     fs::copy_file(kExamples / "OrigTextur.txt", m_workFolder / "OrigTextur.txt");
@@ -222,6 +336,57 @@ TEST_F(WindowTest, CopyJobShowsItsNamesBelowTheFormMissingFirstAndTheFilterNarro
     ::SetWindowTextW(m_window->results().filterBox(), L"WPN_Х");
     EXPECT_EQ(ListView_GetItemCount(list), 1);
     EXPECT_EQ(cell(list, 0, 0), L"wpn\\wpn_хol");
+}
+
+// After a copy of the examples (10 distinct names, 2 of them missing): the pages, the
+// state filter, sorting, copying names, a row's folder, the models naming a
+// name, Ctrl+F and the status's tool tip, as the user reaches them.
+TEST_F(WindowTest, ResultsHavePagesStatesSortingCopyingFoldersAndUsers)
+{
+    fs::copy_file(kExamples / "OrigTextur.txt", m_workFolder / "OrigTextur.txt");
+    m_window->setAction(kCopyJob);
+    answerFolders({kExamples / "models", kExamples / "textures"});
+    m_window->Button1Click();
+    runJobToEnd();
+    const HWND window = m_window->handle();
+    ResultsList &results = m_window->results();
+    const HWND list = results.list();
+    ASSERT_EQ(TabCtrl_GetItemCount(results.pages()), 3);
+    EXPECT_EQ(tabTitle(results.pages(), 0), L"Текстуры (10)");
+    EXPECT_EQ(tabTitle(results.pages(), 2), L"Проблемы (0)");
+    EXPECT_EQ(text(results.states()), L"все состояния: 10");
+    chooseState(window, results.states(), 1); // the first state some name is in: the missing ones
+    EXPECT_EQ(text(results.states()), L"не найдена: 2");
+    EXPECT_EQ(ListView_GetItemCount(list), 2);
+    chooseState(window, results.states(), 0);
+    clickHeader(window, list, 0);
+    clickHeader(window, list, 0); // a second click: descending
+    EXPECT_EQ(cell(list, 0, 0), L"wpn\\wpn_хol");
+    chooseRow(list, 0);
+    ListView_SetItemState(list, 1, LVIS_SELECTED, LVIS_SELECTED);
+    command(window, ResultsList::kCopyNamesCommand);
+    EXPECT_EQ(clipboardText(window), L"wpn\\wpn_хol\r\nwpn\\wpn_pm");
+    EXPECT_EQ(text(results.usersTitle()), L"Модели, где есть wpn\\wpn_хol: 1");
+    ASSERT_EQ(listBoxItems(results.users()).size(), 1u);
+    EXPECT_TRUE(listBoxItems(results.users())[0].ends_with(L"wpn_pm.ogf"));
+    clickHeader(window, list, 0); // ascending again
+    const int copied = 0; // act\\act_bandit_body, first in name order
+    chooseRow(list, copied);
+    m_opened.clear();
+    command(window, ResultsList::kOpenFolderCommand);
+    const std::wstring name = cell(list, copied, 0);
+    ASSERT_EQ(m_opened.size(), 1u) << ::testing::PrintToString(name);
+    EXPECT_EQ(m_opened[0], (kExamples / "textures" / fs::path(cell(list, copied, 2))).parent_path());
+    TabCtrl_SetCurSel(results.pages(), 1);
+    NMHDR changed = {results.pages(), static_cast<UINT_PTR>(::GetDlgCtrlID(results.pages())), TCN_SELCHANGE};
+    ::SendMessageW(window, WM_NOTIFY, changed.idFrom, reinterpret_cast<LPARAM>(&changed));
+    EXPECT_EQ(ListView_GetItemCount(list), 6 + 11); // the models and their names
+    EXPECT_FALSE(::GetWindowLongPtrW(results.states(), GWL_STYLE) & WS_VISIBLE); // a page without states
+    ::ShowWindow(window, SW_SHOW);
+    command(window, ResultsList::kFindCommand);
+    EXPECT_EQ(::GetFocus(), results.filterBox());
+    EXPECT_TRUE(m_window->statusTip().ends_with((m_workFolder / "textures").wstring()))
+        << ::testing::PrintToString(m_window->statusTip());
 }
 
 TEST_F(WindowTest, ClosingStopsTheJobAndShowsNothing)

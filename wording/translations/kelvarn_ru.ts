@@ -145,6 +145,14 @@
         <translation>; отличаются от исходных: %1</translation>
     </message>
     <message>
+        <source>, %1 files updated</source>
+        <translation>, обновлено: %1</translation>
+    </message>
+    <message>
+        <source>, %1 files to update</source>
+        <translation>, к обновлению: %1</translation>
+    </message>
+    <message>
         <source>%1 unused files, %2 bytes</source>
         <translation>Неиспользуемых файлов: %1, %2 байт</translation>
     </message>
@@ -207,6 +215,14 @@
     <message>
         <source>would copy</source>
         <translation>будет скопирована</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>обновлена</translation>
+    </message>
+    <message>
+        <source>would update</source>
+        <translation>будет обновлена</translation>
     </message>
     <message>
         <source>already present</source>
@@ -343,6 +359,10 @@
     <message>
         <source>Include bump maps</source>
         <translation>Учитывать бампы</translation>
+    </message>
+    <message>
+        <source>Update changed files</source>
+        <translation>Обновлять изменённые</translation>
     </message>
     <message>
         <source>Language of the window: ru or en (by default the system&apos;s: Russian on a Russian system, English elsewhere)</source>

@@ -3,6 +3,7 @@
 #include "platform/TemporaryName.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -102,6 +103,51 @@ int createTemporaryBeside(const std::filesystem::path &target, std::filesystem::
     return -1;
 }
 
+// Gives to the modification time of from. False with errno set.
+bool takeModificationTime(int from, int to)
+{
+    struct stat info;
+    if (::fstat(from, &info) != 0)
+        return false;
+    const timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
+    return ::futimens(to, times) == 0;
+}
+
+// Fills a new temporary file beside target with the bytes and the
+// modification time of source: Copied, the temporary named; or Failed (error
+// set) or Stopped, leaving none.
+CopyOutcome fillTemporary(const InputFile &source, const std::filesystem::path &target, const std::stop_token &stop,
+    std::filesystem::path &temporary, SystemError &error)
+{
+    const int to = createTemporaryBeside(target, temporary);
+    if (to < 0) {
+        error = SystemError::last();
+        return CopyOutcome::Failed;
+    }
+    Filling filled = copyContents(int(source.handle()), to, source.size(), stop);
+    // On disk before its name is: a copy cut short by a power cut must not
+    // stand, empty, under the name that counts as already present.
+    if (filled == Filling::Done && ::fdatasync(to) != 0)
+        filled = Filling::Failed;
+    const SystemError writeError = SystemError::last();
+    const bool timed = filled == Filling::Done && takeModificationTime(int(source.handle()), to);
+    const SystemError timeError = SystemError::last();
+    const bool closed = ::close(to) == 0;
+    const SystemError closeError = SystemError::last();
+    if (filled == Filling::Done && timed && closed)
+        return CopyOutcome::Copied;
+    ::unlink(temporary.c_str());
+    if (filled == Filling::Stopped)
+        return CopyOutcome::Stopped;
+    error = filled != Filling::Done ? writeError : !timed ? timeError : closeError;
+    return CopyOutcome::Failed;
+}
+
+bool isReadOnly(const struct stat &info)
+{
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 } // namespace
 
 TargetState targetState(const std::filesystem::path &source, const std::filesystem::path &target)
@@ -125,26 +171,9 @@ CopyOutcome copyNewFile(const std::filesystem::path &sourcePath, const std::file
     if (!source)
         return CopyOutcome::Failed;
     std::filesystem::path temporary;
-    const int to = createTemporaryBeside(target, temporary);
-    if (to < 0) {
-        error = SystemError::last();
-        return CopyOutcome::Failed;
-    }
-    Filling filled = copyContents(int(source->handle()), to, source->size(), stop);
-    // On disk before its name is: a copy cut short by a power cut must not
-    // stand, empty, under the name that counts as already present.
-    if (filled == Filling::Done && ::fdatasync(to) != 0)
-        filled = Filling::Failed;
-    const SystemError writeError = SystemError::last();
-    const bool closed = ::close(to) == 0;
-    const SystemError closeError = SystemError::last();
-    if (filled != Filling::Done || !closed) {
-        ::unlink(temporary.c_str());
-        if (filled == Filling::Stopped)
-            return CopyOutcome::Stopped;
-        error = filled == Filling::Done ? closeError : writeError;
-        return CopyOutcome::Failed;
-    }
+    if (const CopyOutcome filled = fillTemporary(*source, target, stop, temporary, error);
+        filled != CopyOutcome::Copied)
+        return filled;
     if (!moveIntoPlace(temporary, target)) {
         const SystemError moveError = SystemError::last();
         ::unlink(temporary.c_str());
@@ -154,4 +183,52 @@ CopyOutcome copyNewFile(const std::filesystem::path &sourcePath, const std::file
         return CopyOutcome::Failed;
     }
     return CopyOutcome::Copied;
+}
+
+std::optional<bool> targetDiffers(
+    const std::filesystem::path &source, const std::filesystem::path &target, SystemError &error)
+{
+    struct stat from;
+    struct stat to;
+    if (::stat(source.c_str(), &from) != 0 || ::lstat(target.c_str(), &to) != 0) {
+        error = SystemError::last();
+        return std::nullopt;
+    }
+    if (!S_ISREG(to.st_mode))
+        return false;
+    return from.st_size != to.st_size || from.st_mtim.tv_sec != to.st_mtim.tv_sec
+        || from.st_mtim.tv_nsec != to.st_mtim.tv_nsec;
+}
+
+CopyOutcome replaceDifferingFile(const std::filesystem::path &sourcePath, const std::filesystem::path &target,
+    std::stop_token stop, SystemError &error)
+{
+    const std::optional<bool> differs = targetDiffers(sourcePath, target, error);
+    if (!differs)
+        return CopyOutcome::Failed;
+    if (!*differs)
+        return CopyOutcome::AlreadyPresent;
+    struct stat info;
+    if (::lstat(target.c_str(), &info) != 0) {
+        error = SystemError::last();
+        return CopyOutcome::Failed;
+    }
+    // Renaming over it would succeed: the user's mark is kept as Windows keeps it.
+    if (isReadOnly(info)) {
+        error = {EACCES, std::strerror(EACCES)};
+        return CopyOutcome::Failed;
+    }
+    std::optional<InputFile> source = InputFile::open(sourcePath, error);
+    if (!source)
+        return CopyOutcome::Failed;
+    std::filesystem::path temporary;
+    if (const CopyOutcome filled = fillTemporary(*source, target, stop, temporary, error);
+        filled != CopyOutcome::Copied)
+        return filled;
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        error = SystemError::last();
+        ::unlink(temporary.c_str());
+        return CopyOutcome::Failed;
+    }
+    return CopyOutcome::Updated;
 }

@@ -2,6 +2,7 @@
 
 #include "LongPath.h"
 #include "TemporaryFile.h"
+#include "Win32.h"
 
 #include <string_view>
 #include <vector>
@@ -28,25 +29,67 @@ constexpr std::size_t kBufferSize = std::size_t(1) << 20;
     return CopyOutcome::Stopped;
 }
 
-// Fills the temporary file and moves it into place unless target exists by then.
+// Gives target the modification time of source.
+[[nodiscard]] bool takeModificationTime(const InputFile &source, HANDLE target, SystemError &error)
+{
+    FILETIME written;
+    if (::GetFileTime(asHandle(source.handle()), nullptr, nullptr, &written)
+        && ::SetFileTime(target, nullptr, nullptr, &written))
+        return true;
+    error = SystemError::last();
+    return false;
+}
+
+// Fills the temporary file and moves it into place: unless target exists by
+// then, or (MOVEFILE_REPLACE_EXISTING) in its place.
 [[nodiscard]] CopyOutcome fillAndMove(InputFile &source, TemporaryFile &temporary, const std::filesystem::path &target,
-    const std::stop_token &stop, SystemError &error)
+    DWORD moveFlags, const std::stop_token &stop, SystemError &error)
 {
     if (const CopyOutcome filled = copyContents(source, temporary.handle.get(), stop, error);
         filled != CopyOutcome::Copied)
         return filled;
+    if (!takeModificationTime(source, temporary.handle.get(), error))
+        return CopyOutcome::Failed;
     if (!temporary.handle.close()) {
         error = SystemError::last();
         return CopyOutcome::Failed;
     }
     // Without MOVEFILE_REPLACE_EXISTING the move fails on a target that another copy has just made.
-    if (::MoveFileExW(temporary.path.c_str(), target.c_str(), 0))
+    if (::MoveFileExW(temporary.path.c_str(), target.c_str(), moveFlags))
         return CopyOutcome::Copied;
     const SystemError failure = SystemError::last();
     if (failure.code == ERROR_ALREADY_EXISTS || failure.code == ERROR_FILE_EXISTS)
         return CopyOutcome::AlreadyPresent;
     error = failure;
     return CopyOutcome::Failed;
+}
+
+// Copies source through a temporary file to fullTarget (a long path), moved with moveFlags.
+[[nodiscard]] CopyOutcome copyThroughTemporary(const std::filesystem::path &sourcePath,
+    const std::filesystem::path &fullTarget, DWORD moveFlags, const std::stop_token &stop, SystemError &error)
+{
+    std::optional<InputFile> source = InputFile::open(sourcePath, error);
+    if (!source)
+        return CopyOutcome::Failed;
+    std::optional<TemporaryFile> temporary = createTemporaryBeside(fullTarget, MissingFolders::Create, error);
+    if (!temporary)
+        return CopyOutcome::Failed;
+    const CopyOutcome outcome = fillAndMove(*source, *temporary, fullTarget, moveFlags, stop, error);
+    if (outcome != CopyOutcome::Copied) {
+        // The copy has failed already; closing cannot make it worse, and an open file cannot be deleted.
+        (void)temporary->handle.close();
+        ::DeleteFileW(temporary->path.c_str());
+    }
+    return outcome;
+}
+
+[[nodiscard]] bool attributesOf(
+    const std::filesystem::path &path, WIN32_FILE_ATTRIBUTE_DATA &attributes, SystemError &error)
+{
+    if (::GetFileAttributesExW(longPath(path).c_str(), GetFileExInfoStandard, &attributes))
+        return true;
+    error = SystemError::last();
+    return false;
 }
 
 } // namespace
@@ -72,17 +115,40 @@ CopyOutcome copyNewFile(const std::filesystem::path &sourcePath, const std::file
     const std::filesystem::path fullTarget = longPath(target);
     if (const std::optional<CopyOutcome> existing = outcomeOnExisting(targetState(sourcePath, target)))
         return *existing;
-    std::optional<InputFile> source = InputFile::open(sourcePath, error);
-    if (!source)
+    return copyThroughTemporary(sourcePath, fullTarget, 0, stop, error);
+}
+
+std::optional<bool> targetDiffers(
+    const std::filesystem::path &source, const std::filesystem::path &target, SystemError &error)
+{
+    WIN32_FILE_ATTRIBUTE_DATA from;
+    WIN32_FILE_ATTRIBUTE_DATA to;
+    if (!attributesOf(source, from, error) || !attributesOf(target, to, error))
+        return std::nullopt;
+    if (to.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
+        return false;
+    return from.nFileSizeHigh != to.nFileSizeHigh || from.nFileSizeLow != to.nFileSizeLow
+        || ::CompareFileTime(&from.ftLastWriteTime, &to.ftLastWriteTime) != 0;
+}
+
+CopyOutcome replaceDifferingFile(const std::filesystem::path &sourcePath, const std::filesystem::path &target,
+    std::stop_token stop, SystemError &error)
+{
+    const std::optional<bool> differs = targetDiffers(sourcePath, target, error);
+    if (!differs)
         return CopyOutcome::Failed;
-    std::optional<TemporaryFile> temporary = createTemporaryBeside(fullTarget, MissingFolders::Create, error);
-    if (!temporary)
+    if (!*differs)
+        return CopyOutcome::AlreadyPresent;
+    WIN32_FILE_ATTRIBUTE_DATA existing;
+    if (!attributesOf(target, existing, error))
         return CopyOutcome::Failed;
-    const CopyOutcome outcome = fillAndMove(*source, *temporary, fullTarget, stop, error);
-    if (outcome != CopyOutcome::Copied) {
-        // The copy has failed already; closing cannot make it worse, and an open file cannot be deleted.
-        (void)temporary->handle.close();
-        ::DeleteFileW(temporary->path.c_str());
+    // Said here, not left to the move: Wine's replaces a read-only file.
+    if (existing.dwFileAttributes & FILE_ATTRIBUTE_READONLY) {
+        ::SetLastError(ERROR_ACCESS_DENIED);
+        error = SystemError::last();
+        return CopyOutcome::Failed;
     }
-    return outcome;
+    const CopyOutcome outcome
+        = copyThroughTemporary(sourcePath, longPath(target), MOVEFILE_REPLACE_EXISTING, stop, error);
+    return outcome == CopyOutcome::Copied ? CopyOutcome::Updated : outcome;
 }

@@ -1,0 +1,56 @@
+#include "ResultCells.h"
+
+#include "platform/Unicode.h"
+
+std::string textureCell(const TextureRow &texture, RowLevel level, TextureColumn column, const ResultsWording &wording)
+{
+    switch (column) {
+    case TextureColumn::Name:
+        return toUtf8(texture.name);
+    case TextureColumn::State:
+        return wording.state(texture.state);
+    case TextureColumn::File:
+        return toUtf8(texture.fileText);
+    case TextureColumn::Size:
+        return texture.size ? std::to_string(*texture.size) : std::string();
+    case TextureColumn::Models:
+        break;
+    }
+    // A frame's count would only repeat its sequence's users in part: left empty.
+    return level == RowLevel::Top ? std::to_string(texture.models) : std::string();
+}
+
+std::string modelCell(const ModelRow &model, std::optional<std::size_t> name, ModelColumn column)
+{
+    if (name)
+        return column == ModelColumn::Path ? toUtf8(model.names[*name]) : std::string();
+    return column == ModelColumn::Path ? toUtf8(model.path) : std::to_string(model.names.size());
+}
+
+std::string problemCell(const ProblemRow &problem, ProblemColumn column, const ResultsWording &wording)
+{
+    switch (column) {
+    case ProblemColumn::Kind:
+        return wording.problemKind(problem.kind);
+    case ProblemColumn::Path:
+        return toUtf8(problem.pathText);
+    case ProblemColumn::Reason:
+        break;
+    }
+    return toUtf8(problem.reason);
+}
+
+std::filesystem::path folderOf(const JobResults &results, const TextureRow &texture)
+{
+    return texture.file.empty() ? std::filesystem::path() : results.fileOf(texture).parent_path();
+}
+
+std::filesystem::path folderOf(const JobResults &results, const ModelRow &model)
+{
+    return results.fileOf(model).parent_path();
+}
+
+std::filesystem::path folderOf(const ProblemRow &problem)
+{
+    return problem.kind == Problem::Kind::UnlistableFolder ? problem.path : problem.path.parent_path();
+}

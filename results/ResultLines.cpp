@@ -1,0 +1,193 @@
+#include "ResultLines.h"
+
+#include "ResultCells.h"
+
+#include <algorithm>
+#include <numeric>
+
+ResultLines::ResultLines(const JobResults &results, ResultsPage page)
+    : m_results(results)
+    , m_page(page)
+    , m_order(rows())
+    , m_passes(rows(), true)
+{
+    std::iota(m_order.begin(), m_order.end(), std::size_t(0));
+    rebuild();
+}
+
+std::size_t ResultLines::rows() const
+{
+    switch (m_page) {
+    case ResultsPage::Textures:
+        return m_results.textures().size();
+    case ResultsPage::Models:
+        return m_results.models().size();
+    case ResultsPage::Problems:
+        break;
+    }
+    return m_results.problems().size();
+}
+
+std::size_t ResultLines::children(std::size_t row) const
+{
+    switch (m_page) {
+    case ResultsPage::Textures:
+        return m_results.textures()[row].frames.size();
+    case ResultsPage::Models:
+        return m_results.models()[row].names.size();
+    case ResultsPage::Problems:
+        break;
+    }
+    return 0;
+}
+
+bool ResultLines::matches(std::size_t row, const TextFilter &filter, std::optional<TextureState> state) const
+{
+    switch (m_page) {
+    case ResultsPage::Textures: {
+        const TextureRow &texture = m_results.textures()[row];
+        return (!state || texture.state == *state) && filter.matches(texture.filterKey);
+    }
+    case ResultsPage::Models:
+        return filter.matches(m_results.models()[row].filterKey);
+    case ResultsPage::Problems:
+        break;
+    }
+    return filter.matches(m_results.problems()[row].filterKey);
+}
+
+void ResultLines::narrow(const TextFilter &filter, std::optional<TextureState> state)
+{
+    for (std::size_t row = 0; row < m_passes.size(); ++row)
+        m_passes[row] = matches(row, filter, state);
+    rebuild();
+}
+
+namespace {
+
+// Text order, but counts and sizes (all digits) in the order of their values.
+bool keyBefore(const std::string &a, const std::string &b)
+{
+    const auto number = [](const std::string &key) {
+        return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (number(a) && number(b) && a.size() != b.size())
+        return a.size() < b.size();
+    return a < b;
+}
+
+} // namespace
+
+// The text each top row sorts by in column: made once, not per comparison.
+std::vector<std::string> ResultLines::sortKeys(int column, const ResultsWording &wording) const
+{
+    std::vector<std::string> keys(rows());
+    for (std::size_t row = 0; row < keys.size(); ++row)
+        keys[row] = cell({row, std::nullopt}, column, wording);
+    return keys;
+}
+
+void ResultLines::sortBy(int column, SortOrder order, const ResultsWording &wording)
+{
+    const std::vector<TextureRow> &textures = m_results.textures();
+    const std::vector<std::string> keys
+        = m_page == ResultsPage::Textures ? std::vector<std::string>() : sortKeys(column, wording);
+    const auto less = [&](std::size_t a, std::size_t b) {
+        return m_page == ResultsPage::Textures ? textureRowBefore(textures[a], textures[b], TextureColumn(column))
+                                               : keyBefore(keys[a], keys[b]);
+    };
+    // Rows equal in column keep the results' order, whichever way.
+    std::iota(m_order.begin(), m_order.end(), std::size_t(0));
+    std::stable_sort(m_order.begin(), m_order.end(),
+        [&](std::size_t a, std::size_t b) { return order == SortOrder::Ascending ? less(a, b) : less(b, a); });
+    rebuild();
+}
+
+void ResultLines::rebuild()
+{
+    m_lines.clear();
+    for (const std::size_t row : m_order) {
+        if (!m_passes[row])
+            continue;
+        m_lines.push_back({row, std::nullopt});
+        for (std::size_t child = 0; child < children(row); ++child)
+            m_lines.push_back({row, child});
+    }
+}
+
+std::string ResultLines::cell(const ResultLine &line, int column, const ResultsWording &wording) const
+{
+    switch (m_page) {
+    case ResultsPage::Textures: {
+        const TextureRow &top = m_results.textures()[line.row];
+        return line.child ? textureCell(top.frames[*line.child], RowLevel::Below, TextureColumn(column), wording)
+                          : textureCell(top, RowLevel::Top, TextureColumn(column), wording);
+    }
+    case ResultsPage::Models:
+        return modelCell(m_results.models()[line.row], line.child, ModelColumn(column));
+    case ResultsPage::Problems:
+        break;
+    }
+    return problemCell(m_results.problems()[line.row], ProblemColumn(column), wording);
+}
+
+std::u16string ResultLines::name(const ResultLine &line) const
+{
+    switch (m_page) {
+    case ResultsPage::Textures: {
+        const TextureRow &top = m_results.textures()[line.row];
+        return line.child ? top.frames[*line.child].name : top.name;
+    }
+    case ResultsPage::Models: {
+        const ModelRow &model = m_results.models()[line.row];
+        return line.child ? model.names[*line.child] : model.path;
+    }
+    case ResultsPage::Problems:
+        break;
+    }
+    return m_results.problems()[line.row].pathText;
+}
+
+std::u16string ResultLines::texture(const ResultLine &line) const
+{
+    switch (m_page) {
+    case ResultsPage::Textures:
+        return m_results.textures()[line.row].name;
+    case ResultsPage::Models:
+        return line.child ? m_results.models()[line.row].names[*line.child] : std::u16string();
+    case ResultsPage::Problems:
+        break;
+    }
+    return {};
+}
+
+std::filesystem::path ResultLines::folder(const ResultLine &line) const
+{
+    switch (m_page) {
+    case ResultsPage::Textures: {
+        const TextureRow &top = m_results.textures()[line.row];
+        return folderOf(m_results, line.child ? top.frames[*line.child] : top);
+    }
+    case ResultsPage::Models:
+        return folderOf(m_results, m_results.models()[line.row]);
+    case ResultsPage::Problems:
+        break;
+    }
+    return folderOf(m_results.problems()[line.row]);
+}
+
+std::vector<std::string> columnTitles(ResultsPage page, const ResultsWording &wording)
+{
+    switch (page) {
+    case ResultsPage::Textures:
+        return {wording.column(TextureColumn::Name), wording.column(TextureColumn::State),
+            wording.column(TextureColumn::File), wording.column(TextureColumn::Size),
+            wording.column(TextureColumn::Models)};
+    case ResultsPage::Models:
+        return {wording.column(ModelColumn::Path), wording.column(ModelColumn::Names)};
+    case ResultsPage::Problems:
+        break;
+    }
+    return {wording.column(ProblemColumn::Kind), wording.column(ProblemColumn::Path),
+        wording.column(ProblemColumn::Reason)};
+}
