@@ -180,6 +180,7 @@ struct UpdateCase {
     const char *after; // the changed target after the second job
     std::optional<int> updated;
     int failed;
+    std::size_t differingLeft = 0; // left as they are, differing from their sources
 };
 
 const UpdateCase kUpdates[] = {
@@ -187,7 +188,7 @@ const UpdateCase kUpdates[] = {
     {"ChangedSizeIsReplaced", TargetChange::Size, DifferingTargets::Replace, &kCopyJob, "image a", 1, 0},
     {"ChangedTimeIsReplaced", TargetChange::Time, DifferingTargets::Replace, &kCopyJob, "image a", 1, 0},
     {"ChangedSizeStaysWithoutUpdate", TargetChange::Size, DifferingTargets::Keep, &kCopyJob, "edited by hand",
-        std::nullopt, 0},
+        std::nullopt, 0, 1},
     {"ReadOnlyTargetFailsAndStays", TargetChange::ReadOnly, DifferingTargets::Replace, &kCopyJob, "edited by hand", 0,
         1},
     {"DryRunOnlyTells", TargetChange::Size, DifferingTargets::Replace, &kDryRunJob, "edited by hand", 1, 0},
@@ -232,7 +233,9 @@ TEST_P(UpdatingCopy, ReplacesOnlyDifferingWritableTargets)
     EXPECT_EQ(again.updatedFiles, update.updated);
     EXPECT_EQ(again.failedFiles, update.failed);
     EXPECT_EQ(again.copiedFiles, 0);
-    EXPECT_EQ(again.presentFiles, first.copiedFiles - update.updated.value_or(0) - update.failed);
+    EXPECT_EQ(again.differing.size(), update.differingLeft);
+    EXPECT_EQ(again.presentFiles,
+        first.copiedFiles - update.updated.value_or(0) - update.failed - static_cast<int>(update.differingLeft));
     EXPECT_EQ(filesBelow(folders.target).size(), files); // no temporary left beside it
     if (update.failed) {
         ASSERT_EQ(again.problems.size(), 1u);

@@ -16,6 +16,7 @@
 #include "support/RecordingForm.h"
 #include "support/TestFiles.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,7 +69,10 @@ protected:
         const std::filesystem::path &s = folders.source;
         writeFile(s / "act/a.dds", "aaa");
         writeFile(s / "act/B.dds", "bb");
-        writeFile(folders.target / "act/B.dds", "BB"); // there before, at its source's size
+        // There before, at its source's size, and older: edited since, for an update.
+        writeFile(folders.target / "act/B.dds", "BB");
+        std::filesystem::last_write_time(
+            folders.target / "act/B.dds", std::filesystem::last_write_time(s / "act/B.dds") - std::chrono::hours(1));
         writeFile(s / "fx/fire.seq", "1\r\nfx\\fire01\r\nfx\\fire02\r\n");
         writeFile(s / "fx/fire01.dds", "f1");
         writeFile(s / "fx/smoke.seq", "1\r\nfx\\smoke01\r\n");

@@ -163,7 +163,13 @@ private slots:
         QTRY_VERIFY(idle());
         QCOMPARE(m_form->CheckBox2->isChecked(), update);
         QCOMPARE(readFile(m_programDir->filePath("textures/act/a.dds")), after);
-        QVERIFY(m_desktop.messages.isEmpty());
+        if (update) {
+            QVERIFY(m_desktop.messages.isEmpty());
+            return;
+        }
+        // Left as it is, and said so.
+        QCOMPARE(m_desktop.messages.size(), 1);
+        QVERIFY(m_desktop.messages[0].text.contains(QStringLiteral("отличаются размером от исходных")));
     }
 
     void copyWithoutOrigListShowsOnlyTheError_data()
