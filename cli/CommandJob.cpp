@@ -35,7 +35,7 @@ int finish(
         printError("warning: " + wording.missingFrame(frame));
     for (const std::filesystem::path &file : report.differing)
         printError("warning: " + wording.differsFromSource(job.Work.textures() / file));
-    if (report.modelCount == 0)
+    if (report.modelCount + report.unreadableModels == 0)
         printError(fmt::format("warning: no model files (*.ogf) were found below {}", pathText(job.ModelsDir)));
     if (form == ReportForm::Json)
         fmt::print("{}", jsonText(jsonReport(job, report, kKelvarnVersion)));

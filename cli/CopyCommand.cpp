@@ -42,6 +42,14 @@ void printPlan(const clltr &job, const JobReport &report)
     printCounts(job, report);
 }
 
+// The copy's counts, and where it wrote.
+void printCopyWritten(const clltr &job, const JobReport &report)
+{
+    const std::string missing
+        = report.missingNames > 0 ? fmt::format(", missing names to {}", pathText(job.Work.missingReport())) : "";
+    fmt::print("{}, written to {}{}\n", job.Kind->counts(Wording(), report), pathText(job.Work.textures()), missing);
+}
+
 int runCopy(const CopyArguments &arguments)
 {
     std::optional<clltr> job = jobInWorkFolder(*arguments.kind, arguments.workDir, arguments.options);
@@ -62,7 +70,7 @@ int runCopy(const CopyArguments &arguments)
     }
     if (const ExitStatus refused = startStatus(refusal))
         return refused;
-    return runJob(*job, arguments.options.form, job->Kind == &kDryRunJob ? printPlan : printCounts);
+    return runJob(*job, arguments.options.form, job->Kind == &kDryRunJob ? printPlan : printCopyWritten);
 }
 
 } // namespace

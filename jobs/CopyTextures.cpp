@@ -15,6 +15,7 @@
 #include "text/NameText.h"
 #include "text/TextFile.h"
 
+#include <map>
 #include <optional>
 #include <set>
 #include <unordered_set>
@@ -98,12 +99,11 @@ private:
 };
 
 // The unreadable sequences that were copied: one that failed to copy is told once, as that.
-std::vector<Problem> framesOfCopiedFiles(std::vector<Problem> unreadable, const std::vector<Problem> &failures)
+std::vector<Problem> framesOfCopiedFiles(std::vector<Problem> unreadable, const std::set<std::filesystem::path> &failed,
+    const std::filesystem::path &sourceDir)
 {
-    std::set<std::filesystem::path> failed;
-    for (const Problem &failure : failures)
-        failed.insert(failure.path);
-    std::erase_if(unreadable, [&failed](const Problem &problem) { return failed.contains(problem.path); });
+    std::erase_if(unreadable,
+        [&](const Problem &problem) { return failed.contains(problem.path.lexically_relative(sourceDir)); });
     return unreadable;
 }
 
@@ -123,22 +123,32 @@ void tellPlan(JobReport &report, std::vector<PlannedFile> plan)
     report.plan = std::move(plan);
 }
 
-// The relative source paths of failures (they name the full source path).
-std::set<std::filesystem::path> failedFiles(
-    const std::vector<Problem> &failures, const std::filesystem::path &sourceDir)
+// The files a dry run found it could not copy, by relative path.
+std::set<std::filesystem::path> failedInPlan(const std::vector<PlannedFile> &plan)
 {
     std::set<std::filesystem::path> files;
-    for (const Problem &failure : failures)
-        files.insert(failure.path.lexically_relative(sourceDir));
+    for (const PlannedFile &file : plan)
+        if (file.state == PlannedFile::State::Unreadable || file.state == PlannedFile::State::Blocked)
+            files.insert(file.file.relative);
+    return files;
+}
+
+std::set<std::filesystem::path> failedInCopy(const std::map<std::filesystem::path, CopySide> &failed)
+{
+    std::set<std::filesystem::path> files;
+    for (const auto &entry : failed)
+        files.insert(entry.first);
     return files;
 }
 
 // What became of each file a copy reached: as planned before the copy, those that failed marked.
-std::vector<PlannedFile> copiedFiles(std::vector<PlannedFile> plan, const std::set<std::filesystem::path> &failed)
+std::vector<PlannedFile> copiedFiles(
+    std::vector<PlannedFile> plan, const std::map<std::filesystem::path, CopySide> &failed)
 {
     for (PlannedFile &file : plan)
-        if (failed.contains(file.file.relative))
-            file.state = PlannedFile::State::Unreadable;
+        if (const auto side = failed.find(file.file.relative); side != failed.end())
+            file.state
+                = side->second == CopySide::Source ? PlannedFile::State::Unreadable : PlannedFile::State::Blocked;
     return plan;
 }
 
@@ -215,15 +225,17 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
     // A file is counted once, under what happened to it: a sequence copied whose
     // frames could not be read is copied, its frames a problem of their own.
     const std::vector<Problem> failures = dryRun ? plan.failures() : tally.failures;
-    const std::vector<Problem> unreadableFrames = framesOfCopiedFiles(resolver.unreadableSequences(), failures);
+    const std::set<std::filesystem::path> failed
+        = dryRun ? failedInPlan(plan.files()) : failedInCopy(tally.failedFiles);
+    const std::vector<Problem> unreadableFrames
+        = framesOfCopiedFiles(resolver.unreadableSequences(), failed, job.SourceTexturesDir);
     report.problems.insert(report.problems.end(), failures.begin(), failures.end());
     report.problems.insert(report.problems.end(), unreadableFrames.begin(), unreadableFrames.end());
     report.failedFiles = int(failures.size());
-    const std::set<std::filesystem::path> failed = failedFiles(failures, job.SourceTexturesDir);
     if (dryRun)
         tellPlan(report, plan.files());
     else if (planned)
-        report.plan = copiedFiles(plan.files(), failed);
+        report.plan = copiedFiles(plan.files(), tally.failedFiles);
     report.missingNames = int(missing.distinctNames().size());
     report.missing = missing.distinctNames();
     report.missingFrameNames = resolver.missingFrameNameCount();

@@ -38,6 +38,7 @@ public:
         case PlannedFile::State::DiffersFromSource:
             return TextureState::DiffersFromSource;
         case PlannedFile::State::Unreadable:
+        case PlannedFile::State::Blocked:
             return TextureState::Failed;
         case PlannedFile::State::ToUpdate:
             return &m_kind == &kDryRunJob ? TextureState::WouldUpdate : TextureState::Updated;

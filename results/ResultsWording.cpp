@@ -98,9 +98,13 @@ std::string ResultsWording::problemKind(Problem::Kind kind) const
     case Problem::Kind::FailedCopy:
         return text("not copied");
     case Problem::Kind::UnreadableSequence:
+        return text("frames not read");
+    case Problem::Kind::BlockedTarget:
+        return text("not written");
+    case Problem::Kind::LinkOutside:
         break;
     }
-    return text("frames not read");
+    return text("link leading outside");
 }
 
 std::string ResultsWording::page(ResultsPage page, std::size_t rows) const

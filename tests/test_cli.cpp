@@ -210,8 +210,8 @@ TEST_F(Cli, CopyCopiesAndSumsUp)
     writeFile(work / "source/act/a_bump#.dds", "bump");
     const CliRun run = runCli({"copy", models().string(), "source", "--bump"}, work.path());
     EXPECT_EQ(run.status, cli::Done) << run.err;
-    EXPECT_EQ(
-        run.out, cli::copySummary({.models = 2, .names = 3, .copied = 2, .present = 0, .missing = 1, .failed = 0}));
+    EXPECT_EQ(run.out,
+        cli::copySummary({.models = 2, .names = 3, .copied = 2, .present = 0, .missing = 1, .failed = 0}, work.path()));
     EXPECT_EQ(readFile(work / "textures/act/a_bump#.dds"), "bump");
     EXPECT_EQ(readFile(work / "No_Textur.txt"), kMissingReportHeading + missingBlock(1, "sub/b.ogf", {"fx\\c"}));
 }
@@ -233,8 +233,8 @@ TEST_F(Cli, CopyUpdateReplacesAChangedTexture)
     EXPECT_EQ(updated.status, cli::Done) << updated.err;
     EXPECT_EQ(updated.err, "");
     EXPECT_EQ(updated.out,
-        cli::copySummary(
-            {.models = 2, .names = 3, .copied = 0, .present = 0, .missing = 2, .failed = 0, .updated = 1}));
+        cli::copySummary({.models = 2, .names = 3, .copied = 0, .present = 0, .missing = 2, .failed = 0, .updated = 1},
+            work.path()));
     EXPECT_EQ(readFile(work / "textures/act/a.dds"), "new");
     update.push_back("--json");
     const CliRun json = runCli(update, work.path());
@@ -249,9 +249,10 @@ TEST_F(Cli, FailedCopiesGiveStatus3)
     writeFile(work / "textures/act", "a file where a folder must go");
     const CliRun run = runCli({"copy", models().string(), "source"}, work.path());
     EXPECT_EQ(run.status, cli::DoneWithProblems);
-    EXPECT_TRUE(contains(run.err, (work / "source/act/a.dds").make_preferred().string())) << run.err;
-    EXPECT_EQ(
-        run.out, cli::copySummary({.models = 2, .names = 3, .copied = 0, .present = 0, .missing = 2, .failed = 1}));
+    EXPECT_TRUE(contains(run.err, "Cannot write " + (work / "textures/act/a.dds").make_preferred().string()))
+        << run.err;
+    EXPECT_EQ(run.out,
+        cli::copySummary({.models = 2, .names = 3, .copied = 0, .present = 0, .missing = 2, .failed = 1}, work.path()));
 }
 
 // A frame found nowhere: a warning naming the model, the sequence and the
@@ -270,7 +271,8 @@ TEST_F(Cli, MissingFramesAreWarnedAndCounted)
             + " names the frame act\\a2, found nowhere\n");
     EXPECT_EQ(run.out,
         cli::copySummary(
-            {.models = 2, .names = 3, .copied = 2, .present = 0, .missing = 0, .failed = 0, .missingFrames = 1}));
+            {.models = 2, .names = 3, .copied = 2, .present = 0, .missing = 0, .failed = 0, .missingFrames = 1},
+            work.path()));
     EXPECT_FALSE(std::filesystem::exists(work / "No_Textur.txt"));
     EXPECT_EQ(readFile(work / "textures/act/a1.dds"), "frame 1");
 
@@ -380,7 +382,7 @@ TEST(CliGuidance, OrigTakesTheListFromElsewhere)
     const CliRun run
         = runCli({"copy", "models", "source", "--orig", "lists/original.txt", "--workdir", "work"}, root.path());
     EXPECT_EQ(run.status, cli::Done) << run.err;
-    EXPECT_EQ(run.out, cli::copySummary({1, 2, 1, 0, 0, 0}));
+    EXPECT_EQ(run.out, cli::copySummary({1, 2, 1, 0, 0, 0}, root / "work"));
     EXPECT_FALSE(std::filesystem::exists(root / "work/No_Textur.txt"));
 }
 

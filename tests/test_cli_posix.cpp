@@ -47,7 +47,7 @@ struct Unreadable {
 };
 
 const Unreadable kUnreadables[] = {
-    {"Model", {"list", "models"}, "models/locked.ogf", "texture names, written to "},
+    {"Model", {"list", "models"}, "models/locked.ogf", "texture names; 1 models unreadable, written to "},
     {"ModelsSubfolder", {"list", "models"}, "models/locked", "texture names, written to "},
     {"TexturesSubfolder", {"copy", "models", "source"}, "source/locked",
         cli::copyCounts({.models = 0, .names = 0, .copied = 3, .present = 0, .missing = 2, .failed = 0})},

@@ -239,7 +239,8 @@ TEST_P(UpdatingCopy, ReplacesOnlyDifferingWritableTargets)
     EXPECT_EQ(filesBelow(folders.target).size(), files); // no temporary left beside it
     if (update.failed) {
         ASSERT_EQ(again.problems.size(), 1u);
-        EXPECT_NE(describe(again.problems[0]).find(pathText(folders.source / "act" / "act_a.dds")), std::string::npos);
+        EXPECT_TRUE(describe(again.problems[0]).starts_with("Cannot write " + pathText(changed) + ": "))
+            << describe(again.problems[0]);
     }
     std::filesystem::permissions(changed, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }
@@ -299,7 +300,8 @@ INSTANTIATE_TEST_SUITE_P(CopyJob, CopyOntoItself, testing::Values(SourcePath::Sa
         return row.param == SourcePath::Same ? "SamePath" : "ThroughALink";
     });
 
-TEST_F(CopyJob, FailedCopyIsReportedAndTheJobGoesOn)
+// The source is fine: the target is named, as what could not be written.
+TEST_F(CopyJob, BlockedTargetIsNamedAndTheJobGoesOn)
 {
     writeFile(folders.target / "act", "a file where a folder must go");
     const JobReport result = run();
@@ -307,9 +309,11 @@ TEST_F(CopyJob, FailedCopyIsReportedAndTheJobGoesOn)
     ASSERT_EQ(result.problems.size(), 3u); // act_a, Act_Mixed, act_b
     EXPECT_EQ(result.failedFiles, 3);
     for (const Problem &problem : result.problems)
-        EXPECT_EQ(problem.kind, Problem::Kind::FailedCopy);
-    EXPECT_EQ(result.problems[1].path, folders.source / "act" / "act_a.dds"); // sorted: "Act_Mixed" first
-    EXPECT_NE(describe(result.problems[1]).find(pathText(folders.source / "act" / "act_a.dds")), std::string::npos);
+        EXPECT_EQ(problem.kind, Problem::Kind::BlockedTarget);
+    EXPECT_EQ(result.problems[1].path, folders.target / "act" / "act_a.dds"); // sorted: "Act_Mixed" first
+    EXPECT_TRUE(describe(result.problems[1])
+                    .starts_with("Cannot write " + pathText(folders.target / "act" / "act_a.dds") + ": "))
+        << describe(result.problems[1]);
     EXPECT_EQ(readFile(folders.target / "fx/fire03.dds"), "frame 3");
     EXPECT_EQ(readFile(folders.work / "No_Textur.txt").find("act_a"), std::string::npos);
 }

@@ -197,9 +197,18 @@ const BadLineCase kBadLines[] = {
     {"NoMarkIsTheCodePages", "\xE0\r\n", std::nullopt},
     {"FirstLine", "\xEF\xBB\xBF\xC3", 1},
     {"AfterCrLf", "\xEF\xBB\xBFok\r\nok\r\n\xFF\r\nok", 3},
-    {"AfterCrAndLf", "\xEF\xBB\xBF" "a\rb\nc\n\n\xC3(", 5},
-    {"TruncatedAtTheEnd", "\xEF\xBB\xBF" "a\n\xD1", 2},
-    {"SequenceCutByABreak", "\xEF\xBB\xBF" "a\n\xD1\n\x85", 2},
+    {"AfterCrAndLf",
+        "\xEF\xBB\xBF"
+        "a\rb\nc\n\n\xC3(",
+        5},
+    {"TruncatedAtTheEnd",
+        "\xEF\xBB\xBF"
+        "a\n\xD1",
+        2},
+    {"SequenceCutByABreak",
+        "\xEF\xBB\xBF"
+        "a\n\xD1\n\x85",
+        2},
     {"EncodedSurrogate", "\xEF\xBB\xBF\xED\xA0\x80", 1},
 };
 
@@ -257,9 +266,11 @@ TEST(FileCopy, AStopEndsACopyInHandAndLeavesNothing)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         stop.request_stop();
     });
-    SystemError error;
-    const CopyOutcome outcome = copyNewFile(folder / "large.dds", target, stop.get_token(), error);
+    CopyFailure failure;
+    std::optional<PendingCopy> pending;
+    const CopyOutcome outcome = PendingCopy::fill(
+        folder / "large.dds", {folder / "copies", "large.dds"}, Placing::New, stop.get_token(), pending, failure);
     ended = true;
-    EXPECT_EQ(outcome, CopyOutcome::Stopped) << error.reason;
+    EXPECT_EQ(outcome, CopyOutcome::Stopped) << failure.error.reason;
     EXPECT_EQ(filesBelow(target.parent_path()), (std::map<std::string, std::string>{}));
 }

@@ -3,6 +3,7 @@
 // limit, made through folder descriptors. The rest is in test_hostile_trees.cpp.
 #include "CopyTextures.h"
 #include "ListTextures.h"
+#include "UnusedTextures.h"
 #include "support/Faults.h"
 #include "support/CopyJobTest.h"
 #include "support/DeepFolders.h"
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <iostream>
 
 using Files = std::map<std::string, std::string>;
@@ -78,3 +81,134 @@ TEST_F(HostileTreesOnPosix, FoldersDeeperThanThePathLimitAreWalked)
                   << "...\n";
     }
 }
+
+// A textures folder unpacked from someone else's archive may hold links to
+// any file of the user's. A link is followed only where it leads to a place
+// inside the textures folder; any other is passed over and told, by the
+// copy, the dry run and the search for unused files alike.
+struct TexturesLink {
+    const char *name;
+    const char *link; // below the textures folder
+    const char *leadsTo; // below the test's root: "source/…" is inside the textures folder
+    bool followed;
+};
+
+const TexturesLink kTexturesLinks[] = {
+    {"FileLinkOutside", "act/secret.dds", "private/id_rsa", false},
+    {"FolderLinkOutside", "act", "private", false},
+    {"FileLinkInside", "act/secret.dds", "source/real/secret.dds", true},
+    {"FolderLinkInside", "act", "source/real", true},
+    {"LinkInsideToALinkOutside", "act/secret.dds", "source/hop.dds", false},
+};
+
+class TexturesFolderLinks : public HostileTreesOnPosix, public testing::WithParamInterface<TexturesLink> { };
+
+TEST_P(TexturesFolderLinks, AreFollowedOnlyInside)
+{
+    const TexturesLink &row = GetParam();
+    writeFile(folders.root / "private/id_rsa", "private key");
+    writeFile(folders.root / "private/secret.dds", "private key");
+    writeFile(folders.source / "real/secret.dds", "shared");
+    std::filesystem::create_symlink(folders.root / "private/id_rsa", folders.source / "hop.dds");
+    std::filesystem::create_directories((folders.source / row.link).parent_path());
+    std::filesystem::create_symlink(folders.root / row.leadsTo, folders.source / row.link);
+    writeFile(folders.models / "m.ogf", modelNaming({"act\\secret"}));
+
+    for (const JobKind *kind : {&kDryRunJob, &kCopyJob, &kUnusedJob}) {
+        SCOPED_TRACE(kind->name);
+        const JobReport report = kind->run(form, folders.job(*kind));
+        ASSERT_TRUE(report.finished()) << describe(report.error);
+        const auto told = std::find_if(report.problems.begin(), report.problems.end(), [&](const Problem &problem) {
+            return problem.kind == Problem::Kind::LinkOutside && problem.path == folders.source / row.link;
+        });
+        if (row.followed) {
+            EXPECT_EQ(told, report.problems.end()) << describe(*told);
+            continue;
+        }
+        ASSERT_NE(told, report.problems.end());
+        EXPECT_EQ(told->reason.find(pathText(folders.root / "private")), 0u) << told->reason;
+        for (const SizedFile &unused : report.unused)
+            EXPECT_EQ(unused.relative.string().find("act"), std::string::npos) << unused.relative;
+        if (kind != &kUnusedJob) {
+            EXPECT_EQ(report.missingNames, 1);
+        }
+    }
+    const Files expected = row.followed ? Files{{"act/secret.dds", "shared"}} : Files{};
+    EXPECT_EQ(filesBelow(folders.target), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(HostileTreesOnPosix, TexturesFolderLinks, testing::ValuesIn(kTexturesLinks),
+    [](const testing::TestParamInfo<TexturesLink> &row) { return std::string(row.param.name); });
+
+// What stands in textures/ on a copy's way: nothing is written through a
+// link there, and what blocks a copy is named, on the target's side; the dry
+// run foresees the same. A link at a file's own place counts as present.
+struct TargetObstacle {
+    const char *name;
+    std::function<void(const std::filesystem::path &target, const std::filesystem::path &outside)> make;
+    Problem::Kind problem; // or UnreadableModel for none
+    const char *blocked; // the path the problem names, below the target folder
+    int present;
+};
+
+const TargetObstacle kTargetObstacles[] = {
+    {"FolderIsALinkOutside",
+        [](const std::filesystem::path &target, const std::filesystem::path &outside) {
+            std::filesystem::create_directory_symlink(outside, target / "act");
+        },
+        Problem::Kind::BlockedTarget, "act", 0},
+    {"FolderIsAFile",
+        [](const std::filesystem::path &target, const std::filesystem::path &) { writeFile(target / "act", "file"); },
+        Problem::Kind::BlockedTarget, "act", 0},
+    {"FileIsALinkOutside",
+        [](const std::filesystem::path &target, const std::filesystem::path &outside) {
+            std::filesystem::create_directories(target / "act");
+            writeFile(outside / "a.dds", "the user's own");
+            std::filesystem::create_symlink(outside / "a.dds", target / "act/a.dds");
+        },
+        Problem::Kind::UnreadableModel, "", 1},
+    {"FileIsADanglingLink",
+        [](const std::filesystem::path &target, const std::filesystem::path &outside) {
+            std::filesystem::create_directories(target / "act");
+            std::filesystem::create_symlink(outside / "none.dds", target / "act/a.dds");
+        },
+        Problem::Kind::UnreadableModel, "", 1},
+};
+
+class TargetObstacles : public HostileTreesOnPosix, public testing::WithParamInterface<TargetObstacle> { };
+
+TEST_P(TargetObstacles, AreNamedAndNeverWrittenThrough)
+{
+    const TargetObstacle &row = GetParam();
+    const std::filesystem::path outside = folders.root / "outside";
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directories(folders.target);
+    row.make(folders.target, outside);
+    writeFile(folders.source / "act/a.dds", "new");
+    writeFile(folders.models / "m.ogf", modelNaming({"act\\a"}));
+    const Files before = filesBelow(folders.root / "outside");
+
+    for (const JobKind *kind : {&kDryRunJob, &kCopyJob}) {
+        for (const DifferingTargets differing : {DifferingTargets::Keep, DifferingTargets::Replace}) {
+            SCOPED_TRACE(std::string(kind->name) + (differing == DifferingTargets::Keep ? "" : " --update"));
+            clltr copyJob = folders.job(*kind);
+            copyJob.Differing = differing;
+            const JobReport report = kind->run(form, copyJob);
+            ASSERT_TRUE(report.finished()) << describe(report.error);
+            EXPECT_EQ(report.presentFiles, row.present);
+            EXPECT_EQ(report.copiedFiles, 0);
+            if (row.problem == Problem::Kind::UnreadableModel) {
+                EXPECT_TRUE(report.problems.empty()) << describe(report.problems.at(0));
+                continue;
+            }
+            EXPECT_EQ(report.failedFiles, 1);
+            ASSERT_EQ(report.problems.size(), 1u);
+            EXPECT_EQ(report.problems[0].kind, row.problem);
+            EXPECT_EQ(report.problems[0].path, folders.target / row.blocked) << describe(report.problems[0]);
+        }
+    }
+    EXPECT_EQ(filesBelow(outside), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(HostileTreesOnPosix, TargetObstacles, testing::ValuesIn(kTargetObstacles),
+    [](const testing::TestParamInfo<TargetObstacle> &row) { return std::string(row.param.name); });

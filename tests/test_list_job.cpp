@@ -73,7 +73,8 @@ TEST_F(ListJob, VanishedModelIsReportedAndTheRestListed)
     ASSERT_EQ(result.problems.size(), 1u);
     EXPECT_EQ(result.problems[0].kind, Problem::Kind::UnreadableModel);
     EXPECT_EQ(result.problems[0].path, last);
-    EXPECT_EQ(result.modelCount, 1500);
+    EXPECT_EQ(result.modelCount, 1499) << "the unreadable model is counted apart";
+    EXPECT_EQ(result.unreadableModels, 1);
     EXPECT_EQ(readFile(job.Work.listFile()), expected);
 }
 

@@ -59,7 +59,7 @@ TEST_F(Pipeline, DryRunTellsWhatTheCopyThenDoes)
 
     const CliRun copy = run({"copy", "models", "source", "--bump", "--workdir", "work"});
     ASSERT_EQ(copy.status, cli::Done) << copy.err;
-    EXPECT_EQ(copy.out, cli::copySummary({2, 6, 4, 1, 2, 0}));
+    EXPECT_EQ(copy.out, cli::copySummary({2, 6, 4, 1, 2, 0}, m_root / "work"));
     const auto copied = filesBelow(m_root / "work/textures");
     for (const char *file : {"act/A_bump.dds", "act/a.dds", "fx/fire.seq", "fx/fire_01.dds", "fx/fire_02.dds"})
         EXPECT_EQ(copied.at(file), readFile(m_root / "source" / file)) << file;
@@ -98,7 +98,8 @@ TEST_F(Pipeline, JsonReportHoldsEveryModelNameAndResolution)
         {"fx\\fire",
             {{"name", "fx\\fire"}, {"resolved", "sequence"}, {"file", "fx/fire.seq"},
                 {"frames",
-                    {{{"name", "fx\\fire_01"}, {"resolved", "file"}}, {{"name", "fx\\fire_02"}, {"resolved", "file"}}}}}},
+                    {{{"name", "fx\\fire_01"}, {"resolved", "file"}},
+                        {{"name", "fx\\fire_02"}, {"resolved", "file"}}}}}},
         {"wpn\\gone", {{"name", "wpn\\gone"}, {"resolved", "missing"}}},
         {"wpn\\x\x98", {{"name", "wpn\\x\u0098"}, {"bytes", "77706e5c7898"}, {"resolved", "missing"}}},
     };
@@ -107,8 +108,9 @@ TEST_F(Pipeline, JsonReportHoldsEveryModelNameAndResolution)
         EXPECT_EQ(report["textures"][i], textures[i].entry) << textures[i].name;
     EXPECT_EQ(report["problems"], nlohmann::json::array());
     EXPECT_EQ(report["summary"],
-        nlohmann::json({{"models", 2}, {"textureNames", 6}, {"filesCopied", 3}, {"filesPresent", 1},
-            {"namesMissing", 2}, {"framesMissing", 0}, {"filesFailed", 0}, {"filesDiffering", 0}}));
+        nlohmann::json(
+            {{"models", 2}, {"unreadableModels", 0}, {"textureNames", 6}, {"filesCopied", 3}, {"filesPresent", 1},
+                {"namesMissing", 2}, {"framesMissing", 0}, {"filesFailed", 0}, {"filesDiffering", 0}}));
 }
 
 TEST_F(Pipeline, JsonReportOfAListNamesTheModels)
@@ -119,7 +121,7 @@ TEST_F(Pipeline, JsonReportOfAListNamesTheModels)
     EXPECT_EQ(report["command"], "list");
     EXPECT_FALSE(report.contains("textures"));
     EXPECT_EQ(report["models"][1], nlohmann::json({{"path", "sub/m2.ogf"}, {"textures", {{{"name", "act\\a"}}}}}));
-    EXPECT_EQ(report["summary"], nlohmann::json({{"models", 2}, {"textureNames", 6}}));
+    EXPECT_EQ(report["summary"], nlohmann::json({{"models", 2}, {"unreadableModels", 0}, {"textureNames", 6}}));
 }
 
 struct UnusedCase {

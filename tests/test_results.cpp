@@ -120,8 +120,8 @@ TEST_F(CopyResults, CopyGivesEachNameItsStateFileSizeAndModelsAttentionFirst)
     EXPECT_EQ(std::filesystem::path(copied.fileText), std::filesystem::path("act") / "a.dds");
     EXPECT_EQ(results.fileOf(copied), folders.source / "act/a.dds");
     ASSERT_EQ(results.problems().size(), 1u);
-    EXPECT_EQ(results.problems()[0].kind, Problem::Kind::FailedCopy);
-    EXPECT_EQ(results.problems()[0].path, folders.source / "bad/t.dds");
+    EXPECT_EQ(results.problems()[0].kind, Problem::Kind::BlockedTarget);
+    EXPECT_EQ(results.problems()[0].path, folders.target / "bad/t.dds");
     EXPECT_FALSE(results.problems()[0].reason.empty());
 }
 
@@ -179,7 +179,7 @@ TEST_F(CopyResults, CellsGiveEachColumnsText)
     EXPECT_EQ(modelCell(model, std::nullopt, ModelColumn::Names), "4");
     EXPECT_EQ(modelCell(model, 1, ModelColumn::Path), "missing\\x");
     EXPECT_EQ(modelCell(model, 1, ModelColumn::Names), "");
-    EXPECT_EQ(problemCell(results.problems()[0], ProblemColumn::Kind, wording), "not copied");
+    EXPECT_EQ(problemCell(results.problems()[0], ProblemColumn::Kind, wording), "not written");
 }
 
 // A flat list's lines (the Windows window's): rows with their frames or
@@ -214,7 +214,7 @@ TEST_F(CopyResults, LinesAreNarrowedSortedAndNameTheirFilesAndTextures)
     EXPECT_EQ(utf8(models.texture(models.lines()[1])), "act\\a");
     const ResultLines problems(results, ResultsPage::Problems);
     ASSERT_EQ(problems.lines().size(), 1u);
-    EXPECT_EQ(problems.folder(problems.lines()[0]), folders.source / "bad");
+    EXPECT_EQ(problems.folder(problems.lines()[0]), folders.target / "bad");
 }
 
 TEST_F(CopyResults, ModelsNamingATextureAreFoundByItsName)

@@ -1,6 +1,6 @@
 #include "copy/CopyPlan.h"
 
-#include "platform/FileCopy.h"
+#include "copy/CopyDecision.h"
 #include "platform/InputFile.h"
 
 #include <algorithm>
@@ -14,33 +14,32 @@ CopyPlan::CopyPlan(std::filesystem::path sourceDir, std::filesystem::path target
 
 void CopyPlan::add(const std::filesystem::path &relative)
 {
-    // The same tests, in the same order, as the copy itself makes.
-    const TargetState state = targetState(m_sourceDir / relative, m_targetDir / relative);
-    const bool present = state != TargetState::Absent;
-    SystemError failure;
-    if (present && m_differing == DifferingTargets::Keep) {
-        const bool same = state == TargetState::Present;
-        return m_files.push_back(
-            {{relative, 0}, same ? PlannedFile::State::Present : PlannedFile::State::DiffersFromSource});
-    }
-    if (present) {
-        const std::optional<bool> differs = targetDiffers(m_sourceDir / relative, m_targetDir / relative, failure);
-        if (!differs)
-            return fails(relative, failure);
-        if (!*differs)
-            return m_files.push_back({{relative, 0}, PlannedFile::State::Present});
-    }
-    const std::optional<InputFile> source = InputFile::open(m_sourceDir / relative, failure);
-    if (!source)
+    // The same decision the copy makes, then what the copy would meet writing.
+    const TargetPlace target{m_targetDir, relative};
+    CopyFailure failure;
+    const std::optional<CopyStep> step = decideCopy(m_sourceDir / relative, target, m_differing, failure);
+    if (!step)
         return fails(relative, failure);
+    if (*step == CopyStep::KeepPresent)
+        return m_files.push_back({{relative, 0}, PlannedFile::State::Present});
+    if (*step == CopyStep::KeepDiffering)
+        return m_files.push_back({{relative, 0}, PlannedFile::State::DiffersFromSource});
+    SystemError error;
+    const std::optional<InputFile> source = InputFile::open(m_sourceDir / relative, error);
+    if (!source)
+        return fails(relative, {CopySide::Source, m_sourceDir / relative, error});
+    if (std::optional<CopyFailure> blocked = foreseeWriting(target))
+        return fails(relative, *blocked);
+    const bool replaces = *step == CopyStep::Replace;
     m_files.push_back(
-        {{relative, source->size()}, present ? PlannedFile::State::ToUpdate : PlannedFile::State::ToCopy});
+        {{relative, source->size()}, replaces ? PlannedFile::State::ToUpdate : PlannedFile::State::ToCopy});
 }
 
-void CopyPlan::fails(const std::filesystem::path &relative, const SystemError &failure)
+void CopyPlan::fails(const std::filesystem::path &relative, const CopyFailure &failure)
 {
-    m_files.push_back({{relative, 0}, PlannedFile::State::Unreadable});
-    m_failures.push_back({Problem::Kind::FailedCopy, m_sourceDir / relative, failure.reason});
+    const bool blocked = failure.side == CopySide::Target;
+    m_files.push_back({{relative, 0}, blocked ? PlannedFile::State::Blocked : PlannedFile::State::Unreadable});
+    m_failures.push_back(copyProblem(failure));
 }
 
 std::vector<PlannedFile> CopyPlan::files() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clltr.h"
-#include "platform/SystemError.h"
+#include "platform/FileCopy.h"
 #include "report/JobReport.h"
 
 #include <filesystem>
@@ -10,7 +10,8 @@
 // A dry run's sink: notes for each file whether the copy would copy it
 // (with its size), replace it (differing, when differing targets are
 // replaced), find it present in the target or differing from its source
-// there (when they are kept), or fail to read it.
+// there (when they are kept), fail to read it, or be blocked writing it (a
+// file or a link where a folder must go, a folder it may not write into).
 class CopyPlan {
 public:
     CopyPlan(std::filesystem::path sourceDir, std::filesystem::path targetDir, DifferingTargets differing);
@@ -18,11 +19,11 @@ public:
     void add(const std::filesystem::path &relative);
     // The files noted, by path.
     std::vector<PlannedFile> files() const;
-    // The files that could not be read, as the copy would report them.
+    // The files that could not be read or written, as the copy would report them.
     const std::vector<Problem> &failures() const { return m_failures; }
 
 private:
-    void fails(const std::filesystem::path &relative, const SystemError &failure);
+    void fails(const std::filesystem::path &relative, const CopyFailure &failure);
 
     const std::filesystem::path m_sourceDir;
     const std::filesystem::path m_targetDir;

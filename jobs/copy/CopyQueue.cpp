@@ -1,13 +1,29 @@
 #include "copy/CopyQueue.h"
 
 #include "Workers.h"
-#include "platform/FileCopy.h"
+#include "copy/CopyDecision.h"
 
 #include <algorithm>
 
 namespace {
+
 constexpr std::size_t kMaxPending = 1024;
+
+// A worker's batch is flushed at this many files or bytes: enough to share
+// one flush of the disk's journal, few enough to keep the open files and the
+// unflushed bytes small.
+constexpr std::size_t kBatchFiles = 16;
+constexpr std::uint64_t kBatchBytes = std::uint64_t(64) << 20;
+
+bool isFull(const std::vector<PendingCopy> &batch)
+{
+    std::uint64_t bytes = 0;
+    for (const PendingCopy &copy : batch)
+        bytes += copy.size();
+    return batch.size() >= kBatchFiles || bytes >= kBatchBytes;
 }
+
+} // namespace
 
 CopyQueue::CopyQueue(
     std::filesystem::path sourceDir, std::filesystem::path targetDir, DifferingTargets differing, std::stop_token stop)
@@ -42,44 +58,104 @@ void CopyQueue::add(const std::filesystem::path &relative)
 
 void CopyQueue::work(std::stop_token workerStop)
 {
+    std::vector<PendingCopy> batch; // filled, waiting to be flushed together
     std::unique_lock lock(m_mutex);
     while (true) {
+        // A batch is not held while the queue is empty: its files would wait for no gain.
+        if (!batch.empty() && (isFull(batch) || m_pending.empty())) {
+            lock.unlock();
+            placeBatch(batch);
+            lock.lock();
+            continue;
+        }
         // A queue going away leaves what is pending, as a stopped job does.
         if (!waitUnlessStopped(m_changed, lock, workerStop, [this] { return !m_pending.empty(); })
-            || workerStop.stop_requested() || m_stop.stop_requested() || m_tally.noRoom)
+            || workerStop.stop_requested() || m_stop.stop_requested() || m_tally.noRoom) {
+            m_busy -= int(batch.size()); // dropped, their temporary files with them
+            m_changed.notify_all();
             return;
+        }
         const std::filesystem::path relative = std::move(m_pending.front());
-        const std::filesystem::path source = m_sourceDir / relative;
-        const std::filesystem::path target = m_targetDir / relative;
         m_pending.pop_front();
         ++m_busy;
         m_changed.notify_all();
         lock.unlock();
-        SystemError error;
-        CopyOutcome outcome = CopyOutcome::Failed;
-        try {
-            outcome = copyNewFile(source, target, m_stop, error);
-            const bool there = outcome == CopyOutcome::AlreadyPresent || outcome == CopyOutcome::DiffersFromSource;
-            if (there && m_differing == DifferingTargets::Replace)
-                outcome = replaceDifferingFile(source, target, m_stop, error);
-        } catch (const std::exception &exception) { // out of memory for a path, say: that file fails
-            error = SystemError::because(exception.what());
-        }
+        const std::optional<Ended> ended = start(relative, batch);
         lock.lock();
-        --m_busy;
-        if (outcome == CopyOutcome::Copied)
-            ++m_tally.copied;
-        else if (outcome == CopyOutcome::Updated)
-            ++m_tally.updated;
-        else if (outcome == CopyOutcome::AlreadyPresent)
-            ++m_tally.alreadyPresent;
-        else if (outcome == CopyOutcome::DiffersFromSource)
-            m_tally.differing.push_back(relative);
-        else if (outcome == CopyOutcome::Failed && error.leavesNoRoom())
-            m_tally.noRoom = m_tally.noRoom.value_or(error); // the first one tells
-        else if (outcome == CopyOutcome::Failed)
-            m_tally.failures.push_back({Problem::Kind::FailedCopy, source, error.reason});
-        m_changed.notify_all();
+        if (ended) {
+            --m_busy;
+            count(relative, *ended);
+            m_changed.notify_all();
+        }
+    }
+}
+
+std::optional<CopyQueue::Ended> CopyQueue::start(const std::filesystem::path &relative, std::vector<PendingCopy> &batch)
+{
+    const std::filesystem::path source = m_sourceDir / relative;
+    const TargetPlace target{m_targetDir, relative};
+    CopyFailure failure;
+    try {
+        const std::optional<CopyStep> step = decideCopy(source, target, m_differing, failure);
+        if (!step)
+            return Ended{CopyOutcome::Failed, std::move(failure)};
+        if (*step == CopyStep::KeepPresent || *step == CopyStep::KeepDiffering)
+            return Ended{
+                *step == CopyStep::KeepPresent ? CopyOutcome::AlreadyPresent : CopyOutcome::DiffersFromSource, {}};
+        std::optional<PendingCopy> pending;
+        const Placing placing = *step == CopyStep::Replace ? Placing::Replace : Placing::New;
+        const CopyOutcome filled = PendingCopy::fill(source, target, placing, m_stop, pending, failure);
+        if (filled != CopyOutcome::Copied)
+            return Ended{filled, std::move(failure)};
+        batch.push_back(std::move(*pending));
+        return std::nullopt;
+    } catch (const std::exception &exception) { // out of memory for a path, say: that file fails
+        return Ended{CopyOutcome::Failed, {CopySide::Source, source, SystemError::because(exception.what())}};
+    }
+}
+
+void CopyQueue::placeBatch(std::vector<PendingCopy> &batch)
+{
+    PendingCopy::flushAll(batch);
+    std::vector<std::pair<std::filesystem::path, Ended>> ended;
+    for (PendingCopy &copy : batch) {
+        CopyFailure failure;
+        const CopyOutcome outcome = copy.place(failure);
+        ended.emplace_back(copy.target().relative, Ended{outcome, std::move(failure)});
+    }
+    batch.clear();
+    const std::lock_guard lock(m_mutex);
+    for (const auto &[relative, end] : ended)
+        count(relative, end);
+    m_busy -= int(ended.size());
+    m_changed.notify_all();
+}
+
+void CopyQueue::count(const std::filesystem::path &relative, const Ended &ended)
+{
+    switch (ended.outcome) {
+    case CopyOutcome::Copied:
+        ++m_tally.copied;
+        break;
+    case CopyOutcome::Updated:
+        ++m_tally.updated;
+        break;
+    case CopyOutcome::AlreadyPresent:
+        ++m_tally.alreadyPresent;
+        break;
+    case CopyOutcome::DiffersFromSource:
+        m_tally.differing.push_back(relative);
+        break;
+    case CopyOutcome::Failed:
+        if (ended.failure.error.leavesNoRoom()) {
+            m_tally.noRoom = m_tally.noRoom.value_or(ended.failure.error); // the first one tells
+            break;
+        }
+        m_tally.failures.push_back(copyProblem(ended.failure));
+        m_tally.failedFiles.emplace(relative, ended.failure.side);
+        break;
+    case CopyOutcome::Stopped:
+        break;
     }
 }
 

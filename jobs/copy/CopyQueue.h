@@ -1,11 +1,12 @@
 #pragma once
 
-#include "platform/SystemError.h"
+#include "platform/FileCopy.h"
 #include "clltr.h"
 #include "report/Problems.h"
 
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -20,15 +21,20 @@ struct CopyTally {
     int updated = 0; // replaced, differing from their sources
     int alreadyPresent = 0;
     std::vector<std::filesystem::path> differing; // relative paths of targets differing from their source, sorted
-    std::vector<Problem> failures; // one per file, sorted by file
+    std::map<std::filesystem::path, CopySide>
+        failedFiles; // relative paths of the files not copied, and the side that failed
+    std::vector<Problem> failures; // one per file not copied, sorted by the path each names
     // Why the copying ended early: the target had no room left (see SystemError::leavesNoRoom).
     std::optional<SystemError> noRoom;
 };
 
-// Copies files on worker threads while the job goes on finding more (see
-// copyNewFile). The queue is bounded, so memory stays flat however many
-// files there are. A stop drops what is queued and ends the copies in hand;
-// so does a target with no room left, once, instead of every file failing.
+// Copies files on worker threads while the job goes on finding more, each as
+// decideCopy decides. The queue is bounded, so memory stays flat however
+// many files there are. Each worker flushes its copies in small batches
+// before it moves them into place (see PendingCopy::flushAll). A stop drops
+// what is queued and ends the copies in hand, removing their temporary
+// files; so does a target with no room left, once, instead of every file
+// failing.
 class CopyQueue {
 public:
     // Copies go from below sourceDir to the same place below targetDir.
@@ -45,7 +51,19 @@ public:
     CopyTally finish();
 
 private:
+    // What became of one file, once its copy has ended.
+    struct Ended {
+        CopyOutcome outcome;
+        CopyFailure failure;
+    };
+
     void work(std::stop_token workerStop);
+    // Copies the file as far as its flush, into batch (nullopt), or tells how it ended.
+    std::optional<Ended> start(const std::filesystem::path &relative, std::vector<PendingCopy> &batch);
+    // Flushes the batch and moves its copies into place, counting each.
+    void placeBatch(std::vector<PendingCopy> &batch);
+    // Counts the file's end; the mutex held.
+    void count(const std::filesystem::path &relative, const Ended &ended);
 
     const std::filesystem::path m_sourceDir;
     const std::filesystem::path m_targetDir;

@@ -36,9 +36,11 @@ const char *plannedStateName(PlannedFile::State state)
     case PlannedFile::State::DiffersFromSource:
         return "differs";
     case PlannedFile::State::Unreadable:
+        return "unreadable";
+    case PlannedFile::State::Blocked:
         break;
     }
-    return "unreadable";
+    return "blocked";
 }
 
 // The count of files differing from their source, told only when there are any.
@@ -93,7 +95,8 @@ std::string copyCounts(const Wording &wording, const JobReport &report)
                {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
                    number(report.presentFiles), number(report.missingNames), number(report.missingFrameNames),
                    number(report.failedFiles)})
-        + updatedCount(wording, report, ", %1 files updated") + differingCount(wording, report);
+        + updatedCount(wording, report, ", %1 files updated") + differingCount(wording, report)
+        + wording.unreadableModels(report);
 }
 
 std::string dryRunCounts(const Wording &wording, const JobReport &report)
@@ -104,7 +107,8 @@ std::string dryRunCounts(const Wording &wording, const JobReport &report)
                {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
                    number(report.bytesToCopy), number(report.presentFiles), number(report.missingNames),
                    number(report.missingFrameNames), number(report.failedFiles)})
-        + updatedCount(wording, report, ", %1 files to update") + differingCount(wording, report);
+        + updatedCount(wording, report, ", %1 files to update") + differingCount(wording, report)
+        + wording.unreadableModels(report);
 }
 
 json copySections(const JobReport &report, const CodePage &codePage)

@@ -10,7 +10,7 @@ SourceIndex::SourceIndex(const std::filesystem::path &root, const CodePage &code
     const std::function<void(Problem)> &problem)
 {
     m_stopped = !walkFolders(
-        root, codePage, stop,
+        root, LinksFollowed::WithinRoot, codePage, stop,
         [&](const std::filesystem::path &relative, const FolderListing &listing) {
             const std::u16string folder = relativePathText(relative, codePage, u'/');
             for (const std::filesystem::path &name : listing.files) {

@@ -1,53 +1,120 @@
 #pragma once
 
-#include "InputFile.h"
 #include "SystemError.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <stop_token>
 
 enum class CopyOutcome { Copied, Updated, AlreadyPresent, DiffersFromSource, Failed, Stopped };
 
-// What a file already at a copy's target is to its source.
-enum class TargetState { Absent, Present, DiffersFromSource };
+// Which side of a copy a failure is on: reading the source, or writing the target.
+enum class CopySide { Source, Target };
 
-// A target is already present when it has its source's size. At another size
-// it differs from its source (a copy cut short elsewhere, another file of
-// that name) and is never taken for it; sizes only, as reading both would
-// cost what the copy costs, and a modification time alone does not make a
-// file another one (copies made before copies kept their source's time).
-[[nodiscard]] TargetState targetState(const std::filesystem::path &source, const std::filesystem::path &target);
+// Why one file's copy failed: its side, the path concerned (the source's, or
+// the target's when something on its way blocked it) and the system's reason.
+struct CopyFailure {
+    CopySide side = CopySide::Source;
+    std::filesystem::path path;
+    SystemError error;
+};
 
-// What a copy comes to on a target already there; nullopt when it is absent.
-inline std::optional<CopyOutcome> outcomeOnExisting(TargetState state)
+// A file's place below the folder copies are written into. Below root no
+// link is ever followed: nothing is written outside root through a link
+// planted inside it (root itself may be a link).
+struct TargetPlace {
+    std::filesystem::path root;
+    std::filesystem::path relative;
+
+    std::filesystem::path path() const { return root / relative; }
+};
+
+// Why a copy fails whose way holds a link: the system's own words for it
+// ("too many levels of symbolic links") would mislead.
+inline SystemError linkOnTheWay()
 {
-    if (state == TargetState::Absent)
-        return std::nullopt;
-    return state == TargetState::Present ? CopyOutcome::AlreadyPresent : CopyOutcome::DiffersFromSource;
+    return SystemError::because("a link stands where a folder must go; nothing is written through links");
 }
 
-// Copies the regular file source to target unless target exists (see
-// targetState for what it then is); never replaces a file, never waits on a
-// special file. The copy takes the source's modification time, so that a
-// later look (targetDiffers) finds the two the same. The bytes go to a
-// temporary file beside the target first, which is
-// then moved into place, so an interrupted copy never leaves a partial
-// target. Folders on the way are created. The bytes go in pieces of a few
-// MiB, stop looked at between them: a stopped copy leaves nothing.
-[[nodiscard]] CopyOutcome copyNewFile(
-    const std::filesystem::path &source, const std::filesystem::path &target, std::stop_token stop, SystemError &error);
+// A regular file's size and modification time (nanoseconds since an epoch
+// the platform chooses; comparable between files only).
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+};
 
-// Whether target, a regular file, differs from source in size or
-// modification time: a target that is anything else (a folder, a link) never
-// differs, it is not the copy's to replace. Nullopt with error set when
-// either cannot be looked at.
-[[nodiscard]] std::optional<bool> targetDiffers(
-    const std::filesystem::path &source, const std::filesystem::path &target, SystemError &error);
+// What stands at a copy's target, its link not followed.
+struct TargetFacts {
+    enum class Kind {
+        Absent, // nothing, or a folder on the way is missing
+        File, // a regular file: stamp and readOnly tell of it
+        Other, // a folder, a link, a special file: never the copy's to replace
+    };
+    Kind kind = Kind::Absent;
+    FileStamp stamp;
+    bool readOnly = false;
+};
 
-// Replaces target with a copy of source when it differs from it (see
-// targetDiffers): Updated; AlreadyPresent when it does not. The copy goes
-// through a temporary file as copyNewFile's does, then takes target's place
-// in one step. A read-only target is left alone and fails.
-[[nodiscard]] CopyOutcome replaceDifferingFile(
-    const std::filesystem::path &source, const std::filesystem::path &target, std::stop_token stop, SystemError &error);
+// Looks at the target once. Nullopt (failure set, on the target's side) when
+// something on its way is no folder (a file, a link) or cannot be looked into.
+[[nodiscard]] std::optional<TargetFacts> lookAtTarget(const TargetPlace &target, CopyFailure &failure);
+
+// The regular file source's size and modification time (failure set, on the source's side).
+[[nodiscard]] std::optional<FileStamp> stampOf(const std::filesystem::path &source, CopyFailure &failure);
+
+// Nullopt when a copy could write target's file, or the failure it would
+// meet there: a file or a link where a folder must go, a folder it may not
+// write into. Changes nothing.
+[[nodiscard]] std::optional<CopyFailure> foreseeWriting(const TargetPlace &target);
+
+// How a copy takes its target's place.
+enum class Placing {
+    New, // only where nothing stands: AlreadyPresent if something came meanwhile
+    Replace, // over the file there
+};
+
+// A copy's bytes in a temporary file beside its target, not yet in place.
+// Dropped without being placed, it removes the temporary.
+class PendingCopy {
+public:
+    PendingCopy(PendingCopy &&other) noexcept;
+    PendingCopy &operator=(PendingCopy &&other) noexcept;
+    ~PendingCopy();
+
+    // Copies the regular file source into a new temporary file beside target
+    // (folders on the way are made), in pieces of a few MiB with the stop
+    // looked at between them, and gives it source's modification time, to
+    // be placed later as placing says. Copied with pending set; Failed
+    // (failure set) or Stopped, leaving nothing.
+    [[nodiscard]] static CopyOutcome fill(const std::filesystem::path &source, const TargetPlace &target,
+        Placing placing, std::stop_token stop, std::optional<PendingCopy> &pending, CopyFailure &failure);
+
+    // Puts the bytes of every copy on disk, so that none stands under its
+    // name without them after a power cut: flushing many together costs far
+    // less than flushing each on its own. A copy that could not be flushed
+    // fails when it is placed.
+    static void flushAll(std::span<PendingCopy> copies);
+
+    // Moves the flushed temporary into the target's place: Copied
+    // (Placing::New), Updated (Placing::Replace), AlreadyPresent (Placing::New
+    // and something there by now) or Failed (failure set), removing it.
+    [[nodiscard]] CopyOutcome place(CopyFailure &failure);
+
+    const TargetPlace &target() const { return m_target; }
+    std::uint64_t size() const { return m_size; }
+
+private:
+    PendingCopy(std::intptr_t file, std::intptr_t folder, std::filesystem::path temporary, TargetPlace target,
+        Placing placing, std::uint64_t size);
+    void discard();
+
+    std::intptr_t m_file; // open until flushed; a descriptor or a HANDLE
+    std::intptr_t m_folder; // the target's folder (POSIX), held open so that no link can come between
+    std::filesystem::path m_temporary; // its name in m_folder (POSIX), its full path (Windows)
+    TargetPlace m_target;
+    Placing m_placing;
+    std::uint64_t m_size;
+    std::optional<SystemError> m_flushError;
+};

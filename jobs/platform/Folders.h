@@ -10,10 +10,15 @@
 
 enum class EntryKind { File, Folder };
 
+// Whether an entry is the file or folder itself, or a link (on Windows a
+// symbolic link or a junction) to one.
+enum class EntryReach { Itself, ThroughLink };
+
 // A visible entry of a folder: a regular file or a folder, links followed.
 struct FolderEntry {
     std::filesystem::path name;
     EntryKind kind;
+    EntryReach reach = EntryReach::Itself;
 };
 
 // A folder's identity, the same whichever link or path led to it.
@@ -36,6 +41,10 @@ public:
     ~FolderHandle();
 
     FolderId id() const { return m_id; }
+    // The path the entry name finally leads to, every link on the way
+    // followed (for a name that is no link: its own full path).
+    [[nodiscard]] std::optional<std::filesystem::path> finalPath(
+        const std::filesystem::path &name, SystemError &error) const;
     // The visible entries, unsorted. Names beginning with "." (and on Windows
     // hidden and system entries) are hidden; FIFOs, devices, sockets and
     // dangling links are left out.

@@ -12,6 +12,8 @@ struct SystemError {
     // True when the failing call found no room to write: the disk full, the
     // user's quota used up, or the file system read-only.
     bool leavesNoRoom() const;
+    // The system's own "access denied", for a refusal made before any call would fail.
+    static SystemError accessDenied();
     // An error of our own, with no system code behind it.
     static SystemError because(std::string reason) { return {0, std::move(reason)}; }
 };

@@ -68,9 +68,10 @@ struct SizedFile {
 // What a dry run found for one file the copy would reach; for a copy, what
 // became of it (ToCopy: copied now; ToUpdate: present, differing from its
 // source, and replaced; DiffersFromSource: in the target at another size
-// than its source's, left as it is; Unreadable: could not be copied).
+// than its source's, left as it is; Unreadable: its source could not be
+// read; Blocked: its target could not be written).
 struct PlannedFile {
-    enum class State { ToCopy, ToUpdate, Present, DiffersFromSource, Unreadable };
+    enum class State { ToCopy, ToUpdate, Present, DiffersFromSource, Unreadable, Blocked };
     SizedFile file;
     State state;
 };
@@ -87,7 +88,8 @@ struct JobReport {
     JobError error; // why the job failed
     std::vector<Problem> problems; // what was passed over, in the order met
     std::vector<Caution> cautions; // copy, dry run, unused
-    int modelCount = 0;
+    int modelCount = 0; // read (a stopped job: handed to it)
+    int unreadableModels = 0; // that could not be read, not among modelCount
     int textureNameCount = 0;
     int copiedFiles = 0; // copy: files copied now (dry run: to copy)
     int presentFiles = 0; // copy: files in the target before the job

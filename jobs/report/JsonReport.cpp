@@ -58,9 +58,13 @@ const char *problemKindName(Problem::Kind kind)
     case Problem::Kind::FailedCopy:
         return "failed-copy";
     case Problem::Kind::UnreadableSequence:
+        return "unreadable-sequence";
+    case Problem::Kind::BlockedTarget:
+        return "blocked-target";
+    case Problem::Kind::LinkOutside:
         break;
     }
-    return "unreadable-sequence";
+    return "link-outside";
 }
 
 json problemsJson(const std::vector<Problem> &problems)
@@ -92,7 +96,8 @@ json jsonReport(const clltr &job, const JobReport &report, const std::string &ve
         {"codePage", job.CodePage}, {"folders", foldersJson(job)}};
     document.update(job.Kind->sections(report, codePage));
     document["problems"] = problemsJson(report.problems);
-    json summary{{"models", report.modelCount}, {"textureNames", report.textureNameCount}};
+    json summary{{"models", report.modelCount}, {"unreadableModels", report.unreadableModels},
+        {"textureNames", report.textureNameCount}};
     summary.update(job.Kind->figures(report));
     document["summary"] = std::move(summary);
     return document;

@@ -147,9 +147,13 @@ std::string Wording::problem(const Problem &problem) const
     case Problem::Kind::FailedCopy:
         return text("Cannot copy %1: %2", {path, problem.reason});
     case Problem::Kind::UnreadableSequence:
+        return text("Cannot read the frames of %1: %2", {path, problem.reason});
+    case Problem::Kind::BlockedTarget:
+        return text("Cannot write %1: %2", {path, problem.reason});
+    case Problem::Kind::LinkOutside:
         break;
     }
-    return text("Cannot read the frames of %1: %2", {path, problem.reason});
+    return text("Passed over the link %1: it leads outside the textures folder, to %2", {path, problem.reason});
 }
 
 template <typename Item, typename Fits, typename TextOf>
@@ -176,7 +180,9 @@ std::vector<std::string> Wording::problems(const std::vector<Problem> &problems)
         = {{Problem::Kind::UnreadableModel, "These model files could not be read and were skipped:"},
             {Problem::Kind::UnlistableFolder, "These folders could not be opened and were skipped:"},
             {Problem::Kind::FailedCopy, "These textures could not be copied:"},
-            {Problem::Kind::UnreadableSequence, "The frames of these sequences could not be read:"}};
+            {Problem::Kind::UnreadableSequence, "The frames of these sequences could not be read:"},
+            {Problem::Kind::BlockedTarget, "These textures could not be written into the target folder:"},
+            {Problem::Kind::LinkOutside, "These links lead outside the textures folder and were not followed:"}};
     std::vector<std::string> lines;
     for (const auto &[kind, heading] : headings) {
         const std::vector<std::string> listed = section(
@@ -246,6 +252,13 @@ std::string Wording::stopped(const JobReport &report) const
         return text("The job was stopped after reading %1 models; nothing was changed.", {models});
     return text("The job was stopped after reading %1 models; the %2 files copied stay, nothing else was changed.",
         {models, std::to_string(report.copiedFiles)});
+}
+
+std::string Wording::unreadableModels(const JobReport &report) const
+{
+    if (report.unreadableModels == 0)
+        return {};
+    return text("; %1 models unreadable", {std::to_string(report.unreadableModels)});
 }
 
 std::string Wording::failed() const

@@ -1,5 +1,6 @@
 #include "scan/FolderWalk.h"
 
+#include "report/Wording.h"
 #include "text/NameText.h"
 #include "scan/NtfsOrder.h"
 
@@ -49,10 +50,11 @@ FolderListing sortedListing(std::vector<FolderEntry> entries, const CodePage &co
 
 class Walk {
 public:
-    Walk(const std::filesystem::path &root, const CodePage &codePage,
+    Walk(const std::filesystem::path &root, LinksFollowed links, const CodePage &codePage,
         const std::function<void(const std::filesystem::path &, const FolderListing &)> &visit,
         const std::function<void(Problem)> &problem)
         : m_root(root)
+        , m_links(links)
         , m_codePage(codePage)
         , m_visit(visit)
         , m_problem(problem)
@@ -65,8 +67,12 @@ private:
     void enter(FolderHandle handle, const std::filesystem::path &name, const std::filesystem::path &relative);
     const FolderHandle *handleOf(std::size_t level);
     void report(const std::filesystem::path &relative, const SystemError &error);
+    void dropLinksLeadingOut(
+        const FolderHandle &folder, const std::filesystem::path &relative, std::vector<FolderEntry> &entries);
 
     const std::filesystem::path &m_root;
+    const LinksFollowed m_links;
+    std::optional<std::filesystem::path> m_rootFinal; // where root leads, when links must stay within it
     const CodePage &m_codePage;
     const std::function<void(const std::filesystem::path &, const FolderListing &)> &m_visit;
     const std::function<void(Problem)> &m_problem;
@@ -79,6 +85,10 @@ bool Walk::run(std::stop_token stop)
     SystemError error;
     std::optional<FolderHandle> root = FolderHandle::open(m_root, error);
     if (!root) {
+        report({}, error);
+        return true;
+    }
+    if (m_links == LinksFollowed::WithinRoot && !(m_rootFinal = root->finalPath({}, error))) {
         report({}, error);
         return true;
     }
@@ -113,6 +123,8 @@ void Walk::enter(FolderHandle handle, const std::filesystem::path &name, const s
         report(relative, error);
         return;
     }
+    if (m_links == LinksFollowed::WithinRoot)
+        dropLinksLeadingOut(handle, relative, *entries);
     FolderListing listing = sortedListing(std::move(*entries), m_codePage);
     m_visit(relative, listing);
     m_levels.push_back({name, relative, std::move(handle), std::move(listing.subfolders)});
@@ -139,6 +151,29 @@ const FolderHandle *Walk::handleOf(std::size_t level)
     return &*m_levels[level].handle;
 }
 
+// Leaves out each link whose target lies outside root, as a problem naming
+// where it leads; one whose target cannot be found is left out as unlistable.
+void Walk::dropLinksLeadingOut(
+    const FolderHandle &folder, const std::filesystem::path &relative, std::vector<FolderEntry> &entries)
+{
+    std::erase_if(entries, [&](const FolderEntry &entry) {
+        if (entry.reach == EntryReach::Itself)
+            return false;
+        SystemError error;
+        const std::optional<std::filesystem::path> target = folder.finalPath(entry.name, error);
+        if (!target) {
+            report(relative / entry.name, error);
+            return true;
+        }
+        const auto [rootEnd, targetAt]
+            = std::mismatch(m_rootFinal->begin(), m_rootFinal->end(), target->begin(), target->end());
+        if (rootEnd == m_rootFinal->end())
+            return false;
+        m_problem({Problem::Kind::LinkOutside, m_root / relative / entry.name, pathText(*target)});
+        return true;
+    });
+}
+
 void Walk::report(const std::filesystem::path &relative, const SystemError &error)
 {
     m_problem({Problem::Kind::UnlistableFolder, relative.empty() ? m_root : m_root / relative, error.reason});
@@ -146,9 +181,9 @@ void Walk::report(const std::filesystem::path &relative, const SystemError &erro
 
 } // namespace
 
-bool walkFolders(const std::filesystem::path &root, const CodePage &codePage, std::stop_token stop,
+bool walkFolders(const std::filesystem::path &root, LinksFollowed links, const CodePage &codePage, std::stop_token stop,
     const std::function<void(const std::filesystem::path &, const FolderListing &)> &visit,
     const std::function<void(Problem)> &problem)
 {
-    return Walk(root, codePage, visit, problem).run(stop);
+    return Walk(root, links, codePage, visit, problem).run(stop);
 }

@@ -221,7 +221,8 @@ bool readEachModel(JobForm &form, const std::filesystem::path &modelsDir, const 
         useModel(*model);
         form.setProgressPosition(int(index + 1));
     }
-    report.modelCount = int(*count);
+    report.unreadableModels = int(modelProblems.size());
+    report.modelCount = int(*count) - report.unreadableModels;
     report.problems = feed.folderProblems();
     report.problems.insert(report.problems.end(), modelProblems.begin(), modelProblems.end());
     return true;

@@ -22,8 +22,9 @@ bool isModelFileName(const std::filesystem::path &name)
 bool FindModelFiles(const std::filesystem::path &dir, const CodePage &codePage, std::stop_token stop,
     const std::function<void(std::filesystem::path)> &found, const std::function<void(Problem)> &problem)
 {
+    // Models are only read: a link may lead anywhere.
     return walkFolders(
-        dir, codePage, stop,
+        dir, LinksFollowed::Anywhere, codePage, stop,
         [&found](const std::filesystem::path &relative, const FolderListing &listing) {
             for (const std::filesystem::path &name : listing.files)
                 if (isModelFileName(name))

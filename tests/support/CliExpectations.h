@@ -32,12 +32,16 @@ inline std::string copyCounts(const CopyCounts &c)
     return std::to_string(c.copied) + " files copied, " + std::to_string(c.present) + " files already present, "
         + std::to_string(c.missing) + " texture names missing, " + std::to_string(c.missingFrames) + " frames missing, "
         + std::to_string(c.failed) + " files failed"
-        + (c.updated ? ", " + std::to_string(*c.updated) + " files updated" : std::string()) + "\n";
+        + (c.updated ? ", " + std::to_string(*c.updated) + " files updated" : std::string());
 }
 
-inline std::string copySummary(const CopyCounts &c)
+// A copy's summary, naming where it wrote in work: textures/, and No_Textur.txt when names are missing.
+inline std::string copySummary(const CopyCounts &c, const std::filesystem::path &work)
 {
-    return std::to_string(c.models) + " models read, " + std::to_string(c.names) + " texture names; " + copyCounts(c);
+    const std::string missing
+        = c.missing > 0 ? ", missing names to " + (work / "No_Textur.txt").make_preferred().string() : "";
+    return std::to_string(c.models) + " models read, " + std::to_string(c.names) + " texture names; " + copyCounts(c)
+        + ", written to " + (work / "textures").make_preferred().string() + missing + "\n";
 }
 
 // The line after a usage error that names the help to read: the program's,

@@ -73,6 +73,10 @@
         <translation>Не удаётся скопировать %1: %2</translation>
     </message>
     <message>
+        <source>Passed over the link %1: it leads outside the textures folder, to %2</source>
+        <translation>Пропущена ссылка %1: она ведёт за пределы папки текстур, в %2</translation>
+    </message>
+    <message>
         <source>Cannot read the frames of %1: %2</source>
         <translation>Не удаётся прочитать кадры %1: %2</translation>
     </message>
@@ -125,6 +129,14 @@
         <translation>Эти текстуры не удалось скопировать:</translation>
     </message>
     <message>
+        <source>These textures could not be written into the target folder:</source>
+        <translation>Эти текстуры не удалось записать в папку назначения:</translation>
+    </message>
+    <message>
+        <source>These links lead outside the textures folder and were not followed:</source>
+        <translation>Эти ссылки ведут за пределы папки текстур, по ним не переходили:</translation>
+    </message>
+    <message>
         <source>… and %1 more</source>
         <translation>… и ещё %1</translation>
     </message>
@@ -143,6 +155,10 @@
     <message>
         <source>; %1 files differ from their source</source>
         <translation>; отличаются от исходных: %1</translation>
+    </message>
+    <message>
+        <source>; %1 models unreadable</source>
+        <translation>; не прочитано моделей: %1</translation>
     </message>
     <message>
         <source>, %1 files updated</source>
@@ -295,6 +311,14 @@
     <message>
         <source>not copied</source>
         <translation>не скопирован</translation>
+    </message>
+    <message>
+        <source>not written</source>
+        <translation>не записан</translation>
+    </message>
+    <message>
+        <source>link leading outside</source>
+        <translation>ссылка наружу</translation>
     </message>
     <message>
         <source>frames not read</source>

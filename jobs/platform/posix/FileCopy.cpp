@@ -1,5 +1,7 @@
 #include "platform/FileCopy.h"
 
+#include "TargetFolder.h"
+#include "platform/InputFile.h"
 #include "platform/TemporaryName.h"
 
 #include <cerrno>
@@ -16,9 +18,18 @@ namespace {
 constexpr std::size_t kPieceSize = std::size_t(4) << 20;
 constexpr std::size_t kBufferSize = std::size_t(1) << 20;
 
-enum class Filling { Done, Failed, Stopped };
+enum class Filling { Done, SourceFailed, TargetFailed, Stopped };
 
-// Copies what is left of from with plain reads and writes. Failed with errno set.
+// Which side failed when the kernel copied the bytes itself: the target's
+// when it had no room, the source's otherwise (a read error of its disk).
+Filling failedSide()
+{
+    const int code = errno;
+    return code == ENOSPC || code == EDQUOT || code == EROFS || code == EFBIG ? Filling::TargetFailed
+                                                                              : Filling::SourceFailed;
+}
+
+// Copies what is left of from with plain reads and writes. A failure has errno set.
 Filling copyWithReadWrite(int from, int to, const std::stop_token &stop)
 {
     const std::unique_ptr<char[]> buffer(new char[kBufferSize]); // not zeroed: it is written before it is read
@@ -27,7 +38,7 @@ Filling copyWithReadWrite(int from, int to, const std::stop_token &stop)
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
-            return got == 0 ? Filling::Done : Filling::Failed;
+            return got == 0 ? Filling::Done : Filling::SourceFailed;
         for (ssize_t done = 0; done < got;) {
             const ssize_t put = ::write(to, buffer.get() + done, size_t(got - done));
             if (put < 0 && errno == EINTR)
@@ -35,7 +46,7 @@ Filling copyWithReadWrite(int from, int to, const std::stop_token &stop)
             if (put == 0)
                 errno = ENOSPC; // a write that writes nothing will not write more
             if (put <= 0)
-                return Filling::Failed;
+                return Filling::TargetFailed;
             done += put;
         }
     }
@@ -44,7 +55,7 @@ Filling copyWithReadWrite(int from, int to, const std::stop_token &stop)
 
 // The kernel copies the bytes itself (or shares them, where the file system
 // can) up to the size the source had; plain reads and writes take over where
-// it cannot, or where it stops short. Failed with errno set.
+// it cannot, or where it stops short. A failure has errno set.
 Filling copyContents(int from, int to, std::uint64_t size, const std::stop_token &stop)
 {
     std::uint64_t copied = 0;
@@ -59,44 +70,18 @@ Filling copyContents(int from, int to, std::uint64_t size, const std::stop_token
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EBADF)
-            return Filling::Failed;
+            return failedSide();
         return copyWithReadWrite(from, to, stop);
     }
     return Filling::Done;
 }
 
-// Moves temporary into place unless target exists. False with errno set.
-bool moveIntoPlace(const std::filesystem::path &temporary, const std::filesystem::path &target)
+// A new temporary file in folder, for target's name; -1 with errno set.
+int createTemporaryIn(int folder, const std::filesystem::path &name, std::filesystem::path &temporary)
 {
-    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    // File systems without that rename: a hard link fails on an existing target too.
-    if (::link(temporary.c_str(), target.c_str()) != 0)
-        return false;
-    ::unlink(temporary.c_str());
-    return true;
-}
-
-// Creates a new temporary file beside target, and target's folder first
-// when it is missing.
-int createTemporaryBeside(const std::filesystem::path &target, std::filesystem::path &temporary)
-{
-    bool folderMade = false;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = temporaryBeside(target);
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == ENOENT && !folderMade) {
-            folderMade = true;
-            std::error_code made;
-            std::filesystem::create_directories(target.parent_path(), made);
-            if (made) {
-                errno = made.value();
-                return -1;
-            }
-            continue;
-        }
+        temporary = temporaryBeside(name);
+        const int fd = ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -113,34 +98,9 @@ bool takeModificationTime(int from, int to)
     return ::futimens(to, times) == 0;
 }
 
-// Fills a new temporary file beside target with the bytes and the
-// modification time of source: Copied, the temporary named; or Failed (error
-// set) or Stopped, leaving none.
-CopyOutcome fillTemporary(const InputFile &source, const std::filesystem::path &target, const std::stop_token &stop,
-    std::filesystem::path &temporary, SystemError &error)
+FileStamp stampFrom(const struct stat &info)
 {
-    const int to = createTemporaryBeside(target, temporary);
-    if (to < 0) {
-        error = SystemError::last();
-        return CopyOutcome::Failed;
-    }
-    Filling filled = copyContents(int(source.handle()), to, source.size(), stop);
-    // On disk before its name is: a copy cut short by a power cut must not
-    // stand, empty, under the name that counts as already present.
-    if (filled == Filling::Done && ::fdatasync(to) != 0)
-        filled = Filling::Failed;
-    const SystemError writeError = SystemError::last();
-    const bool timed = filled == Filling::Done && takeModificationTime(int(source.handle()), to);
-    const SystemError timeError = SystemError::last();
-    const bool closed = ::close(to) == 0;
-    const SystemError closeError = SystemError::last();
-    if (filled == Filling::Done && timed && closed)
-        return CopyOutcome::Copied;
-    ::unlink(temporary.c_str());
-    if (filled == Filling::Stopped)
-        return CopyOutcome::Stopped;
-    error = filled != Filling::Done ? writeError : !timed ? timeError : closeError;
-    return CopyOutcome::Failed;
+    return {std::uint64_t(info.st_size), std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
 
 bool isReadOnly(const struct stat &info)
@@ -148,87 +108,189 @@ bool isReadOnly(const struct stat &info)
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+// Moves temporary into name in folder unless something is there. False with errno set.
+bool moveIntoPlace(int folder, const std::filesystem::path &temporary, const std::filesystem::path &name)
+{
+    if (::renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // File systems without that rename: a hard link fails on an existing target too.
+    if (::linkat(folder, temporary.c_str(), folder, name.c_str(), 0) != 0)
+        return false;
+    ::unlinkat(folder, temporary.c_str(), 0);
+    return true;
+}
+
 } // namespace
 
-TargetState targetState(const std::filesystem::path &source, const std::filesystem::path &target)
+std::optional<TargetFacts> lookAtTarget(const TargetPlace &target, CopyFailure &failure)
 {
-    struct stat existing;
-    if (::lstat(target.c_str(), &existing) != 0)
-        return TargetState::Absent;
-    // Only regular files have sizes to compare; a source that cannot be looked at is for the copy to report.
-    struct stat original;
-    if (!S_ISREG(existing.st_mode) || ::stat(source.c_str(), &original) != 0)
-        return TargetState::Present;
-    return existing.st_size == original.st_size ? TargetState::Present : TargetState::DiffersFromSource;
-}
-
-CopyOutcome copyNewFile(const std::filesystem::path &sourcePath, const std::filesystem::path &target,
-    std::stop_token stop, SystemError &error)
-{
-    if (const std::optional<CopyOutcome> existing = outcomeOnExisting(targetState(sourcePath, target)))
-        return *existing;
-    std::optional<InputFile> source = InputFile::open(sourcePath, error);
-    if (!source)
-        return CopyOutcome::Failed;
-    std::filesystem::path temporary;
-    if (const CopyOutcome filled = fillTemporary(*source, target, stop, temporary, error);
-        filled != CopyOutcome::Copied)
-        return filled;
-    if (!moveIntoPlace(temporary, target)) {
-        const SystemError moveError = SystemError::last();
-        ::unlink(temporary.c_str());
-        if (moveError.code == EEXIST)
-            return CopyOutcome::AlreadyPresent;
-        error = moveError;
-        return CopyOutcome::Failed;
-    }
-    return CopyOutcome::Copied;
-}
-
-std::optional<bool> targetDiffers(
-    const std::filesystem::path &source, const std::filesystem::path &target, SystemError &error)
-{
-    struct stat from;
-    struct stat to;
-    if (::stat(source.c_str(), &from) != 0 || ::lstat(target.c_str(), &to) != 0) {
-        error = SystemError::last();
+    CopyFailure blocked;
+    const std::optional<Descriptor> folder = openTargetFolder(target, MissingFolders::Leave, blocked);
+    if (!folder && blocked.error.code == ENOENT)
+        return TargetFacts{};
+    if (!folder) {
+        failure = std::move(blocked);
         return std::nullopt;
     }
-    if (!S_ISREG(to.st_mode))
-        return false;
-    return from.st_size != to.st_size || from.st_mtim.tv_sec != to.st_mtim.tv_sec
-        || from.st_mtim.tv_nsec != to.st_mtim.tv_nsec;
+    struct stat info;
+    if (::fstatat(folder->get(), target.relative.filename().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT)
+            return TargetFacts{};
+        failure = {CopySide::Target, target.path(), SystemError::last()};
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode))
+        return TargetFacts{TargetFacts::Kind::Other, {}, false};
+    return TargetFacts{TargetFacts::Kind::File, stampFrom(info), isReadOnly(info)};
 }
 
-CopyOutcome replaceDifferingFile(const std::filesystem::path &sourcePath, const std::filesystem::path &target,
-    std::stop_token stop, SystemError &error)
+std::optional<FileStamp> stampOf(const std::filesystem::path &source, CopyFailure &failure)
 {
-    const std::optional<bool> differs = targetDiffers(sourcePath, target, error);
-    if (!differs)
-        return CopyOutcome::Failed;
-    if (!*differs)
-        return CopyOutcome::AlreadyPresent;
     struct stat info;
-    if (::lstat(target.c_str(), &info) != 0) {
-        error = SystemError::last();
+    if (::stat(source.c_str(), &info) != 0) {
+        failure = {CopySide::Source, source, SystemError::last()};
+        return std::nullopt;
+    }
+    return stampFrom(info);
+}
+
+std::optional<CopyFailure> foreseeWriting(const TargetPlace &target)
+{
+    CopyFailure failure;
+    const std::optional<DeepestFolder> deepest = deepestTargetFolder(target, failure);
+    if (!deepest && failure.error.code != ENOENT)
+        return failure;
+    // The target folder not made yet: it is made in its parent, the work folder.
+    const bool writable = deepest ? ::faccessat(deepest->folder.get(), ".", W_OK | X_OK, AT_EACCESS) == 0
+                                  : ::access(target.root.parent_path().c_str(), W_OK | X_OK) == 0;
+    if (writable)
+        return std::nullopt;
+    return CopyFailure{CopySide::Target, target.path(), SystemError::last()};
+}
+
+PendingCopy::PendingCopy(std::intptr_t file, std::intptr_t folder, std::filesystem::path temporary, TargetPlace target,
+    Placing placing, std::uint64_t size)
+    : m_file(file)
+    , m_folder(folder)
+    , m_temporary(std::move(temporary))
+    , m_target(std::move(target))
+    , m_placing(placing)
+    , m_size(size)
+{
+}
+
+PendingCopy::PendingCopy(PendingCopy &&other) noexcept
+    : m_file(std::exchange(other.m_file, -1))
+    , m_folder(std::exchange(other.m_folder, -1))
+    , m_temporary(std::move(other.m_temporary))
+    , m_target(std::move(other.m_target))
+    , m_placing(other.m_placing)
+    , m_size(other.m_size)
+    , m_flushError(std::move(other.m_flushError))
+{
+    other.m_temporary.clear();
+}
+
+PendingCopy &PendingCopy::operator=(PendingCopy &&other) noexcept
+{
+    std::swap(m_file, other.m_file);
+    std::swap(m_folder, other.m_folder);
+    std::swap(m_temporary, other.m_temporary);
+    std::swap(m_target, other.m_target);
+    std::swap(m_placing, other.m_placing);
+    std::swap(m_size, other.m_size);
+    std::swap(m_flushError, other.m_flushError);
+    return *this;
+}
+
+PendingCopy::~PendingCopy()
+{
+    discard();
+}
+
+void PendingCopy::discard()
+{
+    if (m_file >= 0)
+        ::close(int(std::exchange(m_file, -1)));
+    if (!m_temporary.empty())
+        ::unlinkat(int(m_folder), m_temporary.c_str(), 0);
+    m_temporary.clear();
+    if (m_folder >= 0)
+        ::close(int(std::exchange(m_folder, -1)));
+}
+
+CopyOutcome PendingCopy::fill(const std::filesystem::path &sourcePath, const TargetPlace &target, Placing placing,
+    std::stop_token stop, std::optional<PendingCopy> &pending, CopyFailure &failure)
+{
+    SystemError error;
+    const std::optional<InputFile> source = InputFile::open(sourcePath, error);
+    if (!source) {
+        failure = {CopySide::Source, sourcePath, error};
         return CopyOutcome::Failed;
     }
-    // Renaming over it would succeed: the user's mark is kept as Windows keeps it.
-    if (isReadOnly(info)) {
-        error = {EACCES, std::strerror(EACCES)};
-        return CopyOutcome::Failed;
-    }
-    std::optional<InputFile> source = InputFile::open(sourcePath, error);
-    if (!source)
+    std::optional<Descriptor> folder = openTargetFolder(target, MissingFolders::Make, failure);
+    if (!folder)
         return CopyOutcome::Failed;
     std::filesystem::path temporary;
-    if (const CopyOutcome filled = fillTemporary(*source, target, stop, temporary, error);
-        filled != CopyOutcome::Copied)
-        return filled;
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = SystemError::last();
-        ::unlink(temporary.c_str());
+    const int to = createTemporaryIn(folder->get(), target.relative.filename(), temporary);
+    if (to < 0) {
+        failure = {CopySide::Target, target.path(), SystemError::last()};
         return CopyOutcome::Failed;
     }
-    return CopyOutcome::Updated;
+    // Owned from here: dropped on any failure, it removes the temporary.
+    PendingCopy copy(to, folder->release(), temporary, target, placing, source->size());
+    const int from = int(source->handle());
+    const Filling filled = copyContents(from, to, source->size(), stop);
+    if (filled == Filling::Stopped)
+        return CopyOutcome::Stopped;
+    if (filled == Filling::SourceFailed)
+        failure = {CopySide::Source, sourcePath, SystemError::last()};
+    else if (filled == Filling::TargetFailed || !takeModificationTime(from, to))
+        failure = {CopySide::Target, target.path(), SystemError::last()};
+    else {
+        pending.emplace(std::move(copy));
+        return CopyOutcome::Copied;
+    }
+    return CopyOutcome::Failed;
+}
+
+void PendingCopy::flushAll(std::span<PendingCopy> copies)
+{
+    // Every file's writing started first: the flushes after then mostly wait
+    // for one and the same journal commit instead of one each.
+    for (const PendingCopy &copy : copies)
+        ::sync_file_range(int(copy.m_file), 0, 0, SYNC_FILE_RANGE_WRITE);
+    for (PendingCopy &copy : copies) {
+        const bool flushed = ::fdatasync(int(copy.m_file)) == 0;
+        const SystemError flushError = SystemError::last();
+        const bool closed = ::close(int(std::exchange(copy.m_file, -1))) == 0;
+        if (!flushed || !closed)
+            copy.m_flushError = flushed ? SystemError::last() : flushError;
+    }
+}
+
+CopyOutcome PendingCopy::place(CopyFailure &failure)
+{
+    if (m_flushError) {
+        failure = {CopySide::Target, m_target.path(), *m_flushError};
+        discard();
+        return CopyOutcome::Failed;
+    }
+    const int folder = int(m_folder);
+    const std::filesystem::path name = m_target.relative.filename();
+    const bool moved = m_placing == Placing::New ? moveIntoPlace(folder, m_temporary, name)
+                                                 : ::renameat(folder, m_temporary.c_str(), folder, name.c_str()) == 0;
+    if (moved) {
+        m_temporary.clear();
+        discard();
+        return m_placing == Placing::New ? CopyOutcome::Copied : CopyOutcome::Updated;
+    }
+    const SystemError error = SystemError::last();
+    discard();
+    if (m_placing == Placing::New && error.code == EEXIST)
+        return CopyOutcome::AlreadyPresent;
+    failure = {CopySide::Target, m_target.path(), error};
+    return CopyOutcome::Failed;
 }

@@ -10,21 +10,32 @@
 
 namespace {
 
-// The kind of an entry, links followed; nullopt for anything else.
-std::optional<EntryKind> kindOf(int folder, const dirent &entry)
+// The type of what a name is, as a folder listing tells it; DT_UNKNOWN when it cannot be looked at.
+unsigned char typeAt(int folder, const char *name, int flags)
+{
+    struct stat info;
+    if (::fstatat(folder, name, &info, flags) != 0)
+        return DT_UNKNOWN;
+    return S_ISREG(info.st_mode) ? DT_REG
+        : S_ISDIR(info.st_mode)  ? DT_DIR
+        : S_ISLNK(info.st_mode)  ? DT_LNK
+                                 : DT_UNKNOWN;
+}
+
+// The entry, links followed; nullopt for anything else.
+std::optional<FolderEntry> entryOf(int folder, const dirent &entry)
 {
     unsigned char type = entry.d_type;
     // Only links and file systems that do not tell the type cost a stat.
-    if (type == DT_LNK || type == DT_UNKNOWN) {
-        struct stat info;
-        if (::fstatat(folder, entry.d_name, &info, 0) != 0)
-            return std::nullopt;
-        type = S_ISREG(info.st_mode) ? DT_REG : S_ISDIR(info.st_mode) ? DT_DIR : DT_UNKNOWN;
-    }
+    if (type == DT_UNKNOWN)
+        type = typeAt(folder, entry.d_name, AT_SYMLINK_NOFOLLOW);
+    const EntryReach reach = type == DT_LNK ? EntryReach::ThroughLink : EntryReach::Itself;
+    if (type == DT_LNK)
+        type = typeAt(folder, entry.d_name, 0);
     if (type == DT_REG)
-        return EntryKind::File;
+        return FolderEntry{entry.d_name, EntryKind::File, reach};
     if (type == DT_DIR)
-        return EntryKind::Folder;
+        return FolderEntry{entry.d_name, EntryKind::Folder, reach};
     return std::nullopt;
 }
 
@@ -88,8 +99,8 @@ std::optional<std::vector<FolderEntry>> FolderHandle::entries(SystemError &error
     errno = 0;
     while (const dirent *entry = ::readdir(folder)) {
         if (entry->d_name[0] != '.') // hidden, and "." and ".."
-            if (const auto kind = kindOf(::dirfd(folder), *entry))
-                entries.push_back({entry->d_name, *kind});
+            if (std::optional<FolderEntry> found = entryOf(::dirfd(folder), *entry))
+                entries.push_back(std::move(*found));
         errno = 0;
     }
     const SystemError readError = SystemError::last();
@@ -99,4 +110,15 @@ std::optional<std::vector<FolderEntry>> FolderHandle::entries(SystemError &error
         return std::nullopt;
     }
     return entries;
+}
+
+std::optional<std::filesystem::path> FolderHandle::finalPath(
+    const std::filesystem::path &name, SystemError &error) const
+{
+    std::error_code failed;
+    std::filesystem::path final = std::filesystem::canonical(m_path / name, failed);
+    if (!failed)
+        return final;
+    error = {failed.value(), failed.message()};
+    return std::nullopt;
 }

@@ -13,3 +13,8 @@ SystemError SystemError::last()
     const int code = errno;
     return {code, std::strerror(code)};
 }
+
+SystemError SystemError::accessDenied()
+{
+    return {EACCES, std::strerror(EACCES)};
+}

@@ -3,8 +3,10 @@
 #include "LongPath.h"
 #include "TemporaryFile.h"
 #include "Win32.h"
+#include "platform/InputFile.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -12,19 +14,36 @@ namespace {
 // The piece copied at a time: a stop waits for one piece at most.
 constexpr std::size_t kBufferSize = std::size_t(1) << 20;
 
-// Copied, or Failed (error set), or Stopped.
-[[nodiscard]] CopyOutcome copyContents(
-    InputFile &source, HANDLE target, const std::stop_token &stop, SystemError &error)
+bool isMissing(DWORD code)
+{
+    return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+}
+
+// The last error, set to code first: for a refusal of our own in the system's words.
+SystemError systemError(DWORD code)
+{
+    ::SetLastError(code);
+    return SystemError::last();
+}
+
+// Copied, or Failed (failure set, on the side that failed), or Stopped.
+[[nodiscard]] CopyOutcome copyContents(InputFile &source, const std::filesystem::path &sourcePath, HANDLE target,
+    const TargetPlace &place, const std::stop_token &stop, CopyFailure &failure)
 {
     std::vector<char> buffer(kBufferSize);
+    SystemError error;
     while (!stop.stop_requested()) {
         const std::optional<std::size_t> got = source.read(buffer.data(), buffer.size(), error);
-        if (!got)
+        if (!got) {
+            failure = {CopySide::Source, sourcePath, error};
             return CopyOutcome::Failed;
+        }
         if (*got == 0)
             return CopyOutcome::Copied;
-        if (!writeAll(target, std::string_view(buffer.data(), *got), error))
+        if (!writeAll(target, std::string_view(buffer.data(), *got), error)) {
+            failure = {CopySide::Target, place.path(), error};
             return CopyOutcome::Failed;
+        }
     }
     return CopyOutcome::Stopped;
 }
@@ -40,115 +59,214 @@ constexpr std::size_t kBufferSize = std::size_t(1) << 20;
     return false;
 }
 
-// Fills the temporary file and moves it into place: unless target exists by
-// then, or (MOVEFILE_REPLACE_EXISTING) in its place.
-[[nodiscard]] CopyOutcome fillAndMove(InputFile &source, TemporaryFile &temporary, const std::filesystem::path &target,
-    DWORD moveFlags, const std::stop_token &stop, SystemError &error)
+FileStamp stampFrom(const WIN32_FILE_ATTRIBUTE_DATA &data)
 {
-    if (const CopyOutcome filled = copyContents(source, temporary.handle.get(), stop, error);
-        filled != CopyOutcome::Copied)
-        return filled;
-    if (!takeModificationTime(source, temporary.handle.get(), error))
-        return CopyOutcome::Failed;
-    if (!temporary.handle.close()) {
-        error = SystemError::last();
-        return CopyOutcome::Failed;
-    }
-    // Without MOVEFILE_REPLACE_EXISTING the move fails on a target that another copy has just made.
-    if (::MoveFileExW(temporary.path.c_str(), target.c_str(), moveFlags))
-        return CopyOutcome::Copied;
-    const SystemError failure = SystemError::last();
-    if (failure.code == ERROR_ALREADY_EXISTS || failure.code == ERROR_FILE_EXISTS)
-        return CopyOutcome::AlreadyPresent;
-    error = failure;
-    return CopyOutcome::Failed;
+    const auto join = [](DWORD high, DWORD low) { return (std::uint64_t(high) << 32) | low; };
+    return {join(data.nFileSizeHigh, data.nFileSizeLow),
+        std::int64_t(join(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime))};
 }
 
-// Copies source through a temporary file to fullTarget (a long path), moved with moveFlags.
-[[nodiscard]] CopyOutcome copyThroughTemporary(const std::filesystem::path &sourcePath,
-    const std::filesystem::path &fullTarget, DWORD moveFlags, const std::stop_token &stop, SystemError &error)
-{
-    std::optional<InputFile> source = InputFile::open(sourcePath, error);
-    if (!source)
-        return CopyOutcome::Failed;
-    std::optional<TemporaryFile> temporary = createTemporaryBeside(fullTarget, MissingFolders::Create, error);
-    if (!temporary)
-        return CopyOutcome::Failed;
-    const CopyOutcome outcome = fillAndMove(*source, *temporary, fullTarget, moveFlags, stop, error);
-    if (outcome != CopyOutcome::Copied) {
-        // The copy has failed already; closing cannot make it worse, and an open file cannot be deleted.
-        (void)temporary->handle.close();
-        ::DeleteFileW(temporary->path.c_str());
-    }
-    return outcome;
-}
+enum class WayEnd { Whole, AtMissing };
 
-[[nodiscard]] bool attributesOf(
-    const std::filesystem::path &path, WIN32_FILE_ATTRIBUTE_DATA &attributes, SystemError &error)
+// Looks at each folder of target's way from root down: each must be a
+// folder, and below root no link (a reparse point). With
+// MissingFolders::Create the missing ones are made. The deepest folder
+// there (AtMissing: the walk stopped at a missing one), or nullopt with
+// failure set when one blocks the way.
+std::optional<std::filesystem::path> walkWay(
+    const TargetPlace &target, MissingFolders missing, WayEnd &end, CopyFailure &failure)
 {
-    if (::GetFileAttributesExW(longPath(path).c_str(), GetFileExInfoStandard, &attributes))
-        return true;
-    error = SystemError::last();
-    return false;
+    std::filesystem::path reached;
+    std::filesystem::path next = target.root;
+    const std::filesystem::path below = target.relative.parent_path();
+    auto name = below.begin();
+    while (true) {
+        const std::filesystem::path full = longPath(next);
+        DWORD attributes = ::GetFileAttributesW(full.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES && isMissing(::GetLastError()) && missing == MissingFolders::Fail) {
+            end = WayEnd::AtMissing;
+            return reached;
+        }
+        // Another copy may make the same folder at the same time.
+        if (attributes == INVALID_FILE_ATTRIBUTES && isMissing(::GetLastError())
+            && (::CreateDirectoryW(full.c_str(), nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS))
+            attributes = ::GetFileAttributesW(full.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            failure = {CopySide::Target, target.path(), SystemError::last()};
+            return std::nullopt;
+        }
+        if (next != target.root && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+            failure = {CopySide::Target, target.path(), linkOnTheWay()};
+            return std::nullopt;
+        }
+        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+            failure = {CopySide::Target, target.path(), systemError(ERROR_DIRECTORY)};
+            return std::nullopt;
+        }
+        reached = next;
+        if (name == below.end()) {
+            end = WayEnd::Whole;
+            return reached;
+        }
+        next = reached / *name++;
+    }
 }
 
 } // namespace
 
-TargetState targetState(const std::filesystem::path &source, const std::filesystem::path &target)
+std::optional<TargetFacts> lookAtTarget(const TargetPlace &target, CopyFailure &failure)
 {
-    WIN32_FILE_ATTRIBUTE_DATA existing;
-    if (!::GetFileAttributesExW(longPath(target).c_str(), GetFileExInfoStandard, &existing))
-        return TargetState::Absent;
-    // Only files have sizes to compare; a source that cannot be looked at is for the copy to report.
-    WIN32_FILE_ATTRIBUTE_DATA original;
-    if ((existing.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0
-        || !::GetFileAttributesExW(longPath(source).c_str(), GetFileExInfoStandard, &original))
-        return TargetState::Present;
-    const bool sameSize
-        = existing.nFileSizeHigh == original.nFileSizeHigh && existing.nFileSizeLow == original.nFileSizeLow;
-    return sameSize ? TargetState::Present : TargetState::DiffersFromSource;
-}
-
-CopyOutcome copyNewFile(const std::filesystem::path &sourcePath, const std::filesystem::path &target,
-    std::stop_token stop, SystemError &error)
-{
-    const std::filesystem::path fullTarget = longPath(target);
-    if (const std::optional<CopyOutcome> existing = outcomeOnExisting(targetState(sourcePath, target)))
-        return *existing;
-    return copyThroughTemporary(sourcePath, fullTarget, 0, stop, error);
-}
-
-std::optional<bool> targetDiffers(
-    const std::filesystem::path &source, const std::filesystem::path &target, SystemError &error)
-{
-    WIN32_FILE_ATTRIBUTE_DATA from;
-    WIN32_FILE_ATTRIBUTE_DATA to;
-    if (!attributesOf(source, from, error) || !attributesOf(target, to, error))
+    WayEnd end = WayEnd::Whole;
+    if (!walkWay(target, MissingFolders::Fail, end, failure))
         return std::nullopt;
-    if (to.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
-        return false;
-    return from.nFileSizeHigh != to.nFileSizeHigh || from.nFileSizeLow != to.nFileSizeLow
-        || ::CompareFileTime(&from.ftLastWriteTime, &to.ftLastWriteTime) != 0;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (end == WayEnd::AtMissing)
+        return TargetFacts{};
+    if (!::GetFileAttributesExW(longPath(target.path()).c_str(), GetFileExInfoStandard, &data)) {
+        const SystemError error = SystemError::last();
+        if (isMissing(DWORD(error.code)))
+            return TargetFacts{};
+        failure = {CopySide::Target, target.path(), error};
+        return std::nullopt;
+    }
+    if ((data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
+        return TargetFacts{TargetFacts::Kind::Other, {}, false};
+    return TargetFacts{
+        TargetFacts::Kind::File, stampFrom(data), (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0};
 }
 
-CopyOutcome replaceDifferingFile(const std::filesystem::path &sourcePath, const std::filesystem::path &target,
-    std::stop_token stop, SystemError &error)
+std::optional<FileStamp> stampOf(const std::filesystem::path &source, CopyFailure &failure)
 {
-    const std::optional<bool> differs = targetDiffers(sourcePath, target, error);
-    if (!differs)
-        return CopyOutcome::Failed;
-    if (!*differs)
-        return CopyOutcome::AlreadyPresent;
-    WIN32_FILE_ATTRIBUTE_DATA existing;
-    if (!attributesOf(target, existing, error))
-        return CopyOutcome::Failed;
-    // Said here, not left to the move: Wine's replaces a read-only file.
-    if (existing.dwFileAttributes & FILE_ATTRIBUTE_READONLY) {
-        ::SetLastError(ERROR_ACCESS_DENIED);
-        error = SystemError::last();
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!::GetFileAttributesExW(longPath(source).c_str(), GetFileExInfoStandard, &data)) {
+        failure = {CopySide::Source, source, SystemError::last()};
+        return std::nullopt;
+    }
+    return stampFrom(data);
+}
+
+// Whether a folder can be written into is not foreseen here: the system
+// would have to be asked for the folder's access rights against the user's.
+std::optional<CopyFailure> foreseeWriting(const TargetPlace &target)
+{
+    WayEnd end = WayEnd::Whole;
+    CopyFailure failure;
+    if (!walkWay(target, MissingFolders::Fail, end, failure))
+        return failure;
+    return std::nullopt;
+}
+
+PendingCopy::PendingCopy(std::intptr_t file, std::intptr_t folder, std::filesystem::path temporary, TargetPlace target,
+    Placing placing, std::uint64_t size)
+    : m_file(file)
+    , m_folder(folder)
+    , m_temporary(std::move(temporary))
+    , m_target(std::move(target))
+    , m_placing(placing)
+    , m_size(size)
+{
+}
+
+PendingCopy::PendingCopy(PendingCopy &&other) noexcept
+    : m_file(std::exchange(other.m_file, -1))
+    , m_folder(std::exchange(other.m_folder, -1))
+    , m_temporary(std::move(other.m_temporary))
+    , m_target(std::move(other.m_target))
+    , m_placing(other.m_placing)
+    , m_size(other.m_size)
+    , m_flushError(std::move(other.m_flushError))
+{
+    other.m_temporary.clear();
+}
+
+PendingCopy &PendingCopy::operator=(PendingCopy &&other) noexcept
+{
+    std::swap(m_file, other.m_file);
+    std::swap(m_folder, other.m_folder);
+    std::swap(m_temporary, other.m_temporary);
+    std::swap(m_target, other.m_target);
+    std::swap(m_placing, other.m_placing);
+    std::swap(m_size, other.m_size);
+    std::swap(m_flushError, other.m_flushError);
+    return *this;
+}
+
+PendingCopy::~PendingCopy()
+{
+    discard();
+}
+
+void PendingCopy::discard()
+{
+    // An open file cannot be deleted; the copy has failed already, so closing cannot make it worse.
+    if (m_file != -1)
+        ::CloseHandle(asHandle(std::exchange(m_file, -1)));
+    if (!m_temporary.empty())
+        ::DeleteFileW(m_temporary.c_str());
+    m_temporary.clear();
+}
+
+CopyOutcome PendingCopy::fill(const std::filesystem::path &sourcePath, const TargetPlace &target, Placing placing,
+    std::stop_token stop, std::optional<PendingCopy> &pending, CopyFailure &failure)
+{
+    SystemError error;
+    std::optional<InputFile> source = InputFile::open(sourcePath, error);
+    if (!source) {
+        failure = {CopySide::Source, sourcePath, error};
         return CopyOutcome::Failed;
     }
-    const CopyOutcome outcome
-        = copyThroughTemporary(sourcePath, longPath(target), MOVEFILE_REPLACE_EXISTING, stop, error);
-    return outcome == CopyOutcome::Copied ? CopyOutcome::Updated : outcome;
+    WayEnd end = WayEnd::Whole;
+    if (!walkWay(target, MissingFolders::Create, end, failure))
+        return CopyOutcome::Failed;
+    std::optional<TemporaryFile> temporary
+        = createTemporaryBeside(longPath(target.path()), MissingFolders::Fail, error);
+    if (!temporary) {
+        failure = {CopySide::Target, target.path(), error};
+        return CopyOutcome::Failed;
+    }
+    // Owned from here: dropped on any failure, it removes the temporary.
+    PendingCopy copy(std::intptr_t(temporary->handle.release()), -1, temporary->path, target, placing, source->size());
+    const HANDLE to = asHandle(copy.m_file);
+    if (const CopyOutcome filled = copyContents(*source, sourcePath, to, target, stop, failure);
+        filled != CopyOutcome::Copied)
+        return filled;
+    if (!takeModificationTime(*source, to, error)) {
+        failure = {CopySide::Target, target.path(), error};
+        return CopyOutcome::Failed;
+    }
+    pending.emplace(std::move(copy));
+    return CopyOutcome::Copied;
+}
+
+void PendingCopy::flushAll(std::span<PendingCopy> copies)
+{
+    for (PendingCopy &copy : copies) {
+        const HANDLE file = asHandle(std::exchange(copy.m_file, -1));
+        const bool flushed = ::FlushFileBuffers(file);
+        const SystemError flushError = SystemError::last();
+        const bool closed = ::CloseHandle(file);
+        if (!flushed || !closed)
+            copy.m_flushError = flushed ? SystemError::last() : flushError;
+    }
+}
+
+CopyOutcome PendingCopy::place(CopyFailure &failure)
+{
+    if (m_flushError) {
+        failure = {CopySide::Target, m_target.path(), *m_flushError};
+        discard();
+        return CopyOutcome::Failed;
+    }
+    // Without MOVEFILE_REPLACE_EXISTING the move fails on a target that another copy has just made.
+    const DWORD flags = m_placing == Placing::Replace ? MOVEFILE_REPLACE_EXISTING : 0;
+    if (::MoveFileExW(m_temporary.c_str(), longPath(m_target.path()).c_str(), flags)) {
+        m_temporary.clear();
+        return m_placing == Placing::New ? CopyOutcome::Copied : CopyOutcome::Updated;
+    }
+    const SystemError error = SystemError::last();
+    discard();
+    if (m_placing == Placing::New && (error.code == ERROR_ALREADY_EXISTS || error.code == ERROR_FILE_EXISTS))
+        return CopyOutcome::AlreadyPresent;
+    failure = {CopySide::Target, m_target.path(), error};
+    return CopyOutcome::Failed;
 }

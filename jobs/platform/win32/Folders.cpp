@@ -107,11 +107,34 @@ std::optional<std::vector<FolderEntry>> FolderHandle::entries(SystemError &error
         if (isHidden(found))
             continue;
         if (const auto kind = entryKind(m_path, found))
-            entries.push_back({found.cFileName, *kind});
+            entries.push_back({found.cFileName, *kind,
+                (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ? EntryReach::ThroughLink
+                                                                        : EntryReach::Itself});
     } while (::FindNextFileW(search.handle, &found));
     if (::GetLastError() != ERROR_NO_MORE_FILES) {
         error = SystemError::last();
         return std::nullopt;
     }
     return entries;
+}
+
+std::optional<std::filesystem::path> FolderHandle::finalPath(
+    const std::filesystem::path &name, SystemError &error) const
+{
+    const UniqueHandle entry(::CreateFileW((m_path / name).c_str(), FILE_READ_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+        nullptr));
+    std::wstring final(MAX_PATH, L'\0');
+    while (entry.valid()) {
+        const DWORD length = ::GetFinalPathNameByHandleW(entry.get(), final.data(), DWORD(final.size()), 0);
+        if (length == 0)
+            break;
+        if (length < final.size()) {
+            final.resize(length);
+            return std::filesystem::path(final);
+        }
+        final.resize(length);
+    }
+    error = SystemError::last();
+    return std::nullopt;
 }

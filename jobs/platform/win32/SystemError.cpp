@@ -38,3 +38,8 @@ SystemError SystemError::last()
     const DWORD code = ::GetLastError();
     return {static_cast<int>(code), systemMessage(code)};
 }
+
+SystemError SystemError::accessDenied()
+{
+    return {ERROR_ACCESS_DENIED, systemMessage(ERROR_ACCESS_DENIED)};
+}
