@@ -58,14 +58,31 @@ SIZE windowSize(HWND window, SIZE client, UINT dpi)
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
+// The screen less the task bar, on the monitor that monitor gives.
+RECT workArea(HMONITOR monitor)
+{
+    MONITORINFO facts = {};
+    facts.cbSize = sizeof facts;
+    ::GetMonitorInfoW(monitor, &facts);
+    return facts.rcWork;
+}
+
 // Where the window stands centred on the work area of its monitor.
 POINT centredOrigin(HWND window, SIZE size)
 {
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof monitor;
-    ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT &area = monitor.rcWork;
+    const RECT area = workArea(::MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY));
     return {area.left + (area.right - area.left - size.cx) / 2, area.top + (area.bottom - area.top - size.cy) / 2};
+}
+
+// origin moved as little as needs be for a window of size there to stay on the
+// work area of the monitor it is most on; one larger than that keeps its top
+// left corner on it.
+POINT keptOnScreen(POINT origin, SIZE size)
+{
+    const RECT wanted = {origin.x, origin.y, origin.x + size.cx, origin.y + size.cy};
+    const RECT area = workArea(::MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST));
+    return {std::max(area.left, std::min(origin.x, area.right - size.cx)),
+        std::max(area.top, std::min(origin.y, area.bottom - size.cy))};
 }
 
 // The bar runs from minimum to maximum, its busy state ended.
@@ -207,9 +224,11 @@ void TForm1::sizeWindow(UINT dpi, const RECT *suggested)
     const SIZE size = windowSize(m_window, client, dpi);
     RECT now = {};
     ::GetWindowRect(m_window, &now);
-    const POINT origin = suggested ? POINT{suggested->left, suggested->top}
+    const POINT wanted = suggested ? POINT{suggested->left, suggested->top}
         : m_resultsShown           ? POINT{now.left, now.top}
                                    : centredOrigin(m_window, size);
+    // Grown with the results, the window may reach past the screen's edge: it moves back.
+    const POINT origin = keptOnScreen(wanted, size);
     ::SetWindowPos(m_window, nullptr, origin.x, origin.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

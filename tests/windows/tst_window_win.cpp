@@ -8,6 +8,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -448,6 +449,25 @@ TEST_F(WindowTest, TheViewStartsRightUnderTheTabStrip)
     EXPECT_LE(page.bottom, page.top) << "the tab's page holds nothing, so it takes no room";
     EXPECT_GE(filter.top, strip.bottom);
     EXPECT_LT(filter.top - page.top, (filter.bottom - filter.top) / 2);
+}
+
+// Grown with the results, the window stays on the screen: moved up and left
+// as far as needs be, its top left corner on the screen when it is larger.
+TEST_F(WindowTest, TheGrownWindowStaysOnTheScreen)
+{
+    runCopyOfExamples();
+    RECT window = {};
+    ::GetWindowRect(m_window->handle(), &window);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromWindow(m_window->handle(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT &area = monitor.rcWork;
+    EXPECT_GE(window.left, area.left);
+    EXPECT_GE(window.top, area.top);
+    EXPECT_EQ(
+        std::min(window.right, area.right) - window.left, std::min(window.right - window.left, area.right - area.left));
+    EXPECT_EQ(std::min(window.bottom, area.bottom) - window.top,
+        std::min(window.bottom - window.top, area.bottom - area.top));
 }
 
 struct FocusCase {
