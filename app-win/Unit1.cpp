@@ -4,14 +4,13 @@
 #include "FormFont.h"
 #include "FormLayout.h"
 #include "ListTextures.h"
+#include "ScreenPlace.h"
 #include "WideText.h"
 #include "WindowMessages.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cwchar>
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -47,42 +46,6 @@ HWND createChild(
 {
     return ::CreateWindowExW(0, windowClass, wideText(caption).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
         parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-}
-
-// The window's outer size for a client area of client at dpi.
-SIZE windowSize(HWND window, SIZE client, UINT dpi)
-{
-    RECT frame = {0, 0, client.cx, client.cy};
-    ::AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
-        static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE)), dpi);
-    return {frame.right - frame.left, frame.bottom - frame.top};
-}
-
-// The screen less the task bar, on the monitor that monitor gives.
-RECT workArea(HMONITOR monitor)
-{
-    MONITORINFO facts = {};
-    facts.cbSize = sizeof facts;
-    ::GetMonitorInfoW(monitor, &facts);
-    return facts.rcWork;
-}
-
-// Where the window stands centred on the work area of its monitor.
-POINT centredOrigin(HWND window, SIZE size)
-{
-    const RECT area = workArea(::MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY));
-    return {area.left + (area.right - area.left - size.cx) / 2, area.top + (area.bottom - area.top - size.cy) / 2};
-}
-
-// origin moved as little as needs be for a window of size there to stay on the
-// work area of the monitor it is most on; one larger than that keeps its top
-// left corner on it.
-POINT keptOnScreen(POINT origin, SIZE size)
-{
-    const RECT wanted = {origin.x, origin.y, origin.x + size.cx, origin.y + size.cy};
-    const RECT area = workArea(::MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST));
-    return {std::max(area.left, std::min(origin.x, area.right - size.cx)),
-        std::max(area.top, std::min(origin.y, area.bottom - size.cy))};
 }
 
 // The bar runs from minimum to maximum, its busy state ended.
