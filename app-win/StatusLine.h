@@ -7,13 +7,14 @@
 
 // The form's status, a static control: a text, wrapped, under it a path cut
 // in the middle to fit one line, under that a remark; and a tool tip with the
-// whole of it, the path uncut. The path is cut again from the whole whenever
-// the label's width changes (refit).
+// whole of it, the path uncut. After the label's width changes, refit cuts the
+// path again from the whole.
 class StatusLine {
 public:
     // Over label, a static control of window; the tool tip is made here.
     StatusLine(HWND window, HWND label, HINSTANCE instance);
 
+    // Shows text (UTF-8), path and remark (UTF-8, either may be empty) as above.
     void show(const std::string &text, const std::filesystem::path &path, const std::string &remark);
     // Shows the same again, its path cut to the label's present width.
     void refit();
