@@ -150,9 +150,12 @@ void ResultsList::place(const RECT &area, int lineHeight)
 {
     const int width = area.right - area.left;
     const int gap = lineHeight / 4;
-    const int tabsHeight = lineHeight + 2 * gap;
-    ::MoveWindow(m_pages, area.left, area.top, width, tabsHeight, TRUE);
-    int top = area.top + tabsHeight + gap;
+    // The tab control is only its strip: its display area, empty, kept to its border.
+    RECT strip = {area.left, area.top, area.right, area.top};
+    TabCtrl_AdjustRect(m_pages, TRUE, &strip);
+    const int stripHeight = strip.bottom - strip.top;
+    ::MoveWindow(m_pages, area.left, area.top, width, stripHeight, TRUE);
+    int top = area.top + stripHeight + gap;
     const int statesWidth = width / 3;
     ::MoveWindow(m_filter, area.left, top, width - statesWidth - gap, lineHeight, TRUE);
     // A drop-down list's height is that of its open list.

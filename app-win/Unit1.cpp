@@ -4,14 +4,13 @@
 #include "FormFont.h"
 #include "FormLayout.h"
 #include "ListTextures.h"
+#include "ScreenPlace.h"
 #include "WideText.h"
 #include "WindowMessages.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cwchar>
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -27,7 +26,6 @@ constexpr UINT kMarqueeIntervalMs = 30;
 // The room the results take beside and below the form, at 96 DPI.
 constexpr SIZE kResultsClient = {640, 360};
 constexpr int kResultsMargin = 8;
-constexpr int kStatusTipWidth = 600; // pixels: a longer tip wraps
 
 void registerWindowClass(HINSTANCE instance, WNDPROC procedure)
 {
@@ -50,25 +48,6 @@ HWND createChild(
         parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
 }
 
-// The window's outer size for a client area of client at dpi.
-SIZE windowSize(HWND window, SIZE client, UINT dpi)
-{
-    RECT frame = {0, 0, client.cx, client.cy};
-    ::AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
-        static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE)), dpi);
-    return {frame.right - frame.left, frame.bottom - frame.top};
-}
-
-// Where the window stands centred on the work area of its monitor.
-POINT centredOrigin(HWND window, SIZE size)
-{
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof monitor;
-    ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT &area = monitor.rcWork;
-    return {area.left + (area.right - area.left - size.cx) / 2, area.top + (area.bottom - area.top - size.cy) / 2};
-}
-
 // The bar runs from minimum to maximum, its busy state ended.
 void showBarRange(HWND bar, int minimum, int maximum)
 {
@@ -83,32 +62,6 @@ void showBarBusy(HWND bar)
     ::SendMessageW(bar, PBM_SETMARQUEE, TRUE, kMarqueeIntervalMs);
 }
 
-std::wstring windowText(HWND control)
-{
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-// path cut in the middle with an ellipsis so that it fits one line of label.
-std::wstring pathFitting(HWND label, const std::filesystem::path &path)
-{
-    std::wstring text = path.native();
-    text.append(4, L'\0'); // the room DT_MODIFYSTRING may need for the ellipsis
-    RECT line = {};
-    ::GetClientRect(label, &line);
-    // Drawn off screen: only the cut string is wanted.
-    HDC screen = ::GetDC(label);
-    HDC dc = ::CreateCompatibleDC(screen);
-    ::ReleaseDC(label, screen);
-    ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0)));
-    ::DrawTextW(dc, text.data(), static_cast<int>(path.native().size()), &line,
-        DT_SINGLELINE | DT_NOPREFIX | DT_PATH_ELLIPSIS | DT_MODIFYSTRING);
-    ::DeleteDC(dc);
-    text.resize(std::wcslen(text.c_str()));
-    return text;
-}
-
 } // namespace
 
 TForm1::TForm1(HINSTANCE instance, FormServices services, std::filesystem::path workFolder, Language language)
@@ -121,6 +74,8 @@ TForm1::TForm1(HINSTANCE instance, FormServices services, std::filesystem::path 
     m_window = ::CreateWindowExW(WS_EX_ACCEPTFILES, kWindowClass, wideText(caption::kProgramName).c_str(), kWindowStyle,
         CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
     createControls(instance);
+    ACCEL find = {FVIRTKEY | FCONTROL, 'F', ResultsList::kFindCommand};
+    m_shortcuts = ::CreateAcceleratorTableW(&find, 1);
     layOut(::GetDpiForWindow(m_window), nullptr);
     ::SetFocus(m_controls.Button1);
 }
@@ -131,6 +86,8 @@ TForm1::~TForm1()
         ::DestroyWindow(m_window);
     if (m_font)
         ::DeleteObject(m_font);
+    if (m_shortcuts)
+        ::DestroyAcceleratorTable(m_shortcuts);
 }
 
 void TForm1::createControls(HINSTANCE instance)
@@ -147,28 +104,13 @@ void TForm1::createControls(HINSTANCE instance)
     m_controls.CheckBox1 = captioned(caption::kBumpMaps, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kBumpMapsId);
     m_controls.CheckBox2 = captioned(caption::kUpdateDiffering, BS_AUTOCHECKBOX | WS_TABSTOP, kUpdateDifferingId);
     m_controls.Label1 = createChild(m_window, instance, WC_STATICW, "", SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0);
-    createStatusTip(instance);
+    m_status = std::make_unique<StatusLine>(m_window, m_controls.Label1, instance);
     m_results = std::make_unique<ResultsList>(
         m_window, instance, m_resultsWording, [this](const std::filesystem::path &folder) { openWithDesktop(folder); });
     resetProgress();
     setAction(kListJob);
     for (HWND option : {m_controls.CheckBox1, m_controls.CheckBox2})
         ::EnableWindow(option, FALSE);
-}
-
-// The status's tool tip: the whole of it, its path uncut.
-void TForm1::createStatusTip(HINSTANCE instance)
-{
-    m_statusTip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_window, nullptr, instance, nullptr);
-    TTTOOLINFOW tool = {};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = m_window;
-    tool.uId = reinterpret_cast<UINT_PTR>(m_controls.Label1);
-    tool.lpszText = const_cast<wchar_t *>(L"");
-    ::SendMessageW(m_statusTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    ::SendMessageW(m_statusTip, TTM_SETMAXTIPWIDTH, 0, kStatusTipWidth); // long paths wrap
 }
 
 void TForm1::layOut(UINT dpi, const RECT *suggested)
@@ -203,18 +145,14 @@ RECT TForm1::placeOf(HWND control) const
     return place;
 }
 
-// The status as tall as its text (never less than as placed), the update box
-// and the results moved down with it, the window grown where it stands.
+// The status's path cut to its present width, the status as tall as its text
+// (never less than as placed), the update box and the results moved down with
+// it, the window grown or shrunk where it stands.
 void TForm1::fitStatus()
 {
+    m_status->refit();
     const RECT status = placeOf(m_controls.Label1);
-    const std::wstring shown = windowText(m_controls.Label1);
-    RECT needed = {0, 0, status.right - status.left, 0};
-    HDC dc = ::GetDC(m_controls.Label1);
-    ::SelectObject(dc, m_font);
-    ::DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-    ::ReleaseDC(m_controls.Label1, dc);
-    const int growth = std::max<int>(needed.bottom, m_statusLeast) - (status.bottom - status.top);
+    const int growth = std::max(m_status->neededHeight(), m_statusLeast) - (status.bottom - status.top);
     if (growth == 0)
         return;
     ::MoveWindow(m_controls.Label1, status.left, status.top, status.right - status.left,
@@ -249,9 +187,11 @@ void TForm1::sizeWindow(UINT dpi, const RECT *suggested)
     const SIZE size = windowSize(m_window, client, dpi);
     RECT now = {};
     ::GetWindowRect(m_window, &now);
-    const POINT origin = suggested ? POINT{suggested->left, suggested->top}
+    const POINT wanted = suggested ? POINT{suggested->left, suggested->top}
         : m_resultsShown           ? POINT{now.left, now.top}
                                    : centredOrigin(m_window, size);
+    // Grown with the results, the window may reach past the screen's edge: it moves back.
+    const POINT origin = keptOnScreen(wanted, size);
     ::SetWindowPos(m_window, nullptr, origin.x, origin.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -296,6 +236,12 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
                 {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}))
             return 0;
         return ::DefWindowProcW(m_window, message, wParam, lParam);
+    case WM_SIZE:
+        // The status may have widened with the window (after the first job, with
+        // its results): its path is cut again from the whole, its lines counted again.
+        if (m_status)
+            fitStatus();
+        return 0;
     case WM_DPICHANGED:
         layOut(HIWORD(wParam), reinterpret_cast<const RECT *>(lParam));
         return 0;
@@ -388,32 +334,6 @@ void TForm1::openResults()
 
 void TForm1::showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark)
 {
-    std::wstring lines = wideText(text);
-    if (!path.empty())
-        lines += L"\n" + pathFitting(m_controls.Label1, path);
-    if (!remark.empty())
-        lines += L"\n" + wideText(remark);
-    ::SetWindowTextW(m_controls.Label1, lines.c_str());
+    m_status->show(text, path, remark);
     fitStatus();
-    std::wstring whole = wideText(text);
-    for (const std::wstring &part : {path.native(), wideText(remark)})
-        whole += part.empty() ? L"" : L" " + part;
-    TTTOOLINFOW tool = {};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = m_window;
-    tool.uId = reinterpret_cast<UINT_PTR>(m_controls.Label1);
-    tool.lpszText = whole.data();
-    ::SendMessageW(m_statusTip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-}
-
-std::wstring TForm1::statusTip() const
-{
-    wchar_t text[2048] = {};
-    TTTOOLINFOW tool = {};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = m_window;
-    tool.uId = reinterpret_cast<UINT_PTR>(m_controls.Label1);
-    tool.lpszText = text;
-    ::SendMessageW(m_statusTip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
-    return text;
 }

@@ -6,6 +6,7 @@
 #include "OkCommand.h"
 #include "ResultsList.h"
 #include "ResultsWording.h"
+#include "StatusLine.h"
 #include "WindowLanguage.h"
 #include "report/Wording.h"
 #include "clltr.h"
@@ -64,10 +65,10 @@ public:
     // Shows what a finished job found below the form, the window grown to hold it.
     void showResults(const clltr &job, const JobReport &report) override;
     ResultsList &results() { return *m_results; }
-    // The status's tool tip: the whole status, its path uncut.
-    std::wstring statusTip() const;
-    // Ctrl+F, wherever the focus is: to the results' filter. True when message was that key.
-    bool handleShortcut(const MSG &message);
+    const StatusLine &status() const { return *m_status; }
+    // The window's keyboard shortcuts, for the message loop: Ctrl+F, wherever
+    // the focus is, to the results' filter.
+    HACCEL shortcuts() const { return m_shortcuts; }
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -77,7 +78,6 @@ private:
     // Files dropped onto the window: one folder is taken as the models folder of the chosen action.
     void handleDrop(HDROP drop);
     void createControls(HINSTANCE instance);
-    void createStatusTip(HINSTANCE instance);
     // A control's place in the window's client area.
     RECT placeOf(HWND control) const;
     void fitStatus();
@@ -104,7 +104,8 @@ private:
     HWND m_window = nullptr;
     FormControls m_controls;
     HFONT m_font = nullptr;
-    HWND m_statusTip = nullptr; // the tool tip of the status
+    HACCEL m_shortcuts = nullptr;
+    std::unique_ptr<StatusLine> m_status; // over Label1
     SIZE m_formClient = {}; // the form's client area as placed (its status grown), without the results
     int m_statusLeast = 0; // the status's height as placed: its least
     std::unique_ptr<ResultsList> m_results;

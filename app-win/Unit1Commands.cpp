@@ -61,13 +61,6 @@ void TForm1::setControlsEnabled(bool enabled)
         ::EnableWindow(option, enabled && takesCopyOptions(action()));
 }
 
-bool TForm1::handleShortcut(const MSG &message)
-{
-    if (message.message != WM_KEYDOWN || message.wParam != 'F' || ::GetKeyState(VK_CONTROL) >= 0)
-        return false;
-    return m_results->handleCommand(ResultsList::kFindCommand, 0);
-}
-
 void TForm1::Button1Click()
 {
     m_okCommand.run();

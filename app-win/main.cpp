@@ -2,6 +2,7 @@
 #include "Unit1.h"
 
 #include "Captions.h"
+#include "MessageLoop.h"
 #include "WideText.h"
 #include "WindowArguments.h"
 #include "WorkFolder.h"
@@ -14,20 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-// Keyboard navigation (Tab, arrows, Enter for OK) as in a dialog, and the window's shortcuts.
-int runMessageLoop(TForm1 &form)
-{
-    MSG message;
-    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-        HWND window = form.handle();
-        if (::IsWindow(window) && (form.handleShortcut(message) || ::IsDialogMessageW(window, &message)))
-            continue;
-        ::TranslateMessage(&message);
-        ::DispatchMessageW(&message);
-    }
-    return static_cast<int>(message.wParam);
-}
 
 std::filesystem::path documentsFolder()
 {

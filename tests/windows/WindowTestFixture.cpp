@@ -1,8 +1,12 @@
 #include "WindowTestFixture.h"
 
+#include "CopyTextures.h"
+#include "MessageLoop.h"
+
 #include <shlobj.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -64,7 +68,7 @@ void WindowTest::pumpUntil(const std::function<bool()> &done)
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the window did not get there in time";
         MSG message;
         while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            ::DispatchMessageW(&message);
+            deliverMessage(*m_window, message);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
@@ -72,6 +76,16 @@ void WindowTest::pumpUntil(const std::function<bool()> &done)
 void WindowTest::runJobToEnd()
 {
     pumpUntil([this] { return !m_window->jobRunning(); });
+}
+
+void WindowTest::runCopyOfExamples()
+{
+    const std::filesystem::path examples = KELVARN_EXAMPLES;
+    std::filesystem::copy_file(examples / "OrigTextur.txt", m_workFolder / "OrigTextur.txt");
+    m_window->setAction(kCopyJob);
+    answerFolders({examples / "models", examples / "textures"});
+    m_window->Button1Click();
+    runJobToEnd();
 }
 
 bool WindowTest::enabled(HWND control)
@@ -90,6 +104,16 @@ std::wstring WindowTest::text(HWND control)
     caption.resize(
         static_cast<std::size_t>(::GetWindowTextW(control, caption.data(), static_cast<int>(caption.size()))));
     return caption;
+}
+
+SIZE WindowTest::textSize(HWND control, const std::wstring &line)
+{
+    HDC dc = ::GetDC(control);
+    ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE size = {};
+    ::GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
+    ::ReleaseDC(control, dc);
+    return size;
 }
 
 void WindowTest::dropFiles(const std::vector<std::filesystem::path> &paths)
@@ -115,24 +139,24 @@ void WindowTest::expectEveryCaptionFits()
     const HWND captioned[] = {form.ListAction, form.CopyAction, form.CheckBox1, form.CheckBox2, form.Button1};
     const int mark = ::GetSystemMetricsForDpi(SM_CXMENUCHECK, ::GetDpiForWindow(m_window->handle()));
     for (HWND control : captioned) {
-        HDC dc = ::GetDC(control);
-        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
-        SIZE textSize = {};
         const std::wstring caption = text(control);
-        ::GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &textSize);
-        ::ReleaseDC(control, dc);
+        const SIZE needed = textSize(control, caption);
         RECT place = {};
         ::GetClientRect(control, &place);
-        EXPECT_GE(place.right, textSize.cx + (control == form.Button1 ? 0 : mark))
+        EXPECT_GE(place.right, needed.cx + (control == form.Button1 ? 0 : mark))
             << "clipped: " << ::testing::PrintToString(caption);
-        EXPECT_GE(place.bottom, textSize.cy);
+        EXPECT_GE(place.bottom, needed.cy);
     }
 }
 
-void WindowTest::saveScreenshot(const std::filesystem::path &bitmap)
+void WindowTest::holdForPicture(const std::string &name)
 {
+    const char *folder = std::getenv("KELVARN_SCREENSHOT_DIR");
+    if (!folder)
+        return;
     HWND window = m_window->handle();
-    ::ShowWindow(window, SW_SHOWNORMAL);
+    // At the screen's corner, where the grown window fits a small virtual screen.
+    ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     ::SetForegroundWindow(window);
     ::UpdateWindow(window);
     const auto painted = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
@@ -140,32 +164,13 @@ void WindowTest::saveScreenshot(const std::filesystem::path &bitmap)
     RECT area = {};
     ::GetClientRect(window, &area);
     ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT *>(&area), 2);
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = ::CreateCompatibleDC(screen);
-    HBITMAP pixels = ::CreateCompatibleBitmap(screen, width, height);
-    const HGDIOBJ previous = ::SelectObject(memory, pixels);
-    ::BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-    ::SelectObject(memory, previous);
-    BITMAPINFOHEADER header = {};
-    header.biSize = sizeof header;
-    header.biWidth = width;
-    header.biHeight = height;
-    header.biPlanes = 1;
-    header.biBitCount = 24;
-    header.biCompression = BI_RGB;
-    std::string rows(static_cast<std::size_t>((width * 3 + 3) / 4 * 4 * height), '\0');
-    ::GetDIBits(memory, pixels, 0, static_cast<UINT>(height), rows.data(), reinterpret_cast<BITMAPINFO *>(&header),
-        DIB_RGB_COLORS);
-    ::DeleteObject(pixels);
-    ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
-    const DWORD offset = sizeof(BITMAPFILEHEADER) + sizeof header;
-    const BITMAPFILEHEADER file = {0x4D42, static_cast<DWORD>(offset + rows.size()), 0, 0, offset};
-    std::ofstream out(bitmap, std::ios::binary);
-    out.write(reinterpret_cast<const char *>(&file), sizeof file);
-    out.write(reinterpret_cast<const char *>(&header), sizeof header);
-    out.write(rows.data(), static_cast<std::streamsize>(rows.size()));
-    ASSERT_TRUE(out.good()) << "cannot write " << bitmap;
+    const std::filesystem::path ready = std::filesystem::path(folder) / (name + ".ready");
+    const std::filesystem::path writing = std::filesystem::path(folder) / (name + ".writing");
+    {
+        std::ofstream out(writing);
+        out << area.right - area.left << 'x' << area.bottom - area.top << '+' << area.left << '+' << area.top << '\n';
+        ASSERT_TRUE(out.good()) << "cannot write " << writing;
+    }
+    std::filesystem::rename(writing, ready); // whole when the script sees it
+    pumpUntil([&ready] { return !std::filesystem::exists(ready); });
 }

@@ -27,18 +27,27 @@ protected:
 
     // The next folder dialogs return these, in order; an empty path cancels.
     void answerFolders(std::vector<std::filesystem::path> folders);
-    // Handles the window's messages until done() or a timeout (a failure).
+    // Handles the window's messages, as the program's loop does, until done() or a timeout (a failure).
     void pumpUntil(const std::function<bool()> &done);
     void runJobToEnd();
+    // Copies the textures of the shipped examples (two names missing) through the form, to the job's end.
+    void runCopyOfExamples();
     static bool enabled(HWND control);
     static bool checked(HWND control);
     static std::wstring text(HWND control);
+    // The size of line in control's font.
+    static SIZE textSize(HWND control, const std::wstring &line);
     // Drops paths onto the window as Explorer does, through WM_DROPFILES.
     void dropFiles(const std::vector<std::filesystem::path> &paths);
     // Every caption of the form shows whole in its control.
     void expectEveryCaptionFits();
-    // Shows the window and saves what the screen shows of its client area as a BMP file.
-    void saveScreenshot(const std::filesystem::path &bitmap);
+    // With KELVARN_SCREENSHOT_DIR set, shows the window at the screen's corner
+    // and holds it there, handling its messages, for scripts/windows-pictures.sh
+    // to take its picture: writes NAME.ready in that folder, holding where the
+    // client area is on the screen (WIDTHxHEIGHT+LEFT+TOP), and waits until the
+    // script has removed it. Drawing the screen from inside the program, as
+    // Wine gives it, comes out black.
+    void holdForPicture(const std::string &name);
 
     Language m_language = Language::Russian; // the window's; a subclass may set another before SetUp
     std::filesystem::path m_workFolder;

@@ -8,9 +8,10 @@
 
 #include <commctrl.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -112,6 +113,35 @@ bool showsWhole(HWND label)
 void command(HWND window, int id)
 {
     ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
+// Ctrl+F pressed and let go on the keyboard: through the system's input to the focused window.
+void pressControlF()
+{
+    const std::pair<WORD, DWORD> strokes[]
+        = {{VK_CONTROL, 0}, {'F', 0}, {'F', KEYEVENTF_KEYUP}, {VK_CONTROL, KEYEVENTF_KEYUP}};
+    INPUT keys[std::size(strokes)] = {};
+    for (std::size_t at = 0; at < std::size(strokes); ++at) {
+        keys[at].type = INPUT_KEYBOARD;
+        keys[at].ki.wVk = strokes[at].first;
+        keys[at].ki.dwFlags = strokes[at].second;
+    }
+    const auto count = static_cast<UINT>(std::size(keys));
+    ASSERT_EQ(::SendInput(count, keys, static_cast<int>(sizeof(INPUT))), count);
+}
+
+// A control's place in the client area of window.
+RECT placeIn(HWND window, HWND control)
+{
+    RECT place = {};
+    ::GetWindowRect(control, &place);
+    ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT *>(&place), 2);
+    return place;
+}
+
+std::wstring lastLine(const std::wstring &text)
+{
+    return text.substr(text.rfind(L'\n') + 1);
 }
 
 } // namespace
@@ -246,9 +276,7 @@ TEST_F(WindowTest, ListJobWritesTheListAndOpensIt)
     const std::wstring status = text(m_window->controls().Label1);
     EXPECT_EQ(status.substr(0, status.find(L'\n')), L"Моделей: 6, имён текстур: 11; список:");
     EXPECT_TRUE(status.ends_with(L"Spisok_Textur.txt")) << ::testing::PrintToString(status);
-    // The README's picture of the window after a list job.
-    if (const char *screenshot = std::getenv("KELVARN_SCREENSHOT"))
-        saveScreenshot(screenshot);
+    holdForPicture("list"); // the README's picture after a list job
 }
 
 TEST_F(WindowTest, ResultTheDesktopCannotOpenIsNamedInTheStatus)
@@ -331,8 +359,7 @@ TEST_F(WindowTest, CopyJobShowsItsNamesBelowTheFormMissingFirstAndTheFilterNarro
     EXPECT_EQ(cell(list, 0, 1), L"не найдена");
     EXPECT_EQ(cell(list, 1, 0), L"wpn\\wpn_хol");
     EXPECT_EQ(cell(list, 2, 1), L"скопирована");
-    if (const char *folder = std::getenv("KELVARN_SCREENSHOT_DIR"))
-        saveScreenshot(fs::path(folder) / "copy-results-windows.bmp");
+    holdForPicture("copy"); // the README's picture after a copy with missing names
     ::SetWindowTextW(m_window->results().filterBox(), L"WPN_Х");
     EXPECT_EQ(ListView_GetItemCount(list), 1);
     EXPECT_EQ(cell(list, 0, 0), L"wpn\\wpn_хol");
@@ -343,11 +370,7 @@ TEST_F(WindowTest, CopyJobShowsItsNamesBelowTheFormMissingFirstAndTheFilterNarro
 // name, Ctrl+F and the status's tool tip, as the user reaches them.
 TEST_F(WindowTest, ResultsHavePagesStatesSortingCopyingFoldersAndUsers)
 {
-    fs::copy_file(kExamples / "OrigTextur.txt", m_workFolder / "OrigTextur.txt");
-    m_window->setAction(kCopyJob);
-    answerFolders({kExamples / "models", kExamples / "textures"});
-    m_window->Button1Click();
-    runJobToEnd();
+    runCopyOfExamples();
     const HWND window = m_window->handle();
     ResultsList &results = m_window->results();
     const HWND list = results.list();
@@ -385,9 +408,107 @@ TEST_F(WindowTest, ResultsHavePagesStatesSortingCopyingFoldersAndUsers)
     ::ShowWindow(window, SW_SHOW);
     command(window, ResultsList::kFindCommand);
     EXPECT_EQ(::GetFocus(), results.filterBox());
-    EXPECT_TRUE(m_window->statusTip().ends_with((m_workFolder / "textures").wstring()))
-        << ::testing::PrintToString(m_window->statusTip());
+    EXPECT_TRUE(m_window->status().tip().ends_with((m_workFolder / "textures").wstring()))
+        << ::testing::PrintToString(m_window->status().tip());
 }
+
+// The first job's status is laid out at the width the window has with its
+// results: the path, cut to the narrow form before, shows whole; a path too
+// long for that width too is cut in the middle to fit it.
+TEST_F(WindowTest, TheFirstJobsStatusShowsItsPathAtTheWidthOfTheResults)
+{
+    const HWND label = m_window->controls().Label1;
+    answerFolders({kExamples / "models"});
+    m_window->Button1Click();
+    runJobToEnd();
+    const fs::path list = m_workFolder / "Spisok_Textur.txt";
+    EXPECT_EQ(lastLine(text(label)), list.native());
+    EXPECT_TRUE(showsWhole(label)) << ::testing::PrintToString(text(label));
+    const fs::path deep = m_workFolder / std::wstring(40, L'п') / std::wstring(40, L'т') / "Spisok_Textur.txt";
+    m_window->showStatus("Моделей: 6", deep, "");
+    const std::wstring shown = lastLine(text(label));
+    EXPECT_NE(shown.find(L"..."), std::wstring::npos) << ::testing::PrintToString(shown);
+    EXPECT_TRUE(shown.ends_with(L"Spisok_Textur.txt")) << ::testing::PrintToString(shown);
+    RECT room = {};
+    ::GetClientRect(label, &room);
+    EXPECT_LE(textSize(label, shown).cx, room.right);
+    EXPECT_GT(textSize(label, shown).cx, room.right * 3 / 4) << "cut to the width of the form, not of the results";
+    EXPECT_TRUE(m_window->status().tip().ends_with(deep.native()));
+}
+
+// The tab control is only its strip: the filter box follows it, with no empty band of the tab's own page between.
+TEST_F(WindowTest, TheViewStartsRightUnderTheTabStrip)
+{
+    runCopyOfExamples();
+    const HWND window = m_window->handle();
+    const ResultsList &results = m_window->results();
+    const RECT strip = placeIn(window, results.pages());
+    RECT page = strip;
+    TabCtrl_AdjustRect(results.pages(), FALSE, &page);
+    const RECT filter = placeIn(window, results.filterBox());
+    EXPECT_LE(page.bottom, page.top) << "the tab's page holds nothing, so it takes no room";
+    EXPECT_GE(filter.top, strip.bottom);
+    EXPECT_LT(filter.top - page.top, (filter.bottom - filter.top) / 2);
+}
+
+// Grown with the results, the window stays on the screen: moved up and left
+// as far as needs be, its top left corner on the screen when it is larger.
+TEST_F(WindowTest, TheGrownWindowStaysOnTheScreen)
+{
+    runCopyOfExamples();
+    RECT window = {};
+    ::GetWindowRect(m_window->handle(), &window);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromWindow(m_window->handle(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT &area = monitor.rcWork;
+    EXPECT_GE(window.left, area.left);
+    EXPECT_GE(window.top, area.top);
+    EXPECT_EQ(
+        std::min(window.right, area.right) - window.left, std::min(window.right - window.left, area.right - area.left));
+    EXPECT_EQ(std::min(window.bottom, area.bottom) - window.top,
+        std::min(window.bottom - window.top, area.bottom - area.top));
+}
+
+struct FocusCase {
+    const char *name;
+    HWND (*control)(TForm1 &window); // where the focus is when Ctrl+F is pressed
+};
+
+class WindowFindKeyTest : public WindowTest, public ::testing::WithParamInterface<FocusCase> { };
+
+// Ctrl+F on the keyboard, wherever the focus is, takes it to the filter box with its text selected.
+TEST_P(WindowFindKeyTest, ControlFGoesToTheFilter)
+{
+    runCopyOfExamples();
+    const HWND filter = m_window->results().filterBox();
+    ::SetWindowTextW(filter, L"act");
+    ::SendMessageW(filter, EM_SETSEL, 3, 3); // nothing selected
+    ::ShowWindow(m_window->handle(), SW_SHOWNORMAL);
+    ::SetForegroundWindow(m_window->handle());
+    ::SetFocus(GetParam().control(*m_window));
+    pressControlF();
+    using Selection = std::pair<DWORD, DWORD>;
+    const Selection whole = {0, 3};
+    const auto selection = [filter] {
+        DWORD start = 0;
+        DWORD end = 0;
+        ::SendMessageW(filter, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        return Selection(start, end);
+    };
+    // Ctrl let go is the last key the window gets: by then it has handled the others.
+    pumpUntil([&] { return ::GetFocus() == filter && selection() == whole && ::GetKeyState(VK_CONTROL) >= 0; });
+    EXPECT_EQ(::GetFocus(), filter);
+    EXPECT_EQ(selection(), whole) << "the filter's text selected";
+    EXPECT_EQ(text(filter), L"act") << "the key is taken whole, no letter typed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, WindowFindKeyTest,
+    ::testing::Values(FocusCase{"List", [](TForm1 &window) { return window.results().list(); }},
+        FocusCase{"Models", [](TForm1 &window) { return window.results().users(); }},
+        FocusCase{"Ok", [](TForm1 &window) { return window.controls().Button1; }},
+        FocusCase{"Filter", [](TForm1 &window) { return window.results().filterBox(); }}),
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(WindowTest, ClosingStopsTheJobAndShowsNothing)
 {
@@ -548,8 +669,5 @@ TEST_F(EnglishWindowTest, ShowsItsCaptionsDialogsMessagesAndResultsInEnglish)
     EXPECT_LE(needed.bottom, label.bottom) << ::testing::PrintToString(status);
     const HWND list = m_window->results().list();
     EXPECT_EQ(cell(list, 0, 1), L"missing");
-    if (const char *folder = std::getenv("KELVARN_SCREENSHOT_DIR")) {
-        const UINT dpi = ::GetDpiForWindow(m_window->handle());
-        saveScreenshot(fs::path(folder) / ("english-windows-" + std::to_string(dpi) + "dpi.bmp"));
-    }
+    holdForPicture("english-" + std::to_string(::GetDpiForWindow(m_window->handle())) + "dpi");
 }
