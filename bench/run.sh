@@ -142,5 +142,8 @@ sort -n "$measure/stops" | awk -v gib="$stop_gib" '{ ms[NR] = $1; status = statu
         gib, ms[int((NR + 1) / 2)], ms[NR], status, inflight, NR, left }'
 rm -rf "$stop"
 
+# How soon closing the window ends a copy with a multi-gigabyte texture in flight.
+QT_QPA_PLATFORM=offscreen "$build/bench/window-close"
+
 # The window's results view: from a 100,000-name copy's end to its rows on screen.
 QT_QPA_PLATFORM=offscreen "$build/bench/results-view"

@@ -89,6 +89,33 @@ TEST_P(UnreadableInput, IsReportedOnceWithStatus3)
 INSTANTIATE_TEST_SUITE_P(Cli, UnreadableInput, testing::ValuesIn(kUnreadables),
     [](const testing::TestParamInfo<Unreadable> &row) { return std::string(row.param.name); });
 
+// A folder of textures/ the user may not write into: the dry run foresees
+// what the copy then meets, the target named, the rest done.
+TEST(CliTarget, UnwritableFolderIsForeseenAndNamed)
+{
+    if (!canDropPrivileges())
+        GTEST_SKIP() << "running as root without setpriv: permissions cannot be taken away";
+    TempFolder work;
+    openToEveryone(work.path());
+    writeFile(work / "OrigTextur.txt", "");
+    writeFile(work / "models/m.ogf", modelNaming({"act\\a", "b"}));
+    writeFile(work / "source/act/a.dds", "a");
+    writeFile(work / "source/b.dds", "b");
+    std::filesystem::create_directories(work / "textures/act");
+    openToEveryone(work / "textures");
+    std::filesystem::permissions(work / "textures/act",
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec | std::filesystem::perms::others_read
+            | std::filesystem::perms::others_exec);
+    const std::string named = "Cannot write " + (work / "textures/act/a.dds").string() + ": Permission denied\n";
+    for (const Args &args : {Args{"copy", "models", "source", "--dry-run"}, Args{"copy", "models", "source"}}) {
+        const CliRun run = runCli(args, work.path(), {.privileges = Privileges::Drop});
+        EXPECT_EQ(run.status, cli::DoneWithProblems) << run.err;
+        EXPECT_EQ(run.err, "kelvarn-cli: " + named) << args.back();
+    }
+    EXPECT_EQ(readFile(work / "textures/b.dds"), "b");
+    EXPECT_FALSE(std::filesystem::exists(work / "textures/act/a.dds"));
+}
+
 // A work folder shared by two users: a job of one, whose umask lets no one
 // else touch its files, leaves nothing that keeps the other out, and while a
 // job of one holds the folder a job of the other is kept out.

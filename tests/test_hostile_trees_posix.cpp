@@ -147,7 +147,7 @@ struct TargetObstacle {
     const char *name;
     std::function<void(const std::filesystem::path &target, const std::filesystem::path &outside)> make;
     Problem::Kind problem; // or UnreadableModel for none
-    const char *blocked; // the path the problem names, below the target folder
+    const char *blocked; // the target the problem names, below the target folder
     int present;
 };
 
@@ -156,10 +156,10 @@ const TargetObstacle kTargetObstacles[] = {
         [](const std::filesystem::path &target, const std::filesystem::path &outside) {
             std::filesystem::create_directory_symlink(outside, target / "act");
         },
-        Problem::Kind::BlockedTarget, "act", 0},
+        Problem::Kind::BlockedTarget, "act/a.dds", 0},
     {"FolderIsAFile",
         [](const std::filesystem::path &target, const std::filesystem::path &) { writeFile(target / "act", "file"); },
-        Problem::Kind::BlockedTarget, "act", 0},
+        Problem::Kind::BlockedTarget, "act/a.dds", 0},
     {"FileIsALinkOutside",
         [](const std::filesystem::path &target, const std::filesystem::path &outside) {
             std::filesystem::create_directories(target / "act");

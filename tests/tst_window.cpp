@@ -318,6 +318,7 @@ private slots:
         QVERIFY(m_desktop.messages.isEmpty());
     }
 
+    // The target that could not be written is named, not its source.
     void failedCopiesAreListedInAWarning()
     {
         const QString source = m_modelsDir->filePath("source");
@@ -332,9 +333,9 @@ private slots:
         QCOMPARE(m_desktop.messages.size(), 1);
         QCOMPARE(m_desktop.messages[0].icon, QMessageBox::Warning);
         QCOMPARE(m_desktop.messages[0].caption, QStringLiteral("Kelvarn"));
-        QVERIFY(m_desktop.messages[0].text.contains(source + "/act/a.dds"));
+        QVERIFY(m_desktop.messages[0].text.contains(m_programDir->filePath("textures/act/a.dds")));
         QVERIFY(m_desktop.messages[0].text.startsWith(
-            QStringLiteral("Эти текстуры не удалось скопировать:\nНе удаётся скопировать")));
+            QStringLiteral("Эти текстуры не удалось записать в папку назначения:\nНе удаётся записать")));
         QVERIFY(m_form->Label1->toolTip().contains(QStringLiteral(
             "скопировано файлов: 0, уже было: 0, не найдено имён: 0, не найдено кадров: 0, не скопировано: 1")));
     }

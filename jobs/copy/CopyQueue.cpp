@@ -61,15 +61,16 @@ void CopyQueue::work(std::stop_token workerStop)
     std::vector<PendingCopy> batch; // filled, waiting to be flushed together
     std::unique_lock lock(m_mutex);
     while (true) {
+        const bool over = workerStop.stop_requested() || m_stop.stop_requested() || m_tally.noRoom;
         // A batch is not held while the queue is empty: its files would wait for no gain.
-        if (!batch.empty() && (isFull(batch) || m_pending.empty())) {
+        if (!over && !batch.empty() && (isFull(batch) || m_pending.empty())) {
             lock.unlock();
             placeBatch(batch);
             lock.lock();
             continue;
         }
         // A queue going away leaves what is pending, as a stopped job does.
-        if (!waitUnlessStopped(m_changed, lock, workerStop, [this] { return !m_pending.empty(); })
+        if (over || !waitUnlessStopped(m_changed, lock, workerStop, [this] { return !m_pending.empty(); })
             || workerStop.stop_requested() || m_stop.stop_requested() || m_tally.noRoom) {
             m_busy -= int(batch.size()); // dropped, their temporary files with them
             m_changed.notify_all();
