@@ -13,9 +13,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <QTest>
 #include <QUrl>
+
+#include <memory>
 
 struct Message {
     QMessageBox::Icon icon;
@@ -50,6 +53,30 @@ struct FakeDesktop {
     }
 };
 
+// What each window test starts from (openForm, from its init): a work
+// folder and a models folder, both empty, the fake desktop and the form on
+// screen; cleanup closes the form.
+class WindowTest : public QObject {
+protected:
+    std::unique_ptr<QTemporaryDir> m_programDir;
+    std::unique_ptr<QTemporaryDir> m_modelsDir;
+    FakeDesktop m_desktop;
+    std::unique_ptr<TForm1> m_form;
+
+    bool idle() const { return !m_form->jobRunning() && m_form->Button1->isEnabled(); }
+
+    // False when the form never came on screen.
+    [[nodiscard]] bool openForm()
+    {
+        m_programDir = std::make_unique<QTemporaryDir>();
+        m_modelsDir = std::make_unique<QTemporaryDir>();
+        m_desktop = FakeDesktop();
+        m_form = std::make_unique<TForm1>(m_desktop.services(), m_programDir->path());
+        m_form->show();
+        return QTest::qWaitForWindowExposed(m_form.get());
+    }
+};
+
 // The texts of a view's top rows in column, in the order shown.
 inline QStringList shownColumn(QTreeView *view, int column = 0)
 {
@@ -71,8 +98,7 @@ inline QStringList tabTitles(QTabWidget *pages)
 inline void checkEveryCaptionFits(TForm1 &form)
 {
     const QList<QWidget *> captioned{form.Button1, form.CheckBox1, form.CheckBox2,
-        form.RadioGroup1->findChildren<QRadioButton *>()[0],
-        form.RadioGroup1->findChildren<QRadioButton *>()[1]};
+        form.RadioGroup1->findChildren<QRadioButton *>()[0], form.RadioGroup1->findChildren<QRadioButton *>()[1]};
     for (QWidget *control : captioned) {
         QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(control->objectName()));
         QVERIFY(control->height() >= control->sizeHint().height());

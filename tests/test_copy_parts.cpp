@@ -116,7 +116,7 @@ TEST(NtfsOrder, UpperCaseUnitsThenTheExactName)
         EXPECT_TRUE(before(sorted[i], sorted[i + 1]));
         EXPECT_FALSE(before(sorted[i + 1], sorted[i]));
     }
-    EXPECT_EQ(ntfsKey(u"ab\u044f\u00e4"), u"AB\u042f\u00c4");
+    EXPECT_EQ(ntfsKey(u"abz\u044f\u00e4"), u"ABZ\u042f\u00c4"); // "z", the last letter, too
 }
 
 struct SequenceCase {

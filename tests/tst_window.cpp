@@ -49,15 +49,8 @@ const QString kChooseTextures = QStringLiteral("Выберите папку text
 
 } // namespace
 
-class TestWindow : public QObject {
+class TestWindow : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> m_programDir;
-    std::unique_ptr<QTemporaryDir> m_modelsDir;
-    FakeDesktop m_desktop;
-    std::unique_ptr<TForm1> m_form;
-
-    bool idle() const { return !m_form->jobRunning() && m_form->Button1->isEnabled(); }
 
     // Copies from models naming a texture found, one found nowhere and a
     // sequence with a frame missing; waits for the job's end.
@@ -77,15 +70,7 @@ class TestWindow : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        m_programDir = std::make_unique<QTemporaryDir>();
-        m_modelsDir = std::make_unique<QTemporaryDir>();
-        m_desktop = FakeDesktop();
-        m_form = std::make_unique<TForm1>(m_desktop.services(), m_programDir->path());
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    }
+    void init() { QVERIFY(openForm()); }
 
     void cleanup() { m_form.reset(); }
 

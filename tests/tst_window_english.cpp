@@ -8,27 +8,12 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
-class TestEnglishWindow : public QObject {
+class TestEnglishWindow : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> m_programDir;
-    std::unique_ptr<QTemporaryDir> m_modelsDir;
-    FakeDesktop m_desktop;
-    std::unique_ptr<TForm1> m_form;
-
-    bool idle() const { return !m_form->jobRunning() && m_form->Button1->isEnabled(); }
 
 private slots:
     // No translation is installed: the tests run in the C locale, which is not Russian.
-    void init()
-    {
-        m_programDir = std::make_unique<QTemporaryDir>();
-        m_modelsDir = std::make_unique<QTemporaryDir>();
-        m_desktop = FakeDesktop();
-        m_form = std::make_unique<TForm1>(m_desktop.services(), m_programDir->path());
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    }
+    void init() { QVERIFY(openForm()); }
 
     void cleanup() { m_form.reset(); }
 
