@@ -300,11 +300,18 @@ INSTANTIATE_TEST_SUITE_P(CopyJob, CopyOntoItself, testing::Values(SourcePath::Sa
         return row.param == SourcePath::Same ? "SamePath" : "ThroughALink";
     });
 
-// The source is fine: the target is named, as what could not be written.
+// The source is fine: the target is named, as what could not be written;
+// the dry run foresees it the same way.
 TEST_F(CopyJob, BlockedTargetIsNamedAndTheJobGoesOn)
 {
     writeFile(folders.target / "act", "a file where a folder must go");
+    const JobReport foreseen = run(BumpMaps::Skip, DifferingTargets::Keep, kDryRunJob);
     const JobReport result = run();
+    ASSERT_TRUE(foreseen.finished()) << describe(foreseen.error);
+    EXPECT_EQ(foreseen.failedFiles, 3);
+    ASSERT_EQ(foreseen.problems.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(describe(foreseen.problems[i]), describe(result.problems.at(i)));
     ASSERT_TRUE(result.finished()) << describe(result.error);
     ASSERT_EQ(result.problems.size(), 3u); // act_a, Act_Mixed, act_b
     EXPECT_EQ(result.failedFiles, 3);

@@ -42,6 +42,13 @@ void CopyPlan::fails(const std::filesystem::path &relative, const CopyFailure &f
     m_failures.push_back(copyProblem(failure));
 }
 
+std::vector<Problem> CopyPlan::failures() const
+{
+    std::vector<Problem> failures = m_failures;
+    std::sort(failures.begin(), failures.end(), [](const Problem &a, const Problem &b) { return a.path < b.path; });
+    return failures;
+}
+
 std::vector<PlannedFile> CopyPlan::files() const
 {
     std::vector<PlannedFile> files = m_files;

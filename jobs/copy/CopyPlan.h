@@ -19,8 +19,9 @@ public:
     void add(const std::filesystem::path &relative);
     // The files noted, by path.
     std::vector<PlannedFile> files() const;
-    // The files that could not be read or written, as the copy would report them.
-    const std::vector<Problem> &failures() const { return m_failures; }
+    // The files that could not be read or written, as the copy would report
+    // them: by the path each names.
+    std::vector<Problem> failures() const;
 
 private:
     void fails(const std::filesystem::path &relative, const CopyFailure &failure);

@@ -4,6 +4,7 @@
 #include "TemporaryFile.h"
 #include "Win32.h"
 #include "platform/InputFile.h"
+#include "platform/TemporaryName.h"
 
 #include <string_view>
 #include <utility>
@@ -145,15 +146,23 @@ std::optional<FileStamp> stampOf(const std::filesystem::path &source, CopyFailur
     return stampFrom(data);
 }
 
-// Whether a folder can be written into is not foreseen here: the system
-// would have to be asked for the folder's access rights against the user's.
+// Whether the deepest folder there can be written into is asked of the
+// folder itself: a temporary file is made in it, gone when it is closed,
+// as working out the user's rights against the folder's would be far longer.
 std::optional<CopyFailure> foreseeWriting(const TargetPlace &target)
 {
     WayEnd end = WayEnd::Whole;
     CopyFailure failure;
-    if (!walkWay(target, MissingFolders::Fail, end, failure))
+    const std::optional<std::filesystem::path> deepest = walkWay(target, MissingFolders::Fail, end, failure);
+    if (!deepest)
         return failure;
-    return std::nullopt;
+    // The target folder not made yet: it is made in its parent, the work folder.
+    const std::filesystem::path folder = deepest->empty() ? target.root.parent_path() : *deepest;
+    const UniqueHandle probe(::CreateFileW(longPath(temporaryBeside(folder / L"probe")).c_str(), GENERIC_WRITE, 0,
+        nullptr, CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    if (probe.valid())
+        return std::nullopt;
+    return CopyFailure{CopySide::Target, target.path(), SystemError::last()};
 }
 
 PendingCopy::PendingCopy(std::intptr_t file, std::intptr_t folder, std::filesystem::path temporary, TargetPlace target,
