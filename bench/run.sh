@@ -50,9 +50,11 @@ bare_copy() {
   bare_models
   (cd textures && tr '\n' '\0' < "$measure/copied.list" | xargs -0 -r cp --parents -t "$measure/cp")
 }
+# The same with the copies then flushed to the disk, as the copy job flushes its own.
+bare_copy_flushed() { bare_copy && sync -f "$measure/cp"; }
 
 export build cli work measure
-export -f bare_models cat_models list_job copy_job bare_copy
+export -f bare_models cat_models list_job copy_job bare_copy bare_copy_flushed
 
 bare_models > /dev/null 2>&1 # warm the cache
 reset_target; copy_job > /dev/null
@@ -71,14 +73,16 @@ for run in $(seq "$runs"); do
   copy_kb=$(( $(cat "$measure/KB") > copy_kb ? $(cat "$measure/KB") : copy_kb ))
   reset_target; mkdir -p "$measure/cp"
   echo "barecopy $(timed bare_copy)" >> "$measure/times"
+  reset_target; mkdir -p "$measure/cp"
+  echo "flushedcopy $(timed bare_copy_flushed)" >> "$measure/times"
 done
 reset_target
 
 m() { awk -v k="$1" '$1 == k { print $2 }' "$measure/times" | median; }
-bare=$(m bare) list=$(m list) cat=$(m cat) copy=$(m copy) barecopy=$(m barecopy)
+bare=$(m bare) list=$(m list) cat=$(m cat) copy=$(m copy) barecopy=$(m barecopy) flushedcopy=$(m flushedcopy)
 largest=$(xargs -d '\n' stat -c %s < "$measure/models.list" | sort -n | tail -1)
 awk -v models="$models" -v mb="$model_bytes" -v cmb="$copied_bytes" -v files="$(wc -l < "$measure/copied.list")" \
-    -v bare="$bare" -v list="$list" -v cat="$cat" -v copy="$copy" -v barecopy="$barecopy" \
+    -v bare="$bare" -v list="$list" -v cat="$cat" -v copy="$copy" -v barecopy="$barecopy" -v flushedcopy="$flushedcopy" \
     -v lkb="$list_kb" -v ckb="$copy_kb" -v largest="$largest" -v runs="$runs" 'BEGIN {
   printf "tree: %d models, %.0f MB of models (largest %.1f MB); copy job copies %d files, %.0f MB\n", models, mb / 1e6, largest / 1e6, files, cmb / 1e6
   printf "median of %d runs, warm cache:\n", runs
@@ -86,7 +90,8 @@ awk -v models="$models" -v mb="$model_bytes" -v cmb="$copied_bytes" -v files="$(
   printf "  kelvarn-cli list           %7.3f s  %7.0f MB/s  %5.2f x bare   peak %6.1f MB\n", list, mb / 1e6 / list, list / bare, lkb / 1024
   printf "  cat (models)               %7.3f s  %7.0f MB/s  %5.2f x bare\n", cat, mb / 1e6 / cat, cat / bare
   printf "  bare reader + cp           %7.3f s\n", barecopy
-  printf "  kelvarn-cli copy --bump    %7.3f s  %7.0f MB/s  %5.2f x (bare reader + cp)   peak %6.1f MB\n", copy, (mb + cmb) / 1e6 / copy, copy / barecopy, ckb / 1024
+  printf "  bare reader + cp + sync    %7.3f s\n", flushedcopy
+  printf "  kelvarn-cli copy --bump    %7.3f s  %7.0f MB/s  %5.2f x (bare reader + cp)  %5.2f x (+ sync)   peak %6.1f MB\n", copy, (mb + cmb) / 1e6 / copy, copy / barecopy, copy / flushedcopy, ckb / 1024
 }'
 
 # Memory bounded whatever the file sizes: a tree that holds an 8 GiB model
