@@ -239,7 +239,8 @@ TEST_P(UpdatingCopy, ReplacesOnlyDifferingWritableTargets)
     EXPECT_EQ(filesBelow(folders.target).size(), files); // no temporary left beside it
     if (update.failed) {
         ASSERT_EQ(again.problems.size(), 1u);
-        EXPECT_TRUE(describe(again.problems[0]).starts_with("Cannot write " + pathText(changed) + ": "))
+        const std::filesystem::path named = folders.target / "act" / "act_a.dds";
+        EXPECT_TRUE(describe(again.problems[0]).starts_with("Cannot write " + pathText(named) + ": "))
             << describe(again.problems[0]);
     }
     std::filesystem::permissions(changed, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);

@@ -72,7 +72,7 @@ private:
 
     const std::filesystem::path &m_root;
     const LinksFollowed m_links;
-    std::optional<std::filesystem::path> m_rootFinal; // where root leads, when links must stay within it
+    std::optional<std::filesystem::path> m_rootFinal; // where root leads, once a link must stay within it
     const CodePage &m_codePage;
     const std::function<void(const std::filesystem::path &, const FolderListing &)> &m_visit;
     const std::function<void(Problem)> &m_problem;
@@ -85,10 +85,6 @@ bool Walk::run(std::stop_token stop)
     SystemError error;
     std::optional<FolderHandle> root = FolderHandle::open(m_root, error);
     if (!root) {
-        report({}, error);
-        return true;
-    }
-    if (m_links == LinksFollowed::WithinRoot && !(m_rootFinal = root->finalPath({}, error))) {
         report({}, error);
         return true;
     }
@@ -160,14 +156,19 @@ void Walk::dropLinksLeadingOut(
         if (entry.reach == EntryReach::Itself)
             return false;
         SystemError error;
-        const std::optional<std::filesystem::path> target = folder.finalPath(entry.name, error);
+        // Looked up only once a link needs it: most trees hold none.
+        if (!m_rootFinal)
+            m_rootFinal = (m_levels.empty() ? folder : *m_levels.front().handle).finalPath({}, error);
+        const std::optional<std::filesystem::path> target
+            = m_rootFinal ? folder.finalPath(entry.name, error) : std::nullopt;
         if (!target) {
             report(relative / entry.name, error);
             return true;
         }
-        const auto [rootEnd, targetAt]
-            = std::mismatch(m_rootFinal->begin(), m_rootFinal->end(), target->begin(), target->end());
-        if (rootEnd == m_rootFinal->end())
+        const bool inside
+            = std::mismatch(m_rootFinal->begin(), m_rootFinal->end(), target->begin(), target->end()).first
+            == m_rootFinal->end();
+        if (inside)
             return false;
         m_problem({Problem::Kind::LinkOutside, m_root / relative / entry.name, pathText(*target)});
         return true;

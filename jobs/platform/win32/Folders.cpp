@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::intptr_t kNoHandle = -1; // the folder is listed by its path
 
+// In UTF-16 units, the \\?\ form's limit.
+constexpr std::size_t kLongestPath = 32768;
+
 constexpr DWORD kHiddenAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
 // What an entry is, links and junctions followed; nullopt for a device or a
@@ -124,17 +127,14 @@ std::optional<std::filesystem::path> FolderHandle::finalPath(
     const UniqueHandle entry(::CreateFileW((m_path / name).c_str(), FILE_READ_ATTRIBUTES,
         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
         nullptr));
-    std::wstring final(MAX_PATH, L'\0');
-    while (entry.valid()) {
-        const DWORD length = ::GetFinalPathNameByHandleW(entry.get(), final.data(), DWORD(final.size()), 0);
-        if (length == 0)
-            break;
-        if (length < final.size()) {
-            final.resize(length);
-            return std::filesystem::path(final);
-        }
-        final.resize(length);
+    // As long as a path can be: asked for the length first, Wine fails on a long one.
+    std::wstring final(kLongestPath, L'\0');
+    const DWORD length
+        = entry.valid() ? ::GetFinalPathNameByHandleW(entry.get(), final.data(), DWORD(final.size()), 0) : 0;
+    if (length == 0 || length >= final.size()) {
+        error = SystemError::last();
+        return std::nullopt;
     }
-    error = SystemError::last();
-    return std::nullopt;
+    final.resize(length);
+    return std::filesystem::path(final);
 }
