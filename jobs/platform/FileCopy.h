@@ -108,6 +108,8 @@ public:
 private:
     PendingCopy(std::intptr_t file, std::intptr_t folder, std::filesystem::path temporary, TargetPlace target,
         Placing placing, std::uint64_t size);
+    // Moves the temporary into place, once flushed (see place).
+    [[nodiscard]] CopyOutcome takePlace(CopyFailure &failure);
     void discard();
 
     std::intptr_t m_file; // open until flushed; a descriptor or a HANDLE

@@ -170,46 +170,6 @@ std::optional<CopyFailure> foreseeWriting(const TargetPlace &target)
     return CopyFailure{CopySide::Target, target.path(), SystemError::last()};
 }
 
-PendingCopy::PendingCopy(std::intptr_t file, std::intptr_t folder, std::filesystem::path temporary, TargetPlace target,
-    Placing placing, std::uint64_t size)
-    : m_file(file)
-    , m_folder(folder)
-    , m_temporary(std::move(temporary))
-    , m_target(std::move(target))
-    , m_placing(placing)
-    , m_size(size)
-{
-}
-
-PendingCopy::PendingCopy(PendingCopy &&other) noexcept
-    : m_file(std::exchange(other.m_file, -1))
-    , m_folder(std::exchange(other.m_folder, -1))
-    , m_temporary(std::move(other.m_temporary))
-    , m_target(std::move(other.m_target))
-    , m_placing(other.m_placing)
-    , m_size(other.m_size)
-    , m_flushError(std::move(other.m_flushError))
-{
-    other.m_temporary.clear();
-}
-
-PendingCopy &PendingCopy::operator=(PendingCopy &&other) noexcept
-{
-    std::swap(m_file, other.m_file);
-    std::swap(m_folder, other.m_folder);
-    std::swap(m_temporary, other.m_temporary);
-    std::swap(m_target, other.m_target);
-    std::swap(m_placing, other.m_placing);
-    std::swap(m_size, other.m_size);
-    std::swap(m_flushError, other.m_flushError);
-    return *this;
-}
-
-PendingCopy::~PendingCopy()
-{
-    discard();
-}
-
 void PendingCopy::discard()
 {
     if (m_file >= 0)
@@ -271,13 +231,8 @@ void PendingCopy::flushAll(std::span<PendingCopy> copies)
     }
 }
 
-CopyOutcome PendingCopy::place(CopyFailure &failure)
+CopyOutcome PendingCopy::takePlace(CopyFailure &failure)
 {
-    if (m_flushError) {
-        failure = {CopySide::Target, m_target.path(), *m_flushError};
-        discard();
-        return CopyOutcome::Failed;
-    }
     const int folder = int(m_folder);
     const std::filesystem::path name = m_target.relative.filename();
     const bool moved = m_placing == Placing::New ? moveIntoPlace(folder, m_temporary, name)

@@ -165,46 +165,6 @@ std::optional<CopyFailure> foreseeWriting(const TargetPlace &target)
     return CopyFailure{CopySide::Target, target.path(), SystemError::last()};
 }
 
-PendingCopy::PendingCopy(std::intptr_t file, std::intptr_t folder, std::filesystem::path temporary, TargetPlace target,
-    Placing placing, std::uint64_t size)
-    : m_file(file)
-    , m_folder(folder)
-    , m_temporary(std::move(temporary))
-    , m_target(std::move(target))
-    , m_placing(placing)
-    , m_size(size)
-{
-}
-
-PendingCopy::PendingCopy(PendingCopy &&other) noexcept
-    : m_file(std::exchange(other.m_file, -1))
-    , m_folder(std::exchange(other.m_folder, -1))
-    , m_temporary(std::move(other.m_temporary))
-    , m_target(std::move(other.m_target))
-    , m_placing(other.m_placing)
-    , m_size(other.m_size)
-    , m_flushError(std::move(other.m_flushError))
-{
-    other.m_temporary.clear();
-}
-
-PendingCopy &PendingCopy::operator=(PendingCopy &&other) noexcept
-{
-    std::swap(m_file, other.m_file);
-    std::swap(m_folder, other.m_folder);
-    std::swap(m_temporary, other.m_temporary);
-    std::swap(m_target, other.m_target);
-    std::swap(m_placing, other.m_placing);
-    std::swap(m_size, other.m_size);
-    std::swap(m_flushError, other.m_flushError);
-    return *this;
-}
-
-PendingCopy::~PendingCopy()
-{
-    discard();
-}
-
 void PendingCopy::discard()
 {
     // An open file cannot be deleted; the copy has failed already, so closing cannot make it worse.
@@ -259,13 +219,8 @@ void PendingCopy::flushAll(std::span<PendingCopy> copies)
     }
 }
 
-CopyOutcome PendingCopy::place(CopyFailure &failure)
+CopyOutcome PendingCopy::takePlace(CopyFailure &failure)
 {
-    if (m_flushError) {
-        failure = {CopySide::Target, m_target.path(), *m_flushError};
-        discard();
-        return CopyOutcome::Failed;
-    }
     // Without MOVEFILE_REPLACE_EXISTING the move fails on a target that another copy has just made.
     const DWORD flags = m_placing == Placing::Replace ? MOVEFILE_REPLACE_EXISTING : 0;
     if (::MoveFileExW(m_temporary.c_str(), longPath(m_target.path()).c_str(), flags)) {

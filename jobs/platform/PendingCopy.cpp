@@ -1,0 +1,54 @@
+// What a pending copy is on every platform: a value that owns its
+// temporary file, moved from hand to hand until it is placed or dropped.
+#include "platform/FileCopy.h"
+
+#include <utility>
+
+PendingCopy::PendingCopy(std::intptr_t file, std::intptr_t folder, std::filesystem::path temporary, TargetPlace target,
+    Placing placing, std::uint64_t size)
+    : m_file(file)
+    , m_folder(folder)
+    , m_temporary(std::move(temporary))
+    , m_target(std::move(target))
+    , m_placing(placing)
+    , m_size(size)
+{
+}
+
+PendingCopy::PendingCopy(PendingCopy &&other) noexcept
+    : m_file(std::exchange(other.m_file, -1))
+    , m_folder(std::exchange(other.m_folder, -1))
+    , m_temporary(std::move(other.m_temporary))
+    , m_target(std::move(other.m_target))
+    , m_placing(other.m_placing)
+    , m_size(other.m_size)
+    , m_flushError(std::move(other.m_flushError))
+{
+    other.m_temporary.clear();
+}
+
+PendingCopy &PendingCopy::operator=(PendingCopy &&other) noexcept
+{
+    std::swap(m_file, other.m_file);
+    std::swap(m_folder, other.m_folder);
+    std::swap(m_temporary, other.m_temporary);
+    std::swap(m_target, other.m_target);
+    std::swap(m_placing, other.m_placing);
+    std::swap(m_size, other.m_size);
+    std::swap(m_flushError, other.m_flushError);
+    return *this;
+}
+
+PendingCopy::~PendingCopy()
+{
+    discard();
+}
+
+CopyOutcome PendingCopy::place(CopyFailure &failure)
+{
+    if (!m_flushError)
+        return takePlace(failure);
+    failure = {CopySide::Target, m_target.path(), *m_flushError};
+    discard();
+    return CopyOutcome::Failed;
+}
