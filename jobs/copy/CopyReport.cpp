@@ -1,6 +1,5 @@
 #include "copy/CopyReport.h"
 
-#include "platform/Unicode.h"
 #include "report/JsonReport.h"
 
 using json = nlohmann::ordered_json;
@@ -56,11 +55,14 @@ json texturesJson(const JobReport &report, const CodePage &codePage)
         json entry = nameJson(texture.name, codePage);
         entry["resolved"] = fateName(texture.fate);
         if (!texture.file.empty())
-            entry["file"] = relativeJsonText(texture.file, codePage);
+            putRelativePath(entry, "file", texture.file, codePage);
         if (texture.frames) {
             entry["frames"] = json::array();
-            for (const FrameEntry &frame : *texture.frames)
-                entry["frames"].push_back({{"name", toUtf8(frame.name)}, {"resolved", fateName(frame.fate)}});
+            for (const FrameEntry &frame : *texture.frames) {
+                json frameEntry = nameJson(frame.name, codePage);
+                frameEntry["resolved"] = fateName(frame.fate);
+                entry["frames"].push_back(std::move(frameEntry));
+            }
         }
         textures.push_back(std::move(entry));
     }
@@ -71,8 +73,11 @@ json planJson(const JobReport &report, const CodePage &codePage)
 {
     json plan = json::array();
     for (const PlannedFile &file : report.plan) {
-        plan.push_back({{"path", relativeJsonText(file.file.relative, codePage)}, {"size", file.file.size},
-            {"state", plannedStateName(file.state)}});
+        json entry = json::object();
+        putRelativePath(entry, "path", file.file.relative, codePage);
+        entry["size"] = file.file.size;
+        entry["state"] = plannedStateName(file.state);
+        plan.push_back(std::move(entry));
     }
     return plan;
 }

@@ -9,25 +9,54 @@
 
 using json = nlohmann::ordered_json;
 
+namespace {
+
+bool isControl(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
+
+std::string hex(std::string_view bytes)
+{
+    std::string text;
+    for (const char byte : bytes)
+        text += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+    return text;
+}
+
+// The one rule of every text in the report: its UTF-8 under key and, where
+// that does not give back the bytes it was read from (textGivesBytes false)
+// or holds a control character (which readers drop or show as they please),
+// those bytes in hex beside it. A name's bytes are its "bytes", any other
+// text's are under its key with "Bytes" added.
+void putText(json &entry, const std::string &key, std::u16string_view text, std::string_view bytes, bool textGivesBytes)
+{
+    entry[key] = toUtf8(text);
+    if (!textGivesBytes || std::any_of(text.begin(), text.end(), isControl))
+        entry[key == "name" ? std::string("bytes") : key + "Bytes"] = hex(bytes);
+}
+
+// A path's text read back as UTF-8 gives its bytes where the system's names are bytes.
+void putPath(json &entry, const std::string &key, const std::filesystem::path &path, std::u16string_view text)
+{
+    const std::string utf8 = toUtf8(text);
+    const std::string bytes = pathBytes(path).value_or(utf8);
+    putText(entry, key, text, bytes, utf8 == bytes);
+}
+
+} // namespace
+
 json nameJson(const std::u16string &name, const CodePage &codePage)
 {
-    json entry{{"name", toUtf8(name)}};
-    const auto undefined = [](char16_t c) {
-        return c < 0x20 || (c >= 0x7F && c < 0xA0)
-            || (c >= CodePage::kStandInBase && c < CodePage::kStandInBase + 0x100);
-    };
-    if (std::any_of(name.begin(), name.end(), undefined)) {
-        std::string hex;
-        for (const char byte : codePage.encode(name))
-            hex += fmt::format("{:02x}", static_cast<unsigned char>(byte));
-        entry["bytes"] = hex;
-    }
+    json entry = json::object();
+    const std::string bytes = codePage.encode(name);
+    putText(entry, "name", name, bytes, codePage.ownsEvery(bytes));
     return entry;
 }
 
-std::string relativeJsonText(const std::filesystem::path &relative, const CodePage &codePage)
+void putRelativePath(json &entry, const std::string &key, const std::filesystem::path &relative, const CodePage &codePage)
 {
-    return toUtf8(relativePathText(relative, codePage, u'/'));
+    putPath(entry, key, relative, relativePathText(relative, codePage, u'/'));
 }
 
 json modelsJson(const std::vector<Model> &models, const CodePage &codePage)
@@ -41,8 +70,12 @@ json modelsJson(const std::vector<Model> &models, const CodePage &codePage)
 json filesJson(const std::vector<SizedFile> &files, const CodePage &codePage)
 {
     json list = json::array();
-    for (const SizedFile &file : files)
-        list.push_back({{"path", relativeJsonText(file.relative, codePage)}, {"size", file.size}});
+    for (const SizedFile &file : files) {
+        json entry = json::object();
+        putRelativePath(entry, "path", file.relative, codePage);
+        entry["size"] = file.size;
+        list.push_back(std::move(entry));
+    }
     return list;
 }
 
@@ -63,23 +96,32 @@ const char *problemKindName(Problem::Kind kind)
     return "unreadable-sequence";
 }
 
-json problemsJson(const std::vector<Problem> &problems)
+void putFullPath(json &entry, const std::string &key, const std::filesystem::path &path, const CodePage &codePage)
+{
+    putPath(entry, key, path, pathNameText(path, codePage));
+}
+
+json problemsJson(const std::vector<Problem> &problems, const CodePage &codePage)
 {
     json list = json::array();
-    for (const Problem &problem : problems)
-        list.push_back(
-            {{"kind", problemKindName(problem.kind)}, {"file", pathText(problem.path)}, {"reason", problem.reason}});
+    for (const Problem &problem : problems) {
+        json entry{{"kind", problemKindName(problem.kind)}};
+        putFullPath(entry, "file", problem.path, codePage);
+        entry["reason"] = problem.reason;
+        list.push_back(std::move(entry));
+    }
     return list;
 }
 
 // The folders the job was given.
-json foldersJson(const clltr &job)
+json foldersJson(const clltr &job, const CodePage &codePage)
 {
-    json folders{{"models", pathText(job.ModelsDir)}};
+    json folders = json::object();
+    putFullPath(folders, "models", job.ModelsDir, codePage);
     if (!job.SourceTexturesDir.empty())
-        folders["textures"] = pathText(job.SourceTexturesDir);
+        putFullPath(folders, "textures", job.SourceTexturesDir, codePage);
     if (!job.Work.path().empty())
-        folders["work"] = pathText(job.Work.path());
+        putFullPath(folders, "work", job.Work.path(), codePage);
     return folders;
 }
 
@@ -89,9 +131,9 @@ json jsonReport(const clltr &job, const JobReport &report, const std::string &ve
 {
     const CodePage codePage = CodePage::named(job.CodePage).value_or(*CodePage::named(CodePage::defaultName()));
     json document{{"format", 1}, {"program", "kelvarn"}, {"version", version}, {"command", job.Kind->name},
-        {"codePage", job.CodePage}, {"folders", foldersJson(job)}};
+        {"codePage", job.CodePage}, {"folders", foldersJson(job, codePage)}};
     document.update(job.Kind->sections(report, codePage));
-    document["problems"] = problemsJson(report.problems);
+    document["problems"] = problemsJson(report.problems, codePage);
     json summary{{"models", report.modelCount}, {"textureNames", report.textureNameCount}};
     summary.update(job.Kind->figures(report));
     document["summary"] = std::move(summary);

@@ -19,12 +19,15 @@ std::string jsonText(const nlohmann::ordered_json &report);
 
 // The parts the jobs' own sections are made of.
 
-// A name: its text, and its bytes where it holds a control character or a
-// stand-in (what a byte the code page leaves undefined becomes).
+// A name: its text, and its bytes where it holds a byte the code page leaves
+// undefined or a control character.
 nlohmann::ordered_json nameJson(const std::u16string &name, const CodePage &codePage);
 
-// A path below a job's folder, "/" separated, its names read in codePage.
-std::string relativeJsonText(const std::filesystem::path &relative, const CodePage &codePage);
+// Puts a path below a job's folder into entry under key, "/" separated, its
+// names read as nameText reads them, with its bytes where those are not its
+// text's UTF-8 (a name from a Windows archive) or it holds a control character.
+void putRelativePath(nlohmann::ordered_json &entry, const std::string &key, const std::filesystem::path &relative,
+    const CodePage &codePage);
 
 // The models with their names, in the order read.
 nlohmann::ordered_json modelsJson(const std::vector<Model> &models, const CodePage &codePage);
