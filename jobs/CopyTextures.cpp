@@ -15,6 +15,7 @@
 #include "text/NameText.h"
 #include "text/TextFile.h"
 
+#include <deque>
 #include <optional>
 #include <set>
 #include <unordered_set>
@@ -59,11 +60,13 @@ std::vector<FrameEntry> framesOf(const std::filesystem::path &sequence, const Te
     return frames;
 }
 
-// The per-model and per-name details, when asked for.
+// The per-model and per-name details, when asked for: kept for the report,
+// or told to the form as they are found.
 class DetailRecorder {
 public:
-    explicit DetailRecorder(Detail detail)
+    DetailRecorder(Detail detail, JobForm &form)
         : m_detail(detail)
+        , m_form(form)
     {
     }
 
@@ -71,13 +74,17 @@ public:
     {
         if (m_detail == Detail::Summary)
             return;
-        m_models.push_back(model);
+        if (m_detail == Detail::PerName)
+            m_models.push_back(model);
+        else
+            m_form.tellModel(model);
         for (const std::u16string &name : model.names)
-            if (m_seen.insert(name).second)
-                m_names.push_back(name);
+            if (!m_seen.contains(name))
+                m_seen.insert(m_names.emplace_back(name));
     }
 
-    // Fills the report once the resolver has done its work; failed holds the source files that failed.
+    // Fills the report (or tells the form) once the resolver has done its
+    // work; failed holds the source files that failed.
     void fill(JobReport &report, const TextureResolver &resolver, const std::set<std::filesystem::path> &failed)
     {
         report.models = std::move(m_models);
@@ -86,15 +93,21 @@ public:
             TextureEntry texture{name, fateOf(resolution, failed), resolution.file, std::nullopt};
             if (resolution.kind == Resolution::Kind::Sequence)
                 texture.frames = framesOf(resolution.file, resolver, failed);
-            report.textures.push_back(std::move(texture));
+            if (m_detail == Detail::PerName)
+                report.textures.push_back(std::move(texture));
+            else
+                m_form.tellTexture(texture);
         }
     }
 
 private:
     const Detail m_detail;
+    JobForm &m_form;
     std::vector<Model> m_models;
-    std::unordered_set<std::u16string> m_seen;
-    std::vector<std::u16string> m_names;
+    // Each name once, first named first; in a deque, whose elements stay
+    // where they are, so that the set looks them up without a copy of its own.
+    std::deque<std::u16string> m_names;
+    std::unordered_set<std::u16string_view> m_seen;
 };
 
 // The unreadable sequences that were copied: one that failed to copy is told once, as that.
@@ -184,7 +197,7 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
                 copies->add(relative);
         });
     MissingReport missing(job.Work.missingReport(), codePage, dryRun ? ReportWriting::CountOnly : ReportWriting::Write);
-    DetailRecorder details(job.Details);
+    DetailRecorder details(job.Details, form);
     const bool finished
         = !source.stopped() && readEachModel(form, job.ModelsDir, codePage, report, [&](const Model &model) {
               details.model(model);

@@ -3,6 +3,8 @@
 #include "support/JsonBytes.h"
 
 #include "CopyTextures.h"
+#include "ListTextures.h"
+#include "report/Wording.h"
 #include "report/JsonReport.h"
 #include "support/JobFolders.h"
 #include "support/ModelBytes.h"
@@ -10,6 +12,8 @@
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 // Every byte a name can hold, in a model's names, a copied name and a frame.
 TEST_P(EveryByte, ComesBackFromEveryName)
@@ -87,3 +91,59 @@ TEST(JsonReport, FrameBesideANestedSequenceIsNamedWithTheSeparatorOfNames)
     ASSERT_EQ(report.textures[0].frames->size(), 1u);
     EXPECT_EQ(report.textures[0].frames->front().name, u"fx\\fire\\frame1");
 }
+
+// A form that writes each detail the job tells to a JSON report at once, as the command line's does.
+class StreamingForm : public RecordingForm {
+public:
+    explicit StreamingForm(JsonReportWriter &report)
+        : m_report(report)
+    {
+    }
+    void tellModel(const Model &model) override { m_report.model(model); }
+    void tellTexture(const TextureEntry &texture) override { m_report.texture(texture); }
+
+private:
+    JsonReportWriter &m_report;
+};
+
+class WrittenAsTheJobGoes : public testing::TestWithParam<const JobKind *> { };
+
+// The report written as the job goes is, byte for byte, the one written
+// from a report that kept every detail: a model naming nothing, a sequence
+// with its frames, a name with its bytes, a name found nowhere.
+TEST_P(WrittenAsTheJobGoes, IsTheReportWrittenAtTheEnd)
+{
+    JobFolders folders;
+    writeFile(folders.work / "OrigTextur.txt", "fx\\orig\r\n");
+    writeFile(folders.source / "fx/fire.seq", "2\r\nfire1\r\nfx\\gone\r\n");
+    writeFile(folders.source / "fx/fire1.dds", "1");
+    writeFile(folders.models / "a.ogf", modelNaming({"fx\\fire", "fx\\orig", "wpn\\x\x98", "fx\\fire"}));
+    writeFile(folders.models / "b/empty.ogf", modelNaming({}));
+    writeFile(folders.models / "c.ogf", modelNaming({"fx\\fire1", "wpn\\gone"}));
+    const JobKind &kind = *GetParam();
+    clltr kept = folders.job(kind);
+    kept.Details = Detail::PerName;
+    RecordingForm form;
+    const JobReport report = kind.run(form, kept);
+    ASSERT_TRUE(report.complete());
+    const std::string atTheEnd = jsonReportText(kept, report, "0");
+
+    std::filesystem::remove_all(folders.target);
+    clltr told = folders.job(kind);
+    told.Details = Detail::PerNameToForm;
+    std::ostringstream out;
+    JsonReportWriter writer(out, told, "0");
+    StreamingForm streaming(writer);
+    const JobReport bare = kind.run(streaming, told);
+    ASSERT_TRUE(bare.complete());
+    EXPECT_TRUE(bare.models.empty() && bare.textures.empty()) << "nothing kept";
+    ASSERT_TRUE(writer.finish(bare));
+    EXPECT_EQ(out.str(), atTheEnd);
+    EXPECT_TRUE(nlohmann::json::accept(out.str()));
+}
+
+INSTANTIATE_TEST_SUITE_P(JsonReport, WrittenAsTheJobGoes, testing::Values(&kListJob, &kCopyJob, &kDryRunJob),
+    [](const testing::TestParamInfo<const JobKind *> &row) {
+        const std::string name = row.param->name;
+        return name == "dry-run" ? std::string("DryRun") : name;
+    });

@@ -1,27 +1,11 @@
 #include "copy/CopyReport.h"
 
 #include "report/JsonReport.h"
+#include "report/JsonReportWriter.h"
 
 using json = nlohmann::ordered_json;
 
 namespace {
-
-const char *fateName(TextureEntry::Fate fate)
-{
-    switch (fate) {
-    case TextureEntry::Fate::Image:
-        return "file";
-    case TextureEntry::Fate::Sequence:
-        return "sequence";
-    case TextureEntry::Fate::Original:
-        return "original";
-    case TextureEntry::Fate::Failed:
-        return "failed";
-    case TextureEntry::Fate::Missing:
-        break;
-    }
-    return "missing";
-}
 
 const char *plannedStateName(PlannedFile::State state)
 {
@@ -48,38 +32,11 @@ std::string differingCount(const Wording &wording, const JobReport &report)
     return wording.text("; %1 files differ from their source", {std::to_string(report.differing.size())});
 }
 
-json texturesJson(const JobReport &report, const CodePage &codePage)
+json plannedJson(const PlannedFile &file, const CodePage &codePage)
 {
-    json textures = json::array();
-    for (const TextureEntry &texture : report.textures) {
-        json entry = nameJson(texture.name, codePage);
-        entry["resolved"] = fateName(texture.fate);
-        if (!texture.file.empty())
-            putRelativePath(entry, "file", texture.file, codePage);
-        if (texture.frames) {
-            entry["frames"] = json::array();
-            for (const FrameEntry &frame : *texture.frames) {
-                json frameEntry = nameJson(frame.name, codePage);
-                frameEntry["resolved"] = fateName(frame.fate);
-                entry["frames"].push_back(std::move(frameEntry));
-            }
-        }
-        textures.push_back(std::move(entry));
-    }
-    return textures;
-}
-
-json planJson(const JobReport &report, const CodePage &codePage)
-{
-    json plan = json::array();
-    for (const PlannedFile &file : report.plan) {
-        json entry = json::object();
-        putRelativePath(entry, "path", file.file.relative, codePage);
-        entry["size"] = file.file.size;
-        entry["state"] = plannedStateName(file.state);
-        plan.push_back(std::move(entry));
-    }
-    return plan;
+    json entry = sizedFileJson(file.file, codePage);
+    entry["state"] = plannedStateName(file.state);
+    return entry;
 }
 
 // The files updated, after the other counts, when the job replaces differing files.
@@ -112,16 +69,16 @@ std::string dryRunCounts(const Wording &wording, const JobReport &report)
         + updatedCount(wording, report, ", %1 files to update") + differingCount(wording, report);
 }
 
-json copySections(const JobReport &report, const CodePage &codePage)
+void copySections(JsonReportWriter &out, const JobReport &report)
 {
-    return {{"models", modelsJson(report.models, codePage)}, {"textures", texturesJson(report, codePage)}};
+    out.models(report.models);
+    out.textures(report.textures);
 }
 
-json dryRunSections(const JobReport &report, const CodePage &codePage)
+void dryRunSections(JsonReportWriter &out, const JobReport &report)
 {
-    json sections = copySections(report, codePage);
-    sections["plan"] = planJson(report, codePage);
-    return sections;
+    copySections(out, report);
+    out.section("plan", report.plan, [&out](const PlannedFile &file) { return plannedJson(file, out.codePage()); });
 }
 
 json copyFigures(const JobReport &report)

@@ -59,27 +59,32 @@ void putRelativePath(json &entry, const std::string &key, const std::filesystem:
     putPath(entry, key, relative, relativePathText(relative, codePage, u'/'));
 }
 
-json modelsJson(const std::vector<Model> &models, const CodePage &codePage)
+json sizedFileJson(const SizedFile &file, const CodePage &codePage)
 {
-    json list = json::array();
-    for (const Model &model : models)
-        list.push_back(modelJson(model, codePage));
-    return list;
-}
-
-json filesJson(const std::vector<SizedFile> &files, const CodePage &codePage)
-{
-    json list = json::array();
-    for (const SizedFile &file : files) {
-        json entry = json::object();
-        putRelativePath(entry, "path", file.relative, codePage);
-        entry["size"] = file.size;
-        list.push_back(std::move(entry));
-    }
-    return list;
+    json entry = json::object();
+    putRelativePath(entry, "path", file.relative, codePage);
+    entry["size"] = file.size;
+    return entry;
 }
 
 namespace {
+
+const char *fateName(TextureFate fate)
+{
+    switch (fate) {
+    case TextureFate::Image:
+        return "file";
+    case TextureFate::Sequence:
+        return "sequence";
+    case TextureFate::Original:
+        return "original";
+    case TextureFate::Failed:
+        return "failed";
+    case TextureFate::Missing:
+        break;
+    }
+    return "missing";
+}
 
 const char *problemKindName(Problem::Kind kind)
 {
@@ -101,19 +106,33 @@ void putFullPath(json &entry, const std::string &key, const std::filesystem::pat
     putPath(entry, key, path, pathNameText(path, codePage));
 }
 
-json problemsJson(const std::vector<Problem> &problems, const CodePage &codePage)
+} // namespace
+
+json textureJson(const TextureEntry &texture, const CodePage &codePage)
 {
-    json list = json::array();
-    for (const Problem &problem : problems) {
-        json entry{{"kind", problemKindName(problem.kind)}};
-        putFullPath(entry, "file", problem.path, codePage);
-        entry["reason"] = problem.reason;
-        list.push_back(std::move(entry));
+    json entry = nameJson(texture.name, codePage);
+    entry["resolved"] = fateName(texture.fate);
+    if (!texture.file.empty())
+        putRelativePath(entry, "file", texture.file, codePage);
+    if (texture.frames) {
+        entry["frames"] = json::array();
+        for (const FrameEntry &frame : *texture.frames) {
+            json frameEntry = nameJson(frame.name, codePage);
+            frameEntry["resolved"] = fateName(frame.fate);
+            entry["frames"].push_back(std::move(frameEntry));
+        }
     }
-    return list;
+    return entry;
 }
 
-// The folders the job was given.
+json problemJson(const Problem &problem, const CodePage &codePage)
+{
+    json entry{{"kind", problemKindName(problem.kind)}};
+    putFullPath(entry, "file", problem.path, codePage);
+    entry["reason"] = problem.reason;
+    return entry;
+}
+
 json foldersJson(const clltr &job, const CodePage &codePage)
 {
     json folders = json::object();
@@ -123,24 +142,4 @@ json foldersJson(const clltr &job, const CodePage &codePage)
     if (!job.Work.path().empty())
         putFullPath(folders, "work", job.Work.path(), codePage);
     return folders;
-}
-
-} // namespace
-
-json jsonReport(const clltr &job, const JobReport &report, const std::string &version)
-{
-    const CodePage codePage = CodePage::named(job.CodePage).value_or(*CodePage::named(CodePage::defaultName()));
-    json document{{"format", 1}, {"program", "kelvarn"}, {"version", version}, {"command", job.Kind->name},
-        {"codePage", job.CodePage}, {"folders", foldersJson(job, codePage)}};
-    document.update(job.Kind->sections(report, codePage));
-    document["problems"] = problemsJson(report.problems, codePage);
-    json summary{{"models", report.modelCount}, {"textureNames", report.textureNameCount}};
-    summary.update(job.Kind->figures(report));
-    document["summary"] = std::move(summary);
-    return document;
-}
-
-std::string jsonText(const nlohmann::ordered_json &report)
-{
-    return report.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }

@@ -8,6 +8,7 @@
 #include "platform/Unicode.h"
 #include "report/JobReport.h"
 #include "report/JsonReport.h"
+#include "report/JsonReportWriter.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -31,7 +32,7 @@ inline clltr jobOf(const JobKind &kind, const std::string &codePage)
 
 inline nlohmann::json reportJson(const clltr &job, const JobReport &report)
 {
-    return nlohmann::json::parse(jsonText(jsonReport(job, report, "0")));
+    return nlohmann::json::parse(jsonReportText(job, report, "0"));
 }
 
 // The bytes of hex, two digits a byte; "odd" when it is not that.
