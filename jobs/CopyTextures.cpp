@@ -15,7 +15,6 @@
 #include "text/NameText.h"
 #include "text/TextFile.h"
 
-#include <deque>
 #include <optional>
 #include <set>
 #include <unordered_set>
@@ -70,7 +69,8 @@ public:
     {
     }
 
-    void model(const Model &model)
+    // A model whose names the resolver has resolved.
+    void model(const Model &model, const TextureResolver &resolver)
     {
         if (m_detail == Detail::Summary)
             return;
@@ -78,9 +78,11 @@ public:
             m_models.push_back(model);
         else
             m_form.tellModel(model);
-        for (const std::u16string &name : model.names)
-            if (!m_seen.contains(name))
-                m_seen.insert(m_names.emplace_back(name));
+        for (const std::u16string &name : model.names) {
+            const std::u16string *kept = &resolver.keptName(name);
+            if (m_seen.insert(kept).second)
+                m_names.push_back(kept);
+        }
     }
 
     // Fills the report (or tells the form) once the resolver has done its
@@ -88,9 +90,9 @@ public:
     void fill(JobReport &report, const TextureResolver &resolver, const std::set<std::filesystem::path> &failed)
     {
         report.models = std::move(m_models);
-        for (const std::u16string &name : m_names) {
-            const Resolution &resolution = resolver.resolution(name);
-            TextureEntry texture{name, fateOf(resolution, failed), resolution.file, std::nullopt};
+        for (const std::u16string *name : m_names) {
+            const Resolution &resolution = resolver.resolution(*name);
+            TextureEntry texture{*name, fateOf(resolution, failed), resolution.file, std::nullopt};
             if (resolution.kind == Resolution::Kind::Sequence)
                 texture.frames = framesOf(resolution.file, resolver, failed);
             if (m_detail == Detail::PerName)
@@ -104,10 +106,10 @@ private:
     const Detail m_detail;
     JobForm &m_form;
     std::vector<Model> m_models;
-    // Each name once, first named first; in a deque, whose elements stay
-    // where they are, so that the set looks them up without a copy of its own.
-    std::deque<std::u16string> m_names;
-    std::unordered_set<std::u16string_view> m_seen;
+    // Each name once, first named first, as the resolver keeps it: one
+    // object per name, so that the set tells names apart by their address.
+    std::vector<const std::u16string *> m_names;
+    std::unordered_set<const std::u16string *> m_seen;
 };
 
 // The unreadable sequences that were copied: one that failed to copy is told once, as that.
@@ -200,8 +202,8 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
     DetailRecorder details(job.Details, form);
     const bool finished
         = !source.stopped() && readEachModel(form, job.ModelsDir, codePage, report, [&](const Model &model) {
-              details.model(model);
               const std::vector<std::u16string> missingNames = resolveModelTextures(model, resolver, job.Bump);
+              details.model(model, resolver);
               for (auto &[sequence, frame] : resolver.takeMissingFrames())
                   report.missingFrames.push_back({model.relative, std::move(sequence), std::move(frame)});
               if (!missingNames.empty() && !report.error)
