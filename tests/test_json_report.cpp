@@ -62,7 +62,8 @@ class NameBytes : public testing::TestWithParam<NameCase> { };
 TEST_P(NameBytes, AreGivenWhereTheTextFallsShort)
 {
     const NameCase &c = GetParam();
-    const nlohmann::ordered_json json = nameJson(CodePage::named(c.codePage)->decode(c.bytes), *CodePage::named(c.codePage));
+    const nlohmann::ordered_json json
+        = nameJson(CodePage::named(c.codePage)->decode(c.bytes), *CodePage::named(c.codePage));
     EXPECT_EQ(json["name"], c.text);
     if (c.hex)
         EXPECT_EQ(json["bytes"], c.hex);

@@ -16,7 +16,8 @@ TEST_P(EveryByte, ComesBackFromEveryPath)
         job.ModelsDir = "/mods/m" + b + "s";
         job.SourceTexturesDir = "/mods/t" + b + "s";
         JobReport report;
-        report.models.push_back(Model{job.ModelsDir / ("d" + b) / "m.ogf", "d" + b + "/m.ogf", {u"t\\a"}, std::nullopt});
+        report.models.push_back(
+            Model{job.ModelsDir / ("d" + b) / "m.ogf", "d" + b + "/m.ogf", {u"t\\a"}, std::nullopt});
         report.textures.push_back(TextureEntry{u"t\\a", TextureFate::Image, "t/a" + b + ".dds", std::nullopt});
         report.problems.push_back(Problem{Problem::Kind::UnreadableModel, job.ModelsDir / ("p" + b + ".ogf"), "why"});
         const nlohmann::json json = reportJson(job, report);

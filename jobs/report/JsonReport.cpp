@@ -54,7 +54,8 @@ json nameJson(const std::u16string &name, const CodePage &codePage)
     return entry;
 }
 
-void putRelativePath(json &entry, const std::string &key, const std::filesystem::path &relative, const CodePage &codePage)
+void putRelativePath(
+    json &entry, const std::string &key, const std::filesystem::path &relative, const CodePage &codePage)
 {
     putPath(entry, key, relative, relativePathText(relative, codePage, u'/'));
 }

@@ -33,8 +33,7 @@ public:
 
     // A section of the job's own: an array under key, one element for each
     // of items. A section told piece by piece before stays as it was told.
-    template <typename Items, typename ToJson>
-    void section(const char *key, const Items &items, const ToJson &toJson)
+    template <typename Items, typename ToJson> void section(const char *key, const Items &items, const ToJson &toJson)
     {
         if (!openSection(key))
             return;

@@ -87,5 +87,6 @@ std::string CodePage::encode(std::u16string_view text) const
 
 bool CodePage::ownsEvery(std::string_view bytes) const
 {
-    return std::all_of(bytes.begin(), bytes.end(), [this](char byte) { return m_own[static_cast<unsigned char>(byte)]; });
+    return std::all_of(
+        bytes.begin(), bytes.end(), [this](char byte) { return m_own[static_cast<unsigned char>(byte)]; });
 }

@@ -85,4 +85,3 @@ inline std::string pathBytes(const nlohmann::json &entry, const std::string &key
     const std::string text = entry[key];
     return holdsControl(text) ? "a control without bytes" : text;
 }
-
