@@ -12,6 +12,10 @@ namespace {
 // Each level of the document is indented by this many spaces more.
 constexpr int kIndent = 2;
 
+// The sections a job can tell piece by piece.
+constexpr const char *kModels = "models";
+constexpr const char *kTextures = "textures";
+
 CodePage jobCodePage(const clltr &job)
 {
     return CodePage::named(job.CodePage).value_or(*CodePage::named(CodePage::defaultName()));
@@ -29,19 +33,19 @@ JsonReportWriter::JsonReportWriter(std::ostream &out, const clltr &job, std::str
 
 void JsonReportWriter::model(const Model &model)
 {
-    if (openSection("models"))
+    if (openSection(kModels))
         modelElement(model);
 }
 
 void JsonReportWriter::texture(const TextureEntry &texture)
 {
-    if (openSection("textures"))
+    if (openSection(kTextures))
         element(textureJson(texture, m_codePage));
 }
 
 void JsonReportWriter::models(const std::vector<Model> &models)
 {
-    if (!openSection("models"))
+    if (!openSection(kModels))
         return;
     for (const Model &model : models)
         modelElement(model);
@@ -50,7 +54,7 @@ void JsonReportWriter::models(const std::vector<Model> &models)
 
 void JsonReportWriter::textures(const std::vector<TextureEntry> &textures)
 {
-    section("textures", textures, [this](const TextureEntry &texture) { return textureJson(texture, m_codePage); });
+    section(kTextures, textures, [this](const TextureEntry &texture) { return textureJson(texture, m_codePage); });
 }
 
 bool JsonReportWriter::finish(const JobReport &report)
@@ -105,15 +109,22 @@ bool JsonReportWriter::openSection(const std::string &key)
 
 void JsonReportWriter::element(const json &value)
 {
-    m_out << (std::exchange(m_emptySection, false) ? "\n" : ",\n") << std::string(2 * kIndent, ' ');
+    startElement();
     write(value, 2);
+}
+
+// Where the next element of the open section begins.
+void JsonReportWriter::startElement()
+{
+    m_out << (std::exchange(m_emptySection, false) ? "\n" : ",\n") << std::string(2 * kIndent, ' ');
 }
 
 // A model's element: its facts, then its names one by one, so that only one
 // name's piece is held however many the model has.
 void JsonReportWriter::modelElement(const Model &model)
 {
-    m_out << (std::exchange(m_emptySection, false) ? "\n" : ",\n") << std::string(2 * kIndent, ' ') << '{';
+    startElement();
+    m_out << '{';
     const std::string memberIndent(3 * kIndent, ' ');
     const json facts = modelJson(model, m_codePage);
     for (auto fact = facts.begin(); fact != facts.end(); ++fact) {

@@ -52,6 +52,7 @@ private:
     void member(const std::string &key, const nlohmann::ordered_json &value);
     bool openSection(const std::string &key);
     void element(const nlohmann::ordered_json &value);
+    void startElement();
     void modelElement(const Model &model);
     void closeSection();
     void write(const nlohmann::ordered_json &value, int depth);
