@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Times both jobs against the cost of just reading (and copying) the same
 # bytes, on one synthetic tree, alternating the commands, and prints the
-# medians, the ratios, the peak memory and the throughput; last, the window's
-# results view on a 100,000-name copy.
+# medians, the ratios, the peak memory (with --json too) and the throughput;
+# last, the window's results view on a 100,000-name copy.
 #   bench/run.sh BUILD_DIR
 # BENCH_SCALE (default 1: 4,000 models, ~0.8 GB of models and textures each),
-# BENCH_RUNS (default 5), BENCH_DIR (default /tmp/kelvarn-bench-SCALE).
+# BENCH_RUNS (default 5), BENCH_DIR (default /tmp/kelvarn-bench-SCALE),
+# BENCH_MANY_NAMES (default 1,000,000 times BENCH_SCALE: one model's names).
 set -euo pipefail
 
 build=$(cd "${1:?usage: run.sh BUILD_DIR}" && pwd)
@@ -115,6 +116,34 @@ awk -v gib="$huge_gib" -v s="$huge_seconds" -v c="$huge_cat_seconds" -v kb="$(ca
   printf "  list with a %d GiB model    %7.3f s  %7.0f MB/s                  peak %6.1f MB\n", gib, s, gib * 1073.741824 / s, kb / 1024
 }'
 rm -rf "$huge"
+
+# Memory with --json, which writes the report as the job goes: the peak of
+# list and copy with and without it, on the tree above and on one model
+# naming a million distinct textures (BENCH_MANY_NAMES; found nowhere, so
+# every one is told). One run each.
+many_names=${BENCH_MANY_NAMES:-$(awk -v s="$scale" 'BEGIN { n = int(1000000 * s); print (n < 1000 ? 1000 : n) }')}
+many=$tree/many
+rm -rf "$many" && mkdir -p "$many/models" "$many/work"
+perl -e 'print "OGF\x04\x00\x01"; print "\x10\x00many\\tex_$_\x00models\\model_def_lplanes\x00" for 1 .. $ARGV[0]; print "\xff\xfe\x00\x00"' \
+  "$many_names" > "$many/models/many.ogf"
+: > "$many/work/OrigTextur.txt"
+peak_mb() { # COMMAND...: its peak memory in MB, its output dropped
+  /usr/bin/time -f %M -o "$measure/KB" "$@" > /dev/null 2> "$measure/stderr" || { cat "$measure/stderr" >&2; return 1; }
+  awk -v kb="$(cat "$measure/KB")" 'BEGIN { printf "%.1f", kb / 1024 }'
+}
+json_peaks() { # LABEL MODELS TEXTURES WORK
+  local list list_json copy copy_json
+  list=$(peak_mb "$cli" list "$2" --workdir "$4")
+  list_json=$(peak_mb "$cli" list "$2" --workdir "$4" --json)
+  rm -rf "$4/textures"; copy=$(peak_mb "$cli" copy "$2" "$3" --workdir "$4")
+  rm -rf "$4/textures"; copy_json=$(peak_mb "$cli" copy "$2" "$3" --workdir "$4" --json)
+  rm -rf "$4/textures"
+  printf "  %-38s list peak %7s MB, with --json %7s MB; copy peak %7s MB, with --json %7s MB\n" \
+    "$1" "$list" "$list_json" "$copy" "$copy_json"
+}
+json_peaks "$models models" models textures "$work"
+json_peaks "one model naming $many_names textures" "$many/models" textures "$many/work"
+rm -rf "$many"
 
 # How soon a stop ends the program: a copy with a multi-gigabyte texture
 # (sparse) in flight gets Ctrl-C once its temporary file has grown past

@@ -3,20 +3,24 @@
 #include "JobChecks.h"
 #include "KelvarnVersion.h"
 #include "StopSignals.h"
-#include "TerminalJobForm.h"
+#include "JsonJobForm.h"
 #include "platform/FileFacts.h"
-#include "report/JsonReport.h"
+#include "report/JsonReportWriter.h"
 #include "report/Wording.h"
 
 #include <cstdio>
+#include <functional>
+#include <iostream>
 #include <fmt/format.h>
 #include <unistd.h>
 
 namespace {
 
+// What a command prints on standard output of a job that ended well; false when it could not.
+using Presenter = std::function<bool(const JobReport &report)>;
+
 // stoppedStatus: the status of a job stopped by a signal, when one came.
-int finish(
-    const JobReport &report, const clltr &job, ReportForm form, PlainReport plain, std::optional<int> stoppedStatus)
+int finish(const JobReport &report, const clltr &job, const Presenter &present, std::optional<int> stoppedStatus)
 {
     const Wording wording;
     for (const Problem &problem : report.problems)
@@ -37,10 +41,10 @@ int finish(
         printError("warning: " + wording.differsFromSource(job.Work.textures() / file));
     if (report.modelCount + report.unreadableModels == 0)
         printError(fmt::format("warning: no model files (*.ogf) were found below {}", pathText(job.ModelsDir)));
-    if (form == ReportForm::Json)
-        fmt::print("{}", jsonText(jsonReport(job, report, kKelvarnVersion)));
-    else
-        plain(job, report);
+    if (!present(report)) {
+        printError("Cannot write the report to standard output");
+        return Failed;
+    }
     return report.complete() ? Done : DoneWithProblems;
 }
 
@@ -64,7 +68,8 @@ clltr newCommandJob(const JobKind &kind, const WorkFolder &work, const JobOption
 {
     clltr job = newJobRecord(kind, work);
     job.CodePage = options.codePage;
-    job.Details = options.form == ReportForm::Json ? Detail::PerName : Detail::Summary;
+    // The JSON report is written as the job goes: nothing of it is kept.
+    job.Details = options.form == ReportForm::Json ? Detail::PerNameToForm : Detail::Summary;
     return job;
 }
 
@@ -115,7 +120,20 @@ int runJob(const clltr &job, ReportForm form, PlainReport plain)
     const ProgressDrawing drawing = ::isatty(STDERR_FILENO) ? ProgressDrawing::OnStandardError : ProgressDrawing::Off;
     std::stop_source stop;
     const StopSignals signals(stop);
+    if (form == ReportForm::Json) {
+        JsonReportWriter json(std::cout, job, kKelvarnVersion);
+        JsonJobForm terminal(drawing, stop.get_token(), json);
+        const JobReport report = job.Kind->run(terminal, job);
+        return finish(
+            report, job, [&json](const JobReport &done) { return json.finish(done); }, signals.exitStatus());
+    }
     TerminalJobForm terminal(drawing, stop.get_token());
     const JobReport report = job.Kind->run(terminal, job);
-    return finish(report, job, form, plain, signals.exitStatus());
+    return finish(
+        report, job,
+        [&](const JobReport &done) {
+            plain(job, done);
+            return true;
+        },
+        signals.exitStatus());
 }

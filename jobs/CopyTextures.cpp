@@ -60,42 +60,57 @@ std::vector<FrameEntry> framesOf(const std::filesystem::path &sequence, const Te
     return frames;
 }
 
-// The per-model and per-name details, when asked for.
+// The per-model and per-name details, when asked for: kept for the report,
+// or told to the form as they are found.
 class DetailRecorder {
 public:
-    explicit DetailRecorder(Detail detail)
+    DetailRecorder(Detail detail, JobForm &form)
         : m_detail(detail)
+        , m_form(form)
     {
     }
 
-    void model(const Model &model)
+    // A model whose names the resolver has resolved.
+    void model(const Model &model, const TextureResolver &resolver)
     {
         if (m_detail == Detail::Summary)
             return;
-        m_models.push_back(model);
-        for (const std::u16string &name : model.names)
-            if (m_seen.insert(name).second)
-                m_names.push_back(name);
+        if (m_detail == Detail::PerName)
+            m_models.push_back(model);
+        else
+            m_form.tellModel(model);
+        for (const std::u16string &name : model.names) {
+            const std::u16string *kept = &resolver.keptName(name);
+            if (m_seen.insert(kept).second)
+                m_names.push_back(kept);
+        }
     }
 
-    // Fills the report once the resolver has done its work; failed holds the source files that failed.
+    // Fills the report (or tells the form) once the resolver has done its
+    // work; failed holds the source files that failed.
     void fill(JobReport &report, const TextureResolver &resolver, const std::set<std::filesystem::path> &failed)
     {
         report.models = std::move(m_models);
-        for (const std::u16string &name : m_names) {
-            const Resolution &resolution = resolver.resolution(name);
-            TextureEntry texture{name, fateOf(resolution, failed), resolution.file, std::nullopt};
+        for (const std::u16string *name : m_names) {
+            const Resolution &resolution = resolver.resolution(*name);
+            TextureEntry texture{*name, fateOf(resolution, failed), resolution.file, std::nullopt};
             if (resolution.kind == Resolution::Kind::Sequence)
                 texture.frames = framesOf(resolution.file, resolver, failed);
-            report.textures.push_back(std::move(texture));
+            if (m_detail == Detail::PerName)
+                report.textures.push_back(std::move(texture));
+            else
+                m_form.tellTexture(texture);
         }
     }
 
 private:
     const Detail m_detail;
+    JobForm &m_form;
     std::vector<Model> m_models;
-    std::unordered_set<std::u16string> m_seen;
-    std::vector<std::u16string> m_names;
+    // Each name once, first named first, as the resolver keeps it: one
+    // object per name, so that the set tells names apart by their address.
+    std::vector<const std::u16string *> m_names;
+    std::unordered_set<const std::u16string *> m_seen;
 };
 
 // The unreadable sequences that were copied: one that failed to copy is told once, as that.
@@ -194,11 +209,11 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
                 copies->add(relative);
         });
     MissingReport missing(job.Work.missingReport(), codePage, dryRun ? ReportWriting::CountOnly : ReportWriting::Write);
-    DetailRecorder details(job.Details);
+    DetailRecorder details(job.Details, form);
     const bool finished
         = !source.stopped() && readEachModel(form, job.ModelsDir, codePage, report, [&](const Model &model) {
-              details.model(model);
               const std::vector<std::u16string> missingNames = resolveModelTextures(model, resolver, job.Bump);
+              details.model(model, resolver);
               for (auto &[sequence, frame] : resolver.takeMissingFrames())
                   report.missingFrames.push_back({model.relative, std::move(sequence), std::move(frame)});
               if (!missingNames.empty() && !report.error)

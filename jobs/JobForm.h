@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <stop_token>
 
+struct Model;
+struct TextureEntry;
+
 // The controls a job drives, and its stop. The window, the command line and the tests each
 // provide one. A job calls these from its own thread.
 class JobForm {
@@ -22,6 +25,11 @@ public:
     virtual void openInShell(const std::filesystem::path &path) = 0;
     // Asked to stop once the user wants the running job to end.
     virtual std::stop_token stopToken() const { return {}; }
+    // A job whose record asks for Detail::PerNameToForm tells each model as
+    // it is read, in order, and at the end of a copy each distinct name's
+    // fate, in the order the models first name them.
+    virtual void tellModel(const Model &) { }
+    virtual void tellTexture(const TextureEntry &) { }
 };
 
 // Locks the form for the lifetime of a job and returns it to its idle state

@@ -4,8 +4,8 @@
 
 #include <string>
 
-class CodePage;
 class JobForm;
+class JsonReportWriter;
 class Wording;
 struct JobReport;
 struct clltr;
@@ -19,8 +19,8 @@ struct JobKind {
     JobReport (*run)(JobForm &form, const clltr &job);
     // What the job did, in numbers with their units, in wording's language.
     std::string (*counts)(const Wording &wording, const JobReport &report);
-    // Its own sections of the JSON report, after the folders.
-    nlohmann::ordered_json (*sections)(const JobReport &report, const CodePage &codePage);
+    // Writes its own sections of the JSON report, after the folders.
+    void (*sections)(JsonReportWriter &out, const JobReport &report);
     // Its own figures in the JSON report's summary, after the models and names.
     nlohmann::ordered_json (*figures)(const JobReport &report);
 };

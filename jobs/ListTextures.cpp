@@ -1,7 +1,7 @@
 #include "ListTextures.h"
 
 #include "JobGuard.h"
-#include "report/JsonReport.h"
+#include "report/JsonReportWriter.h"
 #include "report/Wording.h"
 #include "scan/ModelFeed.h"
 #include "text/TextFileWriter.h"
@@ -18,6 +18,8 @@ void writeList(JobForm &form, const clltr &job, const CodePage &codePage, JobRep
     const bool finished = readEachModel(form, job.ModelsDir, codePage, report, [&](const Model &model) {
         if (job.Details == Detail::PerName)
             report.models.push_back(model);
+        else if (job.Details == Detail::PerNameToForm)
+            form.tellModel(model);
         writeModelBlock(list, model, codePage);
     });
     if (!finished || (report.error = list.commit()))
@@ -32,9 +34,9 @@ std::string listCounts(const Wording &wording, const JobReport &report)
         + wording.unreadableModels(report);
 }
 
-nlohmann::ordered_json listSections(const JobReport &report, const CodePage &codePage)
+void listSections(JsonReportWriter &out, const JobReport &report)
 {
-    return {{"models", modelsJson(report.models, codePage)}};
+    out.models(report.models);
 }
 
 nlohmann::ordered_json noFigures(const JobReport &)

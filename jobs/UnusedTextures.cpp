@@ -3,6 +3,7 @@
 #include "JobChecks.h"
 #include "JobGuard.h"
 #include "report/JsonReport.h"
+#include "report/JsonReportWriter.h"
 #include "report/Wording.h"
 #include "scan/ModelFeed.h"
 #include "copy/Cautions.h"
@@ -68,9 +69,9 @@ std::string unusedCounts(const Wording &wording, const JobReport &report)
         "%1 unused files, %2 bytes", {std::to_string(report.unused.size()), std::to_string(totalSize(report.unused))});
 }
 
-nlohmann::ordered_json unusedSections(const JobReport &report, const CodePage &codePage)
+void unusedSections(JsonReportWriter &out, const JobReport &report)
 {
-    return {{"unused", filesJson(report.unused, codePage)}};
+    out.section("unused", report.unused, [&out](const SizedFile &file) { return sizedFileJson(file, out.codePage()); });
 }
 
 nlohmann::ordered_json unusedFigures(const JobReport &report)

@@ -12,8 +12,11 @@ enum class BumpMaps { Skip, Include };
 // source (in size or modification time): leaves it, or replaces it.
 enum class DifferingTargets { Keep, Replace };
 
-// How much a job's report tells beyond its counts and problems.
-enum class Detail { Summary, PerName };
+// How much a job tells beyond its counts and problems: nothing more; every
+// model and name's fate, in its report; or every model and name's fate
+// handed to its form as they are found and kept nowhere, so that memory does
+// not grow with the tree (the JSON report written as the job goes).
+enum class Detail { Summary, PerName, PerNameToForm };
 
 // One job: what to do, on which folders, with which options, and where its
 // results go. A fresh record is made for every run; nothing in it changes

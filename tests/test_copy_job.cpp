@@ -10,6 +10,7 @@
 
 #include "support/Faults.h"
 #include "platform/Unicode.h"
+#include "report/JsonReportWriter.h"
 #include "report/Wording.h"
 #include "text/CodePage.h"
 
@@ -111,10 +112,10 @@ const ExistingTargetCase kExistingTargets[] = {
 };
 
 // The state the dry run's JSON gives the planned file at path.
-std::string plannedJsonState(const JobReport &report, const std::string &path)
+std::string plannedJsonState(const clltr &job, const JobReport &report, const std::string &path)
 {
-    const nlohmann::ordered_json plan = kDryRunJob.sections(report, *CodePage::named("windows-1251"))["plan"];
-    for (const nlohmann::ordered_json &file : plan)
+    const nlohmann::json plan = nlohmann::json::parse(jsonReportText(job, report, "0"))["plan"];
+    for (const nlohmann::json &file : plan)
         if (file["path"] == path)
             return file["state"];
     return "not planned";
@@ -148,7 +149,7 @@ TEST_P(ExistingTarget, IsLeftAloneAndCountedOnce)
         const nlohmann::ordered_json figures = kind->figures(again);
         EXPECT_EQ(figures["filesDiffering"], differing.size()) << kind->name;
         if (kind == &kDryRunJob) {
-            EXPECT_EQ(plannedJsonState(again, "act/act_a.dds"), differs ? "differs" : "present");
+            EXPECT_EQ(plannedJsonState(job, again, "act/act_a.dds"), differs ? "differs" : "present");
         }
     }
     EXPECT_EQ(readFile(folders.target / "act/act_a.dds"), GetParam().target);

@@ -1,28 +1,11 @@
 #include "copy/CopyReport.h"
 
-#include "platform/Unicode.h"
 #include "report/JsonReport.h"
+#include "report/JsonReportWriter.h"
 
 using json = nlohmann::ordered_json;
 
 namespace {
-
-const char *fateName(TextureEntry::Fate fate)
-{
-    switch (fate) {
-    case TextureEntry::Fate::Image:
-        return "file";
-    case TextureEntry::Fate::Sequence:
-        return "sequence";
-    case TextureEntry::Fate::Original:
-        return "original";
-    case TextureEntry::Fate::Failed:
-        return "failed";
-    case TextureEntry::Fate::Missing:
-        break;
-    }
-    return "missing";
-}
 
 const char *plannedStateName(PlannedFile::State state)
 {
@@ -51,32 +34,11 @@ std::string differingCount(const Wording &wording, const JobReport &report)
     return wording.text("; %1 files differ from their source", {std::to_string(report.differing.size())});
 }
 
-json texturesJson(const JobReport &report, const CodePage &codePage)
+json plannedJson(const PlannedFile &file, const CodePage &codePage)
 {
-    json textures = json::array();
-    for (const TextureEntry &texture : report.textures) {
-        json entry = nameJson(texture.name, codePage);
-        entry["resolved"] = fateName(texture.fate);
-        if (!texture.file.empty())
-            entry["file"] = relativeJsonText(texture.file, codePage);
-        if (texture.frames) {
-            entry["frames"] = json::array();
-            for (const FrameEntry &frame : *texture.frames)
-                entry["frames"].push_back({{"name", toUtf8(frame.name)}, {"resolved", fateName(frame.fate)}});
-        }
-        textures.push_back(std::move(entry));
-    }
-    return textures;
-}
-
-json planJson(const JobReport &report, const CodePage &codePage)
-{
-    json plan = json::array();
-    for (const PlannedFile &file : report.plan) {
-        plan.push_back({{"path", relativeJsonText(file.file.relative, codePage)}, {"size", file.file.size},
-            {"state", plannedStateName(file.state)}});
-    }
-    return plan;
+    json entry = sizedFileJson(file.file, codePage);
+    entry["state"] = plannedStateName(file.state);
+    return entry;
 }
 
 // The files updated, after the other counts, when the job replaces differing files.
@@ -111,16 +73,16 @@ std::string dryRunCounts(const Wording &wording, const JobReport &report)
         + wording.unreadableModels(report);
 }
 
-json copySections(const JobReport &report, const CodePage &codePage)
+void copySections(JsonReportWriter &out, const JobReport &report)
 {
-    return {{"models", modelsJson(report.models, codePage)}, {"textures", texturesJson(report, codePage)}};
+    out.models(report.models);
+    out.textures(report.textures);
 }
 
-json dryRunSections(const JobReport &report, const CodePage &codePage)
+void dryRunSections(JsonReportWriter &out, const JobReport &report)
 {
-    json sections = copySections(report, codePage);
-    sections["plan"] = planJson(report, codePage);
-    return sections;
+    copySections(out, report);
+    out.section("plan", report.plan, [&out](const PlannedFile &file) { return plannedJson(file, out.codePage()); });
 }
 
 json copyFigures(const JobReport &report)

@@ -8,6 +8,8 @@
 
 #include <string>
 
+class JsonReportWriter;
+
 // What the copy's and the dry run's reports tell beyond every report.
 
 // "3 models read, 12 texture names; 9 files copied, …"
@@ -16,8 +18,8 @@ std::string copyCounts(const Wording &wording, const JobReport &report);
 std::string dryRunCounts(const Wording &wording, const JobReport &report);
 
 // The models, and per distinct name how it resolved; the dry run's plan too.
-nlohmann::ordered_json copySections(const JobReport &report, const CodePage &codePage);
-nlohmann::ordered_json dryRunSections(const JobReport &report, const CodePage &codePage);
+void copySections(JsonReportWriter &out, const JobReport &report);
+void dryRunSections(JsonReportWriter &out, const JobReport &report);
 
 // The files copied, present and failed, and the names missing; the dry run's bytes to copy too.
 nlohmann::ordered_json copyFigures(const JobReport &report);

@@ -74,7 +74,8 @@ void TextureResolver::resolvePendingSequences()
             continue;
         }
         const std::vector<std::u16string> lines = NormalizeSequenceFile(file.lines);
-        const std::u16string folder = textureFolder(relativePathText(sequence, m_codePage, u'/'));
+        // Its folder as texture names write it ("\" between folders), so that a frame beside it has one name.
+        const std::u16string folder = textureFolder(relativePathText(sequence, m_codePage, u'\\'));
         std::vector<std::u16string> &frames = m_frames[sequence];
         for (std::size_t i = 1; i < lines.size(); ++i) {
             frames.push_back(resolveFrame(lines[i], folder));

@@ -33,6 +33,9 @@ public:
     bool resolve(const std::u16string &name);
     // How a name given to resolve() before came out.
     const Resolution &resolution(const std::u16string &name) const { return m_resolved.at(name); }
+    // A name given to resolve() before as the resolver keeps it: one object
+    // per distinct name, where it stays while the resolver lives.
+    const std::u16string &keptName(const std::u16string &name) const { return m_resolved.find(name)->first; }
     // The frames of a sequence reached, as the names they resolved as (none when it could not be read).
     const std::vector<std::u16string> &frames(const std::filesystem::path &sequence) const;
     // Every file reached so far, below the textures folder.

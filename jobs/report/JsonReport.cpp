@@ -9,44 +9,83 @@
 
 using json = nlohmann::ordered_json;
 
+namespace {
+
+bool isControl(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
+
+std::string hex(std::string_view bytes)
+{
+    std::string text;
+    for (const char byte : bytes)
+        text += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+    return text;
+}
+
+// The one rule of every text in the report: its UTF-8 under key and, where
+// that does not give back the bytes it was read from (textGivesBytes false)
+// or holds a control character (which readers drop or show as they please),
+// those bytes in hex beside it. A name's bytes are its "bytes", any other
+// text's are under its key with "Bytes" added.
+void putText(json &entry, const std::string &key, std::u16string_view text, std::string_view bytes, bool textGivesBytes)
+{
+    entry[key] = toUtf8(text);
+    if (!textGivesBytes || std::any_of(text.begin(), text.end(), isControl))
+        entry[key == "name" ? std::string("bytes") : key + "Bytes"] = hex(bytes);
+}
+
+// A path's text read back as UTF-8 gives its bytes where the system's names are bytes.
+void putPath(json &entry, const std::string &key, const std::filesystem::path &path, std::u16string_view text)
+{
+    const std::string utf8 = toUtf8(text);
+    const std::string bytes = pathBytes(path).value_or(utf8);
+    putText(entry, key, text, bytes, utf8 == bytes);
+}
+
+} // namespace
+
 json nameJson(const std::u16string &name, const CodePage &codePage)
 {
-    json entry{{"name", toUtf8(name)}};
-    const auto undefined = [](char16_t c) {
-        return c < 0x20 || (c >= 0x7F && c < 0xA0)
-            || (c >= CodePage::kStandInBase && c < CodePage::kStandInBase + 0x100);
-    };
-    if (std::any_of(name.begin(), name.end(), undefined)) {
-        std::string hex;
-        for (const char byte : codePage.encode(name))
-            hex += fmt::format("{:02x}", static_cast<unsigned char>(byte));
-        entry["bytes"] = hex;
-    }
+    json entry = json::object();
+    const std::string bytes = codePage.encode(name);
+    putText(entry, "name", name, bytes, codePage.ownsEvery(bytes));
     return entry;
 }
 
-std::string relativeJsonText(const std::filesystem::path &relative, const CodePage &codePage)
+void putRelativePath(
+    json &entry, const std::string &key, const std::filesystem::path &relative, const CodePage &codePage)
 {
-    return toUtf8(relativePathText(relative, codePage, u'/'));
+    putPath(entry, key, relative, relativePathText(relative, codePage, u'/'));
 }
 
-json modelsJson(const std::vector<Model> &models, const CodePage &codePage)
+json sizedFileJson(const SizedFile &file, const CodePage &codePage)
 {
-    json list = json::array();
-    for (const Model &model : models)
-        list.push_back(modelJson(model, codePage));
-    return list;
-}
-
-json filesJson(const std::vector<SizedFile> &files, const CodePage &codePage)
-{
-    json list = json::array();
-    for (const SizedFile &file : files)
-        list.push_back({{"path", relativeJsonText(file.relative, codePage)}, {"size", file.size}});
-    return list;
+    json entry = json::object();
+    putRelativePath(entry, "path", file.relative, codePage);
+    entry["size"] = file.size;
+    return entry;
 }
 
 namespace {
+
+const char *fateName(TextureFate fate)
+{
+    switch (fate) {
+    case TextureFate::Image:
+        return "file";
+    case TextureFate::Sequence:
+        return "sequence";
+    case TextureFate::Original:
+        return "original";
+    case TextureFate::Failed:
+        return "failed";
+    case TextureFate::Missing:
+        break;
+    }
+    return "missing";
+}
 
 const char *problemKindName(Problem::Kind kind)
 {
@@ -67,43 +106,45 @@ const char *problemKindName(Problem::Kind kind)
     return "link-outside";
 }
 
-json problemsJson(const std::vector<Problem> &problems)
+void putFullPath(json &entry, const std::string &key, const std::filesystem::path &path, const CodePage &codePage)
 {
-    json list = json::array();
-    for (const Problem &problem : problems)
-        list.push_back(
-            {{"kind", problemKindName(problem.kind)}, {"file", pathText(problem.path)}, {"reason", problem.reason}});
-    return list;
-}
-
-// The folders the job was given.
-json foldersJson(const clltr &job)
-{
-    json folders{{"models", pathText(job.ModelsDir)}};
-    if (!job.SourceTexturesDir.empty())
-        folders["textures"] = pathText(job.SourceTexturesDir);
-    if (!job.Work.path().empty())
-        folders["work"] = pathText(job.Work.path());
-    return folders;
+    putPath(entry, key, path, pathNameText(path, codePage));
 }
 
 } // namespace
 
-json jsonReport(const clltr &job, const JobReport &report, const std::string &version)
+json textureJson(const TextureEntry &texture, const CodePage &codePage)
 {
-    const CodePage codePage = CodePage::named(job.CodePage).value_or(*CodePage::named(CodePage::defaultName()));
-    json document{{"format", 1}, {"program", "kelvarn"}, {"version", version}, {"command", job.Kind->name},
-        {"codePage", job.CodePage}, {"folders", foldersJson(job)}};
-    document.update(job.Kind->sections(report, codePage));
-    document["problems"] = problemsJson(report.problems);
-    json summary{{"models", report.modelCount}, {"unreadableModels", report.unreadableModels},
-        {"textureNames", report.textureNameCount}};
-    summary.update(job.Kind->figures(report));
-    document["summary"] = std::move(summary);
-    return document;
+    json entry = nameJson(texture.name, codePage);
+    entry["resolved"] = fateName(texture.fate);
+    if (!texture.file.empty())
+        putRelativePath(entry, "file", texture.file, codePage);
+    if (texture.frames) {
+        entry["frames"] = json::array();
+        for (const FrameEntry &frame : *texture.frames) {
+            json frameEntry = nameJson(frame.name, codePage);
+            frameEntry["resolved"] = fateName(frame.fate);
+            entry["frames"].push_back(std::move(frameEntry));
+        }
+    }
+    return entry;
 }
 
-std::string jsonText(const nlohmann::ordered_json &report)
+json problemJson(const Problem &problem, const CodePage &codePage)
 {
-    return report.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    json entry{{"kind", problemKindName(problem.kind)}};
+    putFullPath(entry, "file", problem.path, codePage);
+    entry["reason"] = problem.reason;
+    return entry;
+}
+
+json foldersJson(const clltr &job, const CodePage &codePage)
+{
+    json folders = json::object();
+    putFullPath(folders, "models", job.ModelsDir, codePage);
+    if (!job.SourceTexturesDir.empty())
+        putFullPath(folders, "textures", job.SourceTexturesDir, codePage);
+    if (!job.Work.path().empty())
+        putFullPath(folders, "work", job.Work.path(), codePage);
+    return folders;
 }

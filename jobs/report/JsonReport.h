@@ -8,26 +8,28 @@
 #include <string>
 #include <vector>
 
-// A job's machine-readable report (format 1): the program's version, the
-// folders, per model its names, per name how it resolved, the unused files,
-// the problems and the counts. Texts are UTF-8; a name holding bytes the
-// code page does not define as text carries its bytes too, in hex.
-nlohmann::ordered_json jsonReport(const clltr &job, const JobReport &report, const std::string &version);
+// The pieces of the JSON report (see JsonReportWriter). Texts are UTF-8;
+// one that does not give back the bytes it was read from carries those bytes
+// too, in hex.
 
-// The report as text, any bytes that are not UTF-8 replaced.
-std::string jsonText(const nlohmann::ordered_json &report);
-
-// The parts the jobs' own sections are made of.
-
-// A name: its text, and its bytes where it holds a control character or a
-// stand-in (what a byte the code page leaves undefined becomes).
+// A name: its text, and its bytes where it holds a byte the code page leaves
+// undefined or a control character.
 nlohmann::ordered_json nameJson(const std::u16string &name, const CodePage &codePage);
 
-// A path below a job's folder, "/" separated, its names read in codePage.
-std::string relativeJsonText(const std::filesystem::path &relative, const CodePage &codePage);
+// Puts a path below a job's folder into entry under key, "/" separated, its
+// names read as nameText reads them, with its bytes where those are not its
+// text's UTF-8 (a name from a Windows archive) or it holds a control character.
+void putRelativePath(nlohmann::ordered_json &entry, const std::string &key, const std::filesystem::path &relative,
+    const CodePage &codePage);
 
-// The models with their names, in the order read.
-nlohmann::ordered_json modelsJson(const std::vector<Model> &models, const CodePage &codePage);
+// One distinct name: how it resolved, its file, a sequence's frames.
+nlohmann::ordered_json textureJson(const TextureEntry &texture, const CodePage &codePage);
 
-// Files below the textures folder with their sizes.
-nlohmann::ordered_json filesJson(const std::vector<SizedFile> &files, const CodePage &codePage);
+// A file below the textures folder with its size.
+nlohmann::ordered_json sizedFileJson(const SizedFile &file, const CodePage &codePage);
+
+// A problem: its kind, its file and the system's reason.
+nlohmann::ordered_json problemJson(const Problem &problem, const CodePage &codePage);
+
+// The folders the job was given.
+nlohmann::ordered_json foldersJson(const clltr &job, const CodePage &codePage);

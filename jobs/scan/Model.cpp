@@ -67,8 +67,7 @@ void writeModelBlock(TextFileWriter &list, const Model &model, const CodePage &c
 
 nlohmann::ordered_json modelJson(const Model &model, const CodePage &codePage)
 {
-    nlohmann::ordered_json names = nlohmann::ordered_json::array();
-    for (const std::u16string &name : model.names)
-        names.push_back(nameJson(name, codePage));
-    return {{"path", relativeJsonText(model.relative, codePage)}, {"textures", names}};
+    nlohmann::ordered_json entry = nlohmann::ordered_json::object();
+    putRelativePath(entry, "path", model.relative, codePage);
+    return entry;
 }

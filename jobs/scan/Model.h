@@ -44,5 +44,6 @@ Model ReadModelTextures(std::filesystem::path path, std::filesystem::path relati
 // The model's block of the list: its path, then its names numbered from 1.
 void writeModelBlock(TextFileWriter &list, const Model &model, const CodePage &codePage);
 
-// The model in the JSON report: its path below the models folder and its names.
+// The model in the JSON report: its path below the models folder; its names
+// follow under "textures", written one by one (a model can name millions).
 nlohmann::ordered_json modelJson(const Model &model, const CodePage &codePage);

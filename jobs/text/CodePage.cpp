@@ -2,20 +2,24 @@
 
 #include "platform/CodePageTable.h"
 
+#include <algorithm>
+
 namespace {
 
 // A byte the code page leaves undefined stands for the character of its own
 // value; where a defined byte has that character already (or where two bytes
 // share one), the byte stands for one of the private use area instead, so
 // that every byte comes back.
-std::array<char16_t, 256> everyByteDistinct(std::array<char16_t, 256> characters)
+std::array<char16_t, 256> everyByteDistinct(const CodePageCharacters &defined)
 {
     std::unordered_map<char16_t, int> owner;
     for (int byte = 0; byte < 256; ++byte) // defined bytes first
-        if (characters[size_t(byte)] != char16_t(byte))
-            owner.try_emplace(characters[size_t(byte)], byte);
+        if (defined[size_t(byte)])
+            owner.try_emplace(*defined[size_t(byte)], byte);
+    std::array<char16_t, 256> characters{};
     for (int byte = 0; byte < 256; ++byte) {
         char16_t &character = characters[size_t(byte)];
+        character = defined[size_t(byte)].value_or(char16_t(byte));
         const auto [taken, fresh] = owner.try_emplace(character, byte);
         if (!fresh && taken->second != byte)
             character = char16_t(CodePage::kStandInBase + byte);
@@ -23,19 +27,31 @@ std::array<char16_t, 256> everyByteDistinct(std::array<char16_t, 256> characters
     return characters;
 }
 
+// The bytes that stand for the code page's own character: any encoder of the
+// code page gives them back from their text.
+std::bitset<256> ownBytes(const CodePageCharacters &defined, const std::array<char16_t, 256> &characters)
+{
+    std::bitset<256> own;
+    for (std::size_t byte = 0; byte < 256; ++byte)
+        own[byte] = defined[byte] == characters[byte];
+    return own;
+}
+
 } // namespace
 
 std::optional<CodePage> CodePage::named(const std::string &name)
 {
-    const auto characters = codePageCharacters(name);
-    if (!characters)
+    const auto defined = codePageCharacters(name);
+    if (!defined)
         return std::nullopt;
-    return CodePage(name, everyByteDistinct(*characters));
+    const std::array<char16_t, 256> characters = everyByteDistinct(*defined);
+    return CodePage(name, characters, ownBytes(*defined, characters));
 }
 
-CodePage::CodePage(std::string name, const std::array<char16_t, 256> &characters)
+CodePage::CodePage(std::string name, const std::array<char16_t, 256> &characters, const std::bitset<256> &own)
     : m_name(std::move(name))
     , m_characters(characters)
+    , m_own(own)
 {
     // Backwards, so that of two bytes with one character the first wins.
     for (int byte = 255; byte >= 0; --byte)
@@ -67,4 +83,10 @@ std::string CodePage::encode(std::u16string_view text) const
             ++i;
     }
     return bytes;
+}
+
+bool CodePage::ownsEvery(std::string_view bytes) const
+{
+    return std::all_of(
+        bytes.begin(), bytes.end(), [this](char byte) { return m_own[static_cast<unsigned char>(byte)]; });
 }

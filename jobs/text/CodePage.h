@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,11 +26,16 @@ public:
     std::u16string decode(std::string_view bytes) const;
     // Characters the code page cannot hold come out as "?".
     std::string encode(std::u16string_view text) const;
+    // True when every one of bytes is a character the code page defines (not
+    // an undefined byte's stand-in): then any encoder of the code page gives
+    // the bytes back from their text.
+    bool ownsEvery(std::string_view bytes) const;
 
 private:
-    CodePage(std::string name, const std::array<char16_t, 256> &characters);
+    CodePage(std::string name, const std::array<char16_t, 256> &characters, const std::bitset<256> &own);
 
     std::string m_name;
     std::array<char16_t, 256> m_characters;
+    std::bitset<256> m_own;
     std::unordered_map<char16_t, char> m_bytes;
 };

@@ -26,3 +26,32 @@ std::u16string relativePathText(const std::filesystem::path &relative, const Cod
     }
     return text;
 }
+
+std::u16string pathNameText(const std::filesystem::path &path, const CodePage &codePage)
+{
+#ifdef _WIN32
+    return nameText(path, codePage);
+#else
+    // Split at the separator's byte: the names between keep their own bytes.
+    const std::string_view bytes = path.native();
+    std::u16string text;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = bytes.find('/', start);
+        text += nameText(std::string(bytes.substr(start, end - start)), codePage);
+        if (end == std::string_view::npos)
+            return text;
+        text += u'/';
+        start = end + 1;
+    }
+#endif
+}
+
+std::optional<std::string> pathBytes(const std::filesystem::path &path)
+{
+#ifdef _WIN32
+    (void)path;
+    return std::nullopt;
+#else
+    return path.native();
+#endif
+}

@@ -3,6 +3,7 @@
 #include "text/CodePage.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 // The text of a file or folder name from the disk: UTF-8 bytes as UTF-8, any
@@ -14,6 +15,14 @@ std::u16string nameText(const std::filesystem::path &name, const CodePage &codeP
 // separator.
 std::u16string relativePathText(const std::filesystem::path &relative, const CodePage &codePage,
     char16_t separator = std::filesystem::path::preferred_separator);
+
+// The text of a whole path, absolute or relative, its separators kept and
+// each name between them as nameText gives it.
+std::u16string pathNameText(const std::filesystem::path &path, const CodePage &codePage);
+
+// The bytes of a path as the system holds them, "/" separated; nullopt on
+// Windows, whose names are UTF-16 text already.
+std::optional<std::string> pathBytes(const std::filesystem::path &path);
 
 // UTF-16 text of ASCII characters (numbers, our own fixed texts).
 inline std::u16string ascii(std::string_view text)

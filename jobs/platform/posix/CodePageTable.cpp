@@ -22,26 +22,27 @@ bool isEightBit(UConverter *converter)
     return ucnv_getMinCharSize(converter) == 1 && ucnv_getMaxCharSize(converter) == 1;
 }
 
-// The character of one byte; a byte the code page leaves undefined stands
-// for the character of the same value.
-char16_t characterOf(UConverter *converter, unsigned char byte)
+// The character of one byte; nullopt when the code page leaves it undefined.
+std::optional<char16_t> characterOf(UConverter *converter, unsigned char byte)
 {
     UErrorCode status = U_ZERO_ERROR;
     ucnv_setToUCallBack(converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
     const char source = static_cast<char>(byte);
     UChar target[2] = {};
     const int32_t length = ucnv_toUChars(converter, target, 2, &source, 1, &status);
-    return U_SUCCESS(status) && length == 1 ? target[0] : char16_t(byte);
+    if (U_FAILURE(status) || length != 1)
+        return std::nullopt;
+    return target[0];
 }
 
 } // namespace
 
-std::optional<std::array<char16_t, 256>> codePageCharacters(const std::string &name)
+std::optional<CodePageCharacters> codePageCharacters(const std::string &name)
 {
     const Converter converter = openConverter(name);
     if (!converter || !isEightBit(converter.get()))
         return std::nullopt;
-    std::array<char16_t, 256> characters{};
+    CodePageCharacters characters{};
     for (int byte = 0; byte < 256; ++byte)
         characters[size_t(byte)] = characterOf(converter.get(), static_cast<unsigned char>(byte));
     return characters;

@@ -90,23 +90,24 @@ bool isPrivateUse(wchar_t character)
     return character >= 0xE000 && character <= 0xF8FF;
 }
 
-char16_t characterOf(UINT codePage, unsigned char byte)
+// The character of one byte; nullopt when the code page leaves it undefined.
+std::optional<char16_t> characterOf(UINT codePage, unsigned char byte)
 {
     const char bytes[1] = {static_cast<char>(byte)};
     wchar_t character = 0;
     if (::MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes, 1, &character, 1) != 1 || isPrivateUse(character))
-        return static_cast<char16_t>(byte);
+        return std::nullopt;
     return static_cast<char16_t>(character);
 }
 
 } // namespace
 
-std::optional<std::array<char16_t, 256>> codePageCharacters(const std::string &name)
+std::optional<CodePageCharacters> codePageCharacters(const std::string &name)
 {
     const std::optional<UINT> codePage = codePageNumber(name);
     if (!codePage || !isEightBit(*codePage))
         return std::nullopt;
-    std::array<char16_t, 256> characters;
+    CodePageCharacters characters;
     for (std::size_t byte = 0; byte < characters.size(); ++byte)
         characters[byte] = characterOf(*codePage, static_cast<unsigned char>(byte));
     return characters;
