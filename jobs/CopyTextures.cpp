@@ -240,17 +240,17 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
     // A file is counted once, under what happened to it: a sequence copied whose
     // frames could not be read is copied, its frames a problem of their own.
     const std::vector<Problem> failures = dryRun ? plan.failures() : tally.failures;
-    const std::set<std::filesystem::path> failed
-        = dryRun ? failedInPlan(plan.files()) : failedInCopy(tally.failedFiles);
+    std::vector<PlannedFile> files = planned ? plan.files() : std::vector<PlannedFile>(); // sorted once
+    const std::set<std::filesystem::path> failed = dryRun ? failedInPlan(files) : failedInCopy(tally.failedFiles);
     const std::vector<Problem> unreadableFrames
         = framesOfCopiedFiles(resolver.unreadableSequences(), failed, job.SourceTexturesDir);
     report.problems.insert(report.problems.end(), failures.begin(), failures.end());
     report.problems.insert(report.problems.end(), unreadableFrames.begin(), unreadableFrames.end());
     report.failedFiles = int(failures.size());
     if (dryRun)
-        tellPlan(report, plan.files());
+        tellPlan(report, std::move(files));
     else if (planned)
-        report.plan = copiedFiles(plan.files(), tally.failedFiles);
+        report.plan = copiedFiles(std::move(files), tally.failedFiles);
     report.missingNames = int(missing.distinctNames().size());
     report.missing = missing.distinctNames();
     report.missingFrameNames = resolver.missingFrameNameCount();

@@ -61,17 +61,17 @@ void CopyQueue::work(std::stop_token workerStop)
     std::vector<PendingCopy> batch; // filled, waiting to be flushed together
     std::unique_lock lock(m_mutex);
     while (true) {
-        const bool over = workerStop.stop_requested() || m_stop.stop_requested() || m_tally.noRoom;
         // A batch is not held while the queue is empty: its files would wait for no gain.
-        if (!over && !batch.empty() && (isFull(batch) || m_pending.empty())) {
+        if (!isOver(workerStop) && !batch.empty() && (isFull(batch) || m_pending.empty())) {
             lock.unlock();
             placeBatch(batch);
             lock.lock();
             continue;
         }
-        // A queue going away leaves what is pending, as a stopped job does.
-        if (over || !waitUnlessStopped(m_changed, lock, workerStop, [this] { return !m_pending.empty(); })
-            || workerStop.stop_requested() || m_stop.stop_requested() || m_tally.noRoom) {
+        // A queue going away leaves what is pending, as a stopped job does;
+        // looked at before the wait too, which only a new file or the queue's end would end.
+        if (isOver(workerStop) || !waitUnlessStopped(m_changed, lock, workerStop, [this] { return !m_pending.empty(); })
+            || isOver(workerStop)) {
             m_busy -= int(batch.size()); // dropped, their temporary files with them
             m_changed.notify_all();
             return;
@@ -89,6 +89,11 @@ void CopyQueue::work(std::stop_token workerStop)
             m_changed.notify_all();
         }
     }
+}
+
+bool CopyQueue::isOver(const std::stop_token &workerStop) const
+{
+    return workerStop.stop_requested() || m_stop.stop_requested() || m_tally.noRoom;
 }
 
 std::optional<CopyQueue::Ended> CopyQueue::start(const std::filesystem::path &relative, std::vector<PendingCopy> &batch)

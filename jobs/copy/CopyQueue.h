@@ -58,6 +58,9 @@ private:
     };
 
     void work(std::stop_token workerStop);
+    // Whether this worker is to end: the queue going away, the job stopped,
+    // or the target out of room. The mutex held.
+    bool isOver(const std::stop_token &workerStop) const;
     // Copies the file as far as its flush, into batch (nullopt), or tells how it ended.
     std::optional<Ended> start(const std::filesystem::path &relative, std::vector<PendingCopy> &batch);
     // Flushes the batch and moves its copies into place, counting each.
