@@ -8,7 +8,7 @@
 #include "ResultsWording.h"
 #include "StatusLine.h"
 #include "WindowLanguage.h"
-#include "report/Wording.h"
+#include "present/Wording.h"
 #include "clltr.h"
 
 #include <windows.h>

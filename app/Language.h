@@ -1,7 +1,7 @@
 #pragma once
 
 #include "WindowLanguage.h"
-#include "report/Wording.h"
+#include "present/Wording.h"
 
 class QCoreApplication;
 

@@ -4,7 +4,7 @@
 #include "JobForm.h"
 #include "OkCommand.h"
 #include "ResultsWording.h"
-#include "report/Wording.h"
+#include "present/Wording.h"
 #include "clltr.h"
 #include "report/JobReport.h"
 

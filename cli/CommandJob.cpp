@@ -5,8 +5,8 @@
 #include "StopSignals.h"
 #include "JsonJobForm.h"
 #include "platform/FileFacts.h"
-#include "report/JsonReportWriter.h"
-#include "report/Wording.h"
+#include "present/JsonReportWriter.h"
+#include "present/Wording.h"
 
 #include <cstdio>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "Commands.h"
 #include "HelpText.h"
 #include "KelvarnVersion.h"
-#include "report/Wording.h"
+#include "present/Wording.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include "CopyTextures.h"
 #include "JobChecks.h"
 #include "platform/Unicode.h"
-#include "report/Wording.h"
+#include "present/Wording.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TerminalJobForm.h"
-#include "report/JsonReportWriter.h"
+#include "present/JsonReportWriter.h"
 
 // The command line's form of a job whose report is the JSON: each model and
 // name's fate the job tells goes out to the report at once.

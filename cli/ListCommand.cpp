@@ -2,7 +2,7 @@
 #include "CommandOptions.h"
 #include "Commands.h"
 #include "ListTextures.h"
-#include "report/Wording.h"
+#include "present/Wording.h"
 
 #include <fmt/format.h>
 

@@ -3,7 +3,7 @@
 #include "Commands.h"
 #include "JobChecks.h"
 #include "UnusedTextures.h"
-#include "report/Wording.h"
+#include "present/Wording.h"
 
 #include <fmt/format.h>
 

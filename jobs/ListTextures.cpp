@@ -1,8 +1,9 @@
 #include "ListTextures.h"
 
 #include "JobGuard.h"
-#include "report/JsonReportWriter.h"
-#include "report/Wording.h"
+#include "present/JsonReportWriter.h"
+#include "present/ModelText.h"
+#include "present/Wording.h"
 #include "scan/ModelFeed.h"
 #include "text/TextFileWriter.h"
 

@@ -2,9 +2,9 @@
 
 #include "JobChecks.h"
 #include "JobGuard.h"
-#include "report/JsonReport.h"
-#include "report/JsonReportWriter.h"
-#include "report/Wording.h"
+#include "present/JsonReport.h"
+#include "present/JsonReportWriter.h"
+#include "present/Wording.h"
 #include "scan/ModelFeed.h"
 #include "copy/Cautions.h"
 #include "copy/SourceIndex.h"

@@ -3,7 +3,7 @@
 #include "CopyTextures.h"
 #include "TextFilter.h"
 #include "platform/Unicode.h"
-#include "scan/NtfsOrder.h"
+#include "text/NtfsOrder.h"
 #include "text/NameText.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "JobResults.h"
 #include "TextureState.h"
 #include "report/Problems.h"
-#include "report/Wording.h"
+#include "present/Wording.h"
 
 #include <string>
 

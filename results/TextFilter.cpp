@@ -1,6 +1,6 @@
 #include "TextFilter.h"
 
-#include "scan/NtfsOrder.h"
+#include "text/NtfsOrder.h"
 
 TextFilter::TextFilter(std::u16string_view typed)
     : m_key(ntfsKey(typed))

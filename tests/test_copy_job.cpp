@@ -10,8 +10,8 @@
 
 #include "support/Faults.h"
 #include "platform/Unicode.h"
-#include "report/JsonReportWriter.h"
-#include "report/Wording.h"
+#include "present/JsonReportWriter.h"
+#include "present/Wording.h"
 #include "text/CodePage.h"
 
 #include <algorithm>

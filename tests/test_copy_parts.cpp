@@ -2,7 +2,7 @@
 // textures folder's index, sequence files, text files and the copy of one file. What needs POSIX
 // (FIFOs, names differing only in case side by side) is in
 // test_copy_parts_posix.cpp.
-#include "scan/NtfsOrder.h"
+#include "text/NtfsOrder.h"
 #include "copy/SequenceFile.h"
 #include "copy/SourceIndex.h"
 #include "platform/FileCopy.h"

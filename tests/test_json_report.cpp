@@ -4,8 +4,8 @@
 
 #include "CopyTextures.h"
 #include "ListTextures.h"
-#include "report/Wording.h"
-#include "report/JsonReport.h"
+#include "present/Wording.h"
+#include "present/JsonReport.h"
 #include "support/JobFolders.h"
 #include "support/ModelBytes.h"
 #include "support/RecordingForm.h"

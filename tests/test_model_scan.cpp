@@ -4,7 +4,7 @@
 #include "support/Faults.h"
 #include "scan/TextureNameScan.h"
 #include "support/ModelBytes.h"
-#include "scan/Model.h"
+#include "scan/ModelReading.h"
 #include "support/ModelSearch.h"
 #include "support/TempFolder.h"
 #include "support/WholeScan.h"

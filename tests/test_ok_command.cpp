@@ -5,7 +5,7 @@
 #include "ListTextures.h"
 #include "OkCommand.h"
 #include "RussianText.h"
-#include "report/Wording.h"
+#include "present/Wording.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

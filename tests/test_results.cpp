@@ -10,7 +10,7 @@
 #include "RussianText.h"
 #include "TextFilter.h"
 #include "platform/Unicode.h"
-#include "scan/NtfsOrder.h"
+#include "text/NtfsOrder.h"
 #include "support/JobFolders.h"
 #include "support/ModelBytes.h"
 #include "support/RecordingForm.h"

@@ -7,7 +7,7 @@
 #include "RussianText.h"
 #include "UnusedTextures.h"
 #include "WindowLanguage.h"
-#include "report/Wording.h"
+#include "present/Wording.h"
 
 #include <gtest/gtest.h>
 

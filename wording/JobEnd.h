@@ -2,7 +2,7 @@
 
 #include "clltr.h"
 #include "report/JobReport.h"
-#include "report/Wording.h"
+#include "present/Wording.h"
 
 #include <filesystem>
 #include <optional>

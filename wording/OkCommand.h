@@ -1,7 +1,7 @@
 #pragma once
 
 #include "JobEnd.h"
-#include "report/Wording.h"
+#include "present/Wording.h"
 #include "WorkFolder.h"
 #include "clltr.h"
 #include "report/JobReport.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/Wording.h"
+#include "present/Wording.h"
 
 #include <optional>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "copy/CopyReport.h"
 
-#include "report/JsonReport.h"
-#include "report/JsonReportWriter.h"
+#include "present/JsonReport.h"
+#include "present/JsonReportWriter.h"
 
 using json = nlohmann::ordered_json;
 

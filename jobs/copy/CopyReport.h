@@ -1,7 +1,7 @@
 #pragma once
 
 #include "report/JobReport.h"
-#include "report/Wording.h"
+#include "present/Wording.h"
 #include "text/CodePage.h"
 
 #include <nlohmann/json.hpp>

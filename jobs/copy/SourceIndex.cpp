@@ -2,7 +2,7 @@
 
 #include "scan/FolderWalk.h"
 #include "text/NameText.h"
-#include "scan/NtfsOrder.h"
+#include "text/NtfsOrder.h"
 
 #include <algorithm>
 

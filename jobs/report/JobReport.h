@@ -1,7 +1,7 @@
 #pragma once
 
 #include "report/Problems.h"
-#include "scan/Model.h"
+#include "report/Model.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,8 +1,7 @@
 #include "scan/FolderWalk.h"
 
-#include "report/Wording.h"
 #include "text/NameText.h"
-#include "scan/NtfsOrder.h"
+#include "text/NtfsOrder.h"
 
 #include <algorithm>
 #include <optional>

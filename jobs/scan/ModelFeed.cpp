@@ -1,6 +1,7 @@
 #include "scan/ModelFeed.h"
 
 #include "Workers.h"
+#include "scan/ModelReading.h"
 
 #include <condition_variable>
 #include <exception>

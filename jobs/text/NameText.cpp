@@ -55,3 +55,13 @@ std::optional<std::string> pathBytes(const std::filesystem::path &path)
     return path.native();
 #endif
 }
+
+std::string pathText(const std::filesystem::path &path)
+{
+#ifdef _WIN32
+    const std::wstring &native = path.native();
+    return toUtf8(std::u16string(native.begin(), native.end()));
+#else
+    return path.native(); // the name's own bytes, whatever they are
+#endif
+}

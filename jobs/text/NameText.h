@@ -24,6 +24,9 @@ std::u16string pathNameText(const std::filesystem::path &path, const CodePage &c
 // Windows, whose names are UTF-16 text already.
 std::optional<std::string> pathBytes(const std::filesystem::path &path);
 
+// A path as text for a message: UTF-8, the platform's separators.
+std::string pathText(const std::filesystem::path &path);
+
 // UTF-16 text of ASCII characters (numbers, our own fixed texts).
 inline std::u16string ascii(std::string_view text)
 {

@@ -2,7 +2,7 @@
 
 // What the tests check of a job's error: its kind by name, and the file or
 // folder it names; and the English of errors and problems, for failure output.
-#include "report/Wording.h"
+#include "present/Wording.h"
 
 #include <filesystem>
 #include <string>

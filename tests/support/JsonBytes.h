@@ -7,8 +7,8 @@
 #include "platform/CodePageTable.h"
 #include "platform/Unicode.h"
 #include "report/JobReport.h"
-#include "report/JsonReport.h"
-#include "report/JsonReportWriter.h"
+#include "present/JsonReport.h"
+#include "present/JsonReportWriter.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -2,6 +2,7 @@
 
 #include "clltr.h"
 #include "report/JobReport.h"
+#include "text/CodePage.h"
 
 #include <nlohmann/json.hpp>
 #include <filesystem>

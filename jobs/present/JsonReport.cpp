@@ -1,7 +1,7 @@
-#include "report/JsonReport.h"
+#include "present/JsonReport.h"
 
 #include "platform/Unicode.h"
-#include "report/Wording.h"
+#include "present/Wording.h"
 #include "text/NameText.h"
 
 #include <algorithm>

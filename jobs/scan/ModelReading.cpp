@@ -1,10 +1,7 @@
-#include "scan/Model.h"
+#include "scan/ModelReading.h"
 
 #include "platform/InputFile.h"
-#include "report/JsonReport.h"
 #include "scan/TextureNameScan.h"
-#include "text/NameText.h"
-#include "text/TextFileWriter.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -13,10 +10,6 @@ namespace {
 
 // Models are read in pieces of this size, whatever their own size.
 constexpr std::size_t kPieceBytes = std::size_t(1) << 20;
-
-const std::u16string kHashes(21, u'#');
-const std::u16string kTexturesHeader = u"Textures-------------";
-const std::u16string kDashes(21, u'-');
 
 } // namespace
 
@@ -55,19 +48,4 @@ Model ReadModelTextures(std::filesystem::path path, std::filesystem::path relati
         left -= *got;
     }
     return model;
-}
-
-void writeModelBlock(TextFileWriter &list, const Model &model, const CodePage &codePage)
-{
-    list.writeLines({kHashes, relativePathText(model.relative, codePage), kTexturesHeader});
-    for (std::size_t n = 0; n < model.names.size(); ++n)
-        list.writeLine(numbered(n + 1, model.names[n]));
-    list.writeLines({kDashes, kHashes, {}, {}, {}});
-}
-
-nlohmann::ordered_json modelJson(const Model &model, const CodePage &codePage)
-{
-    nlohmann::ordered_json entry = nlohmann::ordered_json::object();
-    putRelativePath(entry, "path", model.relative, codePage);
-    return entry;
 }

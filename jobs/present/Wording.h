@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/JobReport.h"
+#include "text/NameText.h"
 
 #include <filesystem>
 #include <functional>
@@ -74,9 +75,6 @@ private:
 
     Translation m_translation;
 };
-
-// A path as text for a message: UTF-8, the platform's separators.
-std::string pathText(const std::filesystem::path &path);
 
 // pattern with %1, %2, ... replaced by the values in one pass, so that a
 // value holding "%1" stays as it is.

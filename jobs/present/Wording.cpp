@@ -1,6 +1,6 @@
 // Every English text here has its translation in wording/translations/kelvarn_ru.ts;
 // a test checks that none is missing.
-#include "report/Wording.h"
+#include "present/Wording.h"
 
 #include "platform/CodePageTable.h"
 #include "platform/Unicode.h"
@@ -24,16 +24,6 @@ template <typename... Kinds> Overloaded(Kinds...) -> Overloaded<Kinds...>;
 std::string english(const char *text)
 {
     return text;
-}
-
-std::string pathText(const std::filesystem::path &path)
-{
-#ifdef _WIN32
-    const std::wstring &native = path.native();
-    return toUtf8(std::u16string(native.begin(), native.end()));
-#else
-    return path.native(); // the name's own bytes, whatever they are
-#endif
 }
 
 std::string fillIn(std::string_view pattern, std::initializer_list<std::string> values)

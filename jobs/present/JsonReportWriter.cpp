@@ -1,6 +1,7 @@
-#include "report/JsonReportWriter.h"
+#include "present/JsonReportWriter.h"
 
-#include "report/JsonReport.h"
+#include "present/JsonReport.h"
+#include "present/ModelText.h"
 
 #include <algorithm>
 #include <sstream>

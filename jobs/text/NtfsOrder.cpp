@@ -1,4 +1,4 @@
-#include "scan/NtfsOrder.h"
+#include "text/NtfsOrder.h"
 
 #include <algorithm>
 #include <array>
