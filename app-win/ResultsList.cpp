@@ -99,11 +99,12 @@ void ResultsList::show(const clltr &job, const JobReport &report)
 void ResultsList::fillStates()
 {
     int all = 0;
-    for (const TextureState state : kTextureStates)
-        all += m_results->count(state);
+    for (const TextureStateRow &row : kTextureStates)
+        all += m_results->count(row.state);
     ::SendMessageW(m_states, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideText(m_wording.allStates(all)).c_str()));
     ::SendMessageW(m_states, CB_SETITEMDATA, 0, -1);
-    for (const TextureState state : kTextureStates) {
+    for (const TextureStateRow &row : kTextureStates) {
+        const TextureState state = row.state;
         if (m_results->count(state) == 0)
             continue;
         const std::wstring text = wideText(m_wording.stateCount(state, m_results->count(state)));

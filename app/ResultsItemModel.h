@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TextFilter.h"
-#include "TextureState.h"
+#include "report/TextureState.h"
 
 #include <QAbstractItemModel>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "ResultsItemModel.h"
 #include "TextFilter.h"
-#include "TextureState.h"
+#include "report/TextureState.h"
 
 #include <QSortFilterProxyModel>
 #include <optional>

@@ -154,9 +154,9 @@ void ResultsView::fillStates()
 {
     States->setVisible(m_textures != nullptr);
     States->addItem(qText(m_wording.allStates(int(m_results->textures().size()))));
-    for (const TextureState state : kTextureStates)
-        if (const int count = m_results->count(state); count > 0)
-            States->addItem(qText(m_wording.stateCount(state, count)), int(state));
+    for (const TextureStateRow &row : kTextureStates)
+        if (const int count = m_results->count(row.state); count > 0)
+            States->addItem(qText(m_wording.stateCount(row.state, count)), int(row.state));
 }
 
 QTreeView *ResultsView::currentView() const

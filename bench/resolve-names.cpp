@@ -21,7 +21,7 @@ int main()
         for (int i = 0; i < count; ++i)
             originals.push_back(ascii("act\\orig_" + std::to_string(i)));
         const auto start = std::chrono::steady_clock::now();
-        CopyQueue copies(source, source / "target", DifferingTargets::Keep, {});
+        CopyQueue copies(source, source / "target", DifferingTargets::Keep, FileRecords::CountsOnly, {});
         TextureResolver resolver(
             index, source, originals, codePage, [&copies](const std::filesystem::path &file) { copies.add(file); });
         int found = 0;

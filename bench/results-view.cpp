@@ -43,7 +43,7 @@ JobReport copyReport()
                 ? std::filesystem::path()
                 : std::filesystem::path("act/texture_" + std::to_string(n) + ".dds");
             report.textures.push_back(
-                {read.names.back(), missing ? TextureFate::Missing : TextureFate::Image, file, {}});
+                {read.names.back(), missing ? TextureState::Missing : TextureState::Copied, file, {}});
             if (!missing)
                 report.plan.push_back({{file, 4096}, PlannedFile::State::ToCopy});
         }

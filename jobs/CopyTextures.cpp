@@ -15,6 +15,7 @@
 #include "text/NameText.h"
 #include "text/TextFile.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -32,30 +33,48 @@ std::vector<std::u16string> resolveModelTextures(const Model &model, TextureReso
     return missing;
 }
 
-TextureFate fateOf(const Resolution &resolution, const std::set<std::filesystem::path> &failed)
-{
-    if (!resolution.file.empty() && failed.contains(resolution.file))
-        return TextureEntry::Fate::Failed;
-    switch (resolution.kind) {
-    case Resolution::Kind::Image:
-        return TextureEntry::Fate::Image;
-    case Resolution::Kind::Sequence:
-        return TextureEntry::Fate::Sequence;
-    case Resolution::Kind::Original:
-        return TextureEntry::Fate::Original;
-    case Resolution::Kind::Missing:
-        break;
+// What became of each file a job reached, by path: the copy's own account
+// of each file, or the dry run's plan.
+class FileStates {
+public:
+    FileStates(const std::vector<PlannedFile> &files, FilesWritten written)
+        : m_files(files)
+        , m_written(written)
+    {
     }
-    return TextureEntry::Fate::Missing;
-}
 
-std::vector<FrameEntry> framesOf(const std::filesystem::path &sequence, const TextureResolver &resolver,
-    const std::set<std::filesystem::path> &failed)
+    // The state of a name that resolved as resolution.
+    TextureState of(const Resolution &resolution) const
+    {
+        switch (resolution.kind) {
+        case Resolution::Kind::Image:
+        case Resolution::Kind::Sequence:
+            break;
+        case Resolution::Kind::Original:
+            return TextureState::Original;
+        case Resolution::Kind::Missing:
+            return TextureState::Missing;
+        }
+        const auto found = std::lower_bound(m_files.begin(), m_files.end(), resolution.file,
+            [](const PlannedFile &file, const std::filesystem::path &key) { return file.file.relative < key; });
+        // Every file reached comes to an end; one that did not was left by a stop.
+        if (found == m_files.end() || found->file.relative != resolution.file)
+            return TextureState::Failed;
+        return textureState(found->state, m_written);
+    }
+
+private:
+    const std::vector<PlannedFile> &m_files;
+    const FilesWritten m_written;
+};
+
+std::vector<FrameEntry> framesOf(
+    const std::filesystem::path &sequence, const TextureResolver &resolver, const FileStates &states)
 {
     std::vector<FrameEntry> frames;
     for (const std::u16string &name : resolver.frames(sequence)) {
         const Resolution &resolution = resolver.resolution(name);
-        frames.push_back({name, fateOf(resolution, failed), resolution.file});
+        frames.push_back({name, states.of(resolution), resolution.file});
     }
     return frames;
 }
@@ -87,15 +106,15 @@ public:
     }
 
     // Fills the report (or tells the form) once the resolver has done its
-    // work; failed holds the source files that failed.
-    void fill(JobReport &report, const TextureResolver &resolver, const std::set<std::filesystem::path> &failed)
+    // work, each name in the state its file came to.
+    void fill(JobReport &report, const TextureResolver &resolver, const FileStates &states)
     {
         report.models = std::move(m_models);
         for (const std::u16string *name : m_names) {
             const Resolution &resolution = resolver.resolution(*name);
-            TextureEntry texture{*name, fateOf(resolution, failed), resolution.file, std::nullopt};
+            TextureEntry texture{*name, states.of(resolution), resolution.file, std::nullopt};
             if (resolution.kind == Resolution::Kind::Sequence)
-                texture.frames = framesOf(resolution.file, resolver, failed);
+                texture.frames = framesOf(resolution.file, resolver, states);
             if (m_detail == Detail::PerName)
                 report.textures.push_back(std::move(texture));
             else
@@ -156,17 +175,6 @@ std::set<std::filesystem::path> failedInCopy(const std::map<std::filesystem::pat
     return files;
 }
 
-// What became of each file a copy reached: as planned before the copy, those that failed marked.
-std::vector<PlannedFile> copiedFiles(
-    std::vector<PlannedFile> plan, const std::map<std::filesystem::path, CopySide> &failed)
-{
-    for (PlannedFile &file : plan)
-        if (const auto side = failed.find(file.file.relative); side != failed.end())
-            file.state
-                = side->second == CopySide::Source ? PlannedFile::State::Unreadable : PlannedFile::State::Blocked;
-    return plan;
-}
-
 void showResults(JobForm &form, const WorkFolder &work, const MissingReport &missing)
 {
     SystemError error;
@@ -195,18 +203,18 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
     const SourceIndex source(job.SourceTexturesDir, codePage, stop,
         [&sourceProblems](Problem problem) { sourceProblems.push_back(std::move(problem)); });
     // A dry run only plans: no copying threads are started for it. A copy
-    // whose files are to be told plans too, each file before it is copied.
-    const bool planned = dryRun || job.Details == Detail::PerName;
+    // whose names are to be told keeps what became of each file.
     CopyPlan plan(job.SourceTexturesDir, target, job.Differing);
     std::optional<CopyQueue> copies;
     if (!dryRun)
-        copies.emplace(job.SourceTexturesDir, target, job.Differing, stop);
+        copies.emplace(job.SourceTexturesDir, target, job.Differing,
+            job.Details == Detail::Summary ? FileRecords::CountsOnly : FileRecords::EachFile, stop);
     TextureResolver resolver(
         source, job.SourceTexturesDir, origList.lines, codePage, [&](const std::filesystem::path &relative) {
-            if (planned)
-                plan.add(relative);
             if (copies)
                 copies->add(relative);
+            else
+                plan.add(relative);
         });
     MissingReport missing(job.Work.missingReport(), codePage, dryRun ? ReportWriting::CountOnly : ReportWriting::Write);
     DetailRecorder details(job.Details, form);
@@ -219,7 +227,7 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
               if (!missingNames.empty() && !report.error)
                   report.error = missing.add(relativePathText(model.relative, codePage), missingNames);
           });
-    const CopyTally tally = copies ? copies->finish() : CopyTally{};
+    CopyTally tally = copies ? copies->finish() : CopyTally{};
     // Told however the job ends: what was copied stays.
     report.copiedFiles = tally.copied;
     report.presentFiles = tally.alreadyPresent;
@@ -240,21 +248,21 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
     // A file is counted once, under what happened to it: a sequence copied whose
     // frames could not be read is copied, its frames a problem of their own.
     const std::vector<Problem> failures = dryRun ? plan.failures() : tally.failures;
-    std::vector<PlannedFile> files = planned ? plan.files() : std::vector<PlannedFile>(); // sorted once
+    std::vector<PlannedFile> files = dryRun ? plan.files() : std::move(tally.files); // sorted once
     const std::set<std::filesystem::path> failed = dryRun ? failedInPlan(files) : failedInCopy(tally.failedFiles);
     const std::vector<Problem> unreadableFrames
         = framesOfCopiedFiles(resolver.unreadableSequences(), failed, job.SourceTexturesDir);
     report.problems.insert(report.problems.end(), failures.begin(), failures.end());
     report.problems.insert(report.problems.end(), unreadableFrames.begin(), unreadableFrames.end());
     report.failedFiles = int(failures.size());
-    if (dryRun)
-        tellPlan(report, std::move(files));
-    else if (planned)
-        report.plan = copiedFiles(std::move(files), tally.failedFiles);
     report.missingNames = int(missing.distinctNames().size());
     report.missing = missing.distinctNames();
     report.missingFrameNames = resolver.missingFrameNameCount();
-    details.fill(report, resolver, failed);
+    details.fill(report, resolver, FileStates(files, dryRun ? FilesWritten::PlannedOnly : FilesWritten::Yes));
+    if (dryRun)
+        tellPlan(report, std::move(files));
+    else if (job.Details == Detail::PerName)
+        report.plan = std::move(files);
     if ((report.error = missing.commit()) || dryRun)
         return;
     showResults(form, job.Work, missing);

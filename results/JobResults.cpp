@@ -19,54 +19,25 @@ std::u16string systemText(std::string_view bytes, const CodePage &codePage)
     return codePage.decode(bytes);
 }
 
-// What became of each file the job reached, by path.
-class FileOutcomes {
+// The size of each file a job copied or would copy, by path.
+class FileSizes {
 public:
-    FileOutcomes(const JobKind &kind, const std::vector<PlannedFile> &plan)
-        : m_kind(kind)
-        , m_plan(plan)
+    explicit FileSizes(const std::vector<PlannedFile> &plan)
+        : m_plan(plan)
     {
     }
 
-    // A file's state; one that was not planned counts as done.
-    TextureState state(const std::filesystem::path &file) const
-    {
-        const PlannedFile *planned = find(file);
-        switch (planned ? planned->state : PlannedFile::State::ToCopy) {
-        case PlannedFile::State::Present:
-            return TextureState::Present;
-        case PlannedFile::State::DiffersFromSource:
-            return TextureState::DiffersFromSource;
-        case PlannedFile::State::Unreadable:
-        case PlannedFile::State::Blocked:
-            return TextureState::Failed;
-        case PlannedFile::State::ToUpdate:
-            return &m_kind == &kDryRunJob ? TextureState::WouldUpdate : TextureState::Updated;
-        case PlannedFile::State::ToCopy:
-            break;
-        }
-        return &m_kind == &kDryRunJob ? TextureState::WouldCopy : TextureState::Copied;
-    }
-
-    // The size of a file copied or to copy.
-    std::optional<std::uint64_t> size(const std::filesystem::path &file) const
-    {
-        const PlannedFile *planned = find(file);
-        if (!planned
-            || (planned->state != PlannedFile::State::ToCopy && planned->state != PlannedFile::State::ToUpdate))
-            return std::nullopt;
-        return planned->file.size;
-    }
-
-private:
-    const PlannedFile *find(const std::filesystem::path &file) const
+    std::optional<std::uint64_t> of(const std::filesystem::path &file) const
     {
         const auto found = std::lower_bound(m_plan.begin(), m_plan.end(), file,
             [](const PlannedFile &planned, const std::filesystem::path &key) { return planned.file.relative < key; });
-        return found != m_plan.end() && found->file.relative == file ? &*found : nullptr;
+        if (found == m_plan.end() || found->file.relative != file
+            || (found->state != PlannedFile::State::ToCopy && found->state != PlannedFile::State::ToUpdate))
+            return std::nullopt;
+        return found->file.size;
     }
 
-    const JobKind &m_kind;
+private:
     const std::vector<PlannedFile> &m_plan;
 };
 
@@ -88,23 +59,6 @@ TextureState sequenceState(TextureState own, const std::vector<TextureRow> &fram
     if (own == TextureState::Failed || any(TextureState::Failed))
         return TextureState::Failed;
     return any(TextureState::Missing) ? TextureState::FramesMissing : own;
-}
-
-// The state of a name or a frame that came to fate, resolving to file.
-TextureState fateState(TextureFate fate, const std::filesystem::path &file, const FileOutcomes &outcomes)
-{
-    switch (fate) {
-    case TextureEntry::Fate::Missing:
-        return TextureState::Missing;
-    case TextureEntry::Fate::Failed:
-        return TextureState::Failed;
-    case TextureEntry::Fate::Original:
-        return TextureState::Original;
-    case TextureEntry::Fate::Image:
-    case TextureEntry::Fate::Sequence:
-        break;
-    }
-    return outcomes.state(file);
 }
 
 bool nameBefore(const TextureRow &a, const TextureRow &b)
@@ -130,7 +84,7 @@ JobResults::JobResults(const clltr &job, JobReport report)
     const CodePage codePage = CodePage::named(job.CodePage).value_or(*CodePage::named(CodePage::defaultName()));
     addModels(std::move(report.models), codePage);
     if (m_resolvesNames)
-        addTextures(*job.Kind, report, codePage);
+        addTextures(report, codePage);
     addProblems(report.problems, codePage);
 }
 
@@ -152,21 +106,21 @@ void JobResults::addModels(std::vector<Model> models, const CodePage &codePage)
     }
 }
 
-void JobResults::addTextures(const JobKind &kind, const JobReport &report, const CodePage &codePage)
+void JobResults::addTextures(const JobReport &report, const CodePage &codePage)
 {
-    const FileOutcomes outcomes(kind, report.plan);
+    const FileSizes sizes(report.plan);
     m_textures.reserve(report.textures.size());
     for (const TextureEntry &entry : report.textures) {
         TextureRow row = textureRow(entry.name, entry.file, codePage);
-        row.state = fateState(entry.fate, entry.file, outcomes);
-        row.size = outcomes.size(entry.file);
+        row.state = entry.state;
+        row.size = sizes.of(entry.file);
         if (const auto users = m_users.find(entry.name); users != m_users.end())
             row.models = int(users->second.size());
         if (entry.frames) {
             for (const FrameEntry &frame : *entry.frames) {
                 TextureRow &added = row.frames.emplace_back(textureRow(frame.name, frame.file, codePage));
-                added.state = fateState(frame.fate, frame.file, outcomes);
-                added.size = outcomes.size(frame.file);
+                added.state = frame.state;
+                added.size = sizes.of(frame.file);
             }
             row.state = sequenceState(row.state, row.frames);
         }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ResultRows.h"
-#include "TextureState.h"
 #include "clltr.h"
 #include "report/JobReport.h"
 #include "text/CodePage.h"
@@ -45,7 +44,7 @@ public:
 
 private:
     void addModels(std::vector<Model> models, const CodePage &codePage);
-    void addTextures(const JobKind &kind, const JobReport &report, const CodePage &codePage);
+    void addTextures(const JobReport &report, const CodePage &codePage);
     void addProblems(const std::vector<Problem> &problems, const CodePage &codePage);
 
     std::filesystem::path m_modelsDir;

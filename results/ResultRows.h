@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextureState.h"
+#include "report/TextureState.h"
 #include "report/Problems.h"
 
 #include <cstdint>

@@ -18,29 +18,7 @@ std::string ResultsWording::text(const char *english, std::initializer_list<std:
 
 std::string ResultsWording::state(TextureState state) const
 {
-    switch (state) {
-    case TextureState::Missing:
-        return text("missing");
-    case TextureState::Failed:
-        return text("failed");
-    case TextureState::FramesMissing:
-        return text("frames missing");
-    case TextureState::Copied:
-        return text("copied");
-    case TextureState::WouldCopy:
-        return text("would copy");
-    case TextureState::Updated:
-        return text("updated");
-    case TextureState::WouldUpdate:
-        return text("would update");
-    case TextureState::Present:
-        return text("already present");
-    case TextureState::DiffersFromSource:
-        return text("differs from its source");
-    case TextureState::Original:
-        break;
-    }
-    return text("original");
+    return text(stateRow(state).english);
 }
 
 std::string ResultsWording::stateCount(TextureState state, int count) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "JobResults.h"
-#include "TextureState.h"
+#include "report/TextureState.h"
 #include "report/Problems.h"
 #include "present/Wording.h"
 

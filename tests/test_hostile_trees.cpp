@@ -18,6 +18,8 @@
 
 #include "support/Faults.h"
 
+#include "text/TextureNames.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -202,8 +204,11 @@ TEST_P(OverLimitSequence, IsCountedOnceWithItsFramesAsAProblem)
     EXPECT_EQ(result.problems[0].kind, Problem::Kind::UnreadableSequence);
     EXPECT_EQ(result.problems[0].path, folders.source / "fx/fire.seq");
     EXPECT_EQ(describe(result.problems[0]).find("Cannot copy"), std::string::npos) << describe(result.problems[0]);
-    for (const TextureEntry &texture : result.textures)
-        EXPECT_EQ(texture.fate, TextureFate::Sequence);
+    const TextureState copied = GetParam().kind == &kDryRunJob ? TextureState::WouldCopy : TextureState::Copied;
+    for (const TextureEntry &texture : result.textures) {
+        EXPECT_EQ(texture.state, copied);
+        EXPECT_TRUE(isSequenceFile(texture.file)) << texture.file;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(HostileTrees, OverLimitSequence,

@@ -27,7 +27,7 @@ TEST_P(EveryByte, ComesBackFromEveryName)
         JobReport report;
         report.models.push_back(Model{"/m/m.ogf", "m.ogf", {name}, std::nullopt});
         report.textures.push_back(TextureEntry{
-            name, TextureFate::Sequence, "t/s.seq", std::vector<FrameEntry>{{name, TextureFate::Missing, {}}}});
+            name, TextureState::Copied, "t/s.seq", std::vector<FrameEntry>{{name, TextureState::Missing, {}}}});
         const nlohmann::json json = reportJson(jobOf(kCopyJob, GetParam()), report);
         EXPECT_EQ(nameBytes(json["models"][0]["textures"][0], table), bytes);
         EXPECT_EQ(nameBytes(json["textures"][0], table), bytes);

@@ -114,8 +114,8 @@ TEST_F(CopyResults, CopyGivesEachNameItsStateFileSizeAndModelsAttentionFirst)
     const std::map<TextureState, int> expected{{TextureState::Missing, 1}, {TextureState::Failed, 1},
         {TextureState::FramesMissing, 1}, {TextureState::Copied, 3}, {TextureState::Present, 1},
         {TextureState::Original, 1}};
-    for (const TextureState state : kTextureStates)
-        EXPECT_EQ(results.count(state), expected.contains(state) ? expected.at(state) : 0) << int(state);
+    for (const auto &[state, json, english, attention] : kTextureStates)
+        EXPECT_EQ(results.count(state), expected.contains(state) ? expected.at(state) : 0) << english;
     const TextureRow &copied = results.textures()[3];
     EXPECT_EQ(std::filesystem::path(copied.fileText), std::filesystem::path("act") / "a.dds");
     EXPECT_EQ(results.fileOf(copied), folders.source / "act/a.dds");
@@ -314,7 +314,7 @@ JobReport copyReportOfNames(int n)
         const bool missing = i % 10 == 0;
         const std::filesystem::path file = missing ? "" : "tex/t" + std::to_string(n - i) + ".dds";
         report.textures.push_back({std::u16string(name.begin(), name.end()),
-            missing ? TextureEntry::Fate::Missing : TextureEntry::Fate::Image, file, std::nullopt});
+            missing ? TextureState::Missing : TextureState::Copied, file, std::nullopt});
         if (!missing)
             report.plan.push_back({{file, std::uint64_t(i)}, PlannedFile::State::ToCopy});
         if (i % 10 == 0)
@@ -355,8 +355,8 @@ TEST(ResultsWordingTest, EveryTextHasItsRussianTranslation)
     });
     std::vector<std::string> texts{wording.allStates(1), wording.filterHint(), wording.openFolder(),
         wording.copyNames(), wording.modelsUsing(u"a", 2)};
-    for (const TextureState state : kTextureStates)
-        texts.push_back(wording.stateCount(state, 1));
+    for (const TextureStateRow &row : kTextureStates)
+        texts.push_back(wording.stateCount(row.state, 1));
     for (const auto column :
         {TextureColumn::Name, TextureColumn::State, TextureColumn::File, TextureColumn::Size, TextureColumn::Models})
         texts.push_back(wording.column(column));

@@ -25,11 +25,12 @@ bool isFull(const std::vector<PendingCopy> &batch)
 
 } // namespace
 
-CopyQueue::CopyQueue(
-    std::filesystem::path sourceDir, std::filesystem::path targetDir, DifferingTargets differing, std::stop_token stop)
+CopyQueue::CopyQueue(std::filesystem::path sourceDir, std::filesystem::path targetDir, DifferingTargets differing,
+    FileRecords records, std::stop_token stop)
     : m_sourceDir(std::move(sourceDir))
     , m_targetDir(std::move(targetDir))
     , m_differing(differing)
+    , m_records(records)
     , m_stop(std::move(stop))
 {
     for (unsigned i = 0; i < workerCount(); ++i)
@@ -127,7 +128,7 @@ void CopyQueue::placeBatch(std::vector<PendingCopy> &batch)
     for (PendingCopy &copy : batch) {
         CopyFailure failure;
         const CopyOutcome outcome = copy.place(failure);
-        ended.emplace_back(copy.target().relative, Ended{outcome, std::move(failure)});
+        ended.emplace_back(copy.target().relative, Ended{outcome, std::move(failure), copy.size()});
     }
     batch.clear();
     const std::lock_guard lock(m_mutex);
@@ -139,6 +140,7 @@ void CopyQueue::placeBatch(std::vector<PendingCopy> &batch)
 
 void CopyQueue::count(const std::filesystem::path &relative, const Ended &ended)
 {
+    record(relative, ended);
     switch (ended.outcome) {
     case CopyOutcome::Copied:
         ++m_tally.copied;
@@ -165,6 +167,28 @@ void CopyQueue::count(const std::filesystem::path &relative, const Ended &ended)
     }
 }
 
+void CopyQueue::record(const std::filesystem::path &relative, const Ended &ended)
+{
+    if (m_records == FileRecords::CountsOnly)
+        return;
+    using State = PlannedFile::State;
+    const auto keep = [&](State state) { m_tally.files.push_back({{relative, ended.size}, state}); };
+    switch (ended.outcome) {
+    case CopyOutcome::Copied:
+        return keep(State::ToCopy);
+    case CopyOutcome::Updated:
+        return keep(State::ToUpdate);
+    case CopyOutcome::AlreadyPresent:
+        return keep(State::Present);
+    case CopyOutcome::DiffersFromSource:
+        return keep(State::DiffersFromSource);
+    case CopyOutcome::Failed:
+        return keep(ended.failure.side == CopySide::Source ? State::Unreadable : State::Blocked);
+    case CopyOutcome::Stopped:
+        break;
+    }
+}
+
 CopyTally CopyQueue::finish()
 {
     std::unique_lock lock(m_mutex);
@@ -175,5 +199,7 @@ CopyTally CopyQueue::finish()
     std::sort(m_tally.failures.begin(), m_tally.failures.end(),
         [](const Problem &a, const Problem &b) { return a.path < b.path; });
     std::sort(m_tally.differing.begin(), m_tally.differing.end());
+    std::sort(m_tally.files.begin(), m_tally.files.end(),
+        [](const PlannedFile &a, const PlannedFile &b) { return a.file.relative < b.file.relative; });
     return m_tally;
 }

@@ -2,7 +2,7 @@
 
 #include "platform/FileCopy.h"
 #include "clltr.h"
-#include "report/Problems.h"
+#include "report/JobReport.h"
 
 #include <condition_variable>
 #include <deque>
@@ -26,7 +26,12 @@ struct CopyTally {
     std::vector<Problem> failures; // one per file not copied, sorted by the path each names
     // Why the copying ended early: the target had no room left (see SystemError::leavesNoRoom).
     std::optional<SystemError> noRoom;
+    // With FileRecords::EachFile: what became of every file whose copy ended, by path.
+    std::vector<PlannedFile> files;
 };
+
+// Whether a copy keeps what became of each file, or only counts.
+enum class FileRecords { CountsOnly, EachFile };
 
 // Copies files on worker threads while the job goes on finding more, each as
 // decideCopy decides. The queue is bounded, so memory stays flat however
@@ -39,7 +44,7 @@ class CopyQueue {
 public:
     // Copies go from below sourceDir to the same place below targetDir.
     CopyQueue(std::filesystem::path sourceDir, std::filesystem::path targetDir, DifferingTargets differing,
-        std::stop_token stop);
+        FileRecords records, std::stop_token stop);
     ~CopyQueue();
     CopyQueue(const CopyQueue &) = delete;
     CopyQueue &operator=(const CopyQueue &) = delete;
@@ -55,6 +60,7 @@ private:
     struct Ended {
         CopyOutcome outcome;
         CopyFailure failure;
+        std::uint64_t size = 0; // a file written: its bytes
     };
 
     void work(std::stop_token workerStop);
@@ -67,10 +73,13 @@ private:
     void placeBatch(std::vector<PendingCopy> &batch);
     // Counts the file's end; the mutex held.
     void count(const std::filesystem::path &relative, const Ended &ended);
+    // Keeps what became of the file, when each file is kept; the mutex held.
+    void record(const std::filesystem::path &relative, const Ended &ended);
 
     const std::filesystem::path m_sourceDir;
     const std::filesystem::path m_targetDir;
     const DifferingTargets m_differing;
+    const FileRecords m_records;
     std::stop_token m_stop;
     std::mutex m_mutex;
     std::condition_variable m_changed;

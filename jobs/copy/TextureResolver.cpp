@@ -5,11 +5,6 @@
 #include "text/TextFile.h"
 #include "text/TextureNames.h"
 
-namespace {
-constexpr std::u16string_view kImage = u".dds";
-constexpr std::u16string_view kSequence = u".seq";
-} // namespace
-
 TextureResolver::TextureResolver(const SourceIndex &source, std::filesystem::path sourceDir,
     const std::vector<std::u16string> &originals, const CodePage &codePage, Reach reach)
     : m_source(source)
@@ -41,11 +36,11 @@ Resolution TextureResolver::findName(const std::u16string &name)
     const std::optional<std::u16string> relative = textureRelativePath(name);
     if (!relative)
         return {};
-    if (const auto image = m_source.find(*relative + std::u16string(kImage))) {
+    if (const auto image = m_source.find(*relative + std::u16string(kImageExtension))) {
         reach(*image);
         return {Resolution::Kind::Image, *image};
     }
-    if (const auto sequence = m_source.find(*relative + std::u16string(kSequence))) {
+    if (const auto sequence = m_source.find(*relative + std::u16string(kSequenceExtension))) {
         if (!m_reached.contains(*sequence))
             m_pendingSequences.push_back(*sequence);
         reach(*sequence);

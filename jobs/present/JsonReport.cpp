@@ -1,6 +1,7 @@
 #include "present/JsonReport.h"
 
 #include "platform/Unicode.h"
+#include "text/TextureNames.h"
 #include "present/Wording.h"
 #include "text/NameText.h"
 
@@ -70,21 +71,11 @@ json sizedFileJson(const SizedFile &file, const CodePage &codePage)
 
 namespace {
 
-const char *fateName(TextureFate fate)
+// What "resolved" says of a name in state, found as file: a sequence's file says so.
+const char *resolvedName(TextureState state, const std::filesystem::path &file)
 {
-    switch (fate) {
-    case TextureFate::Image:
-        return "file";
-    case TextureFate::Sequence:
-        return "sequence";
-    case TextureFate::Original:
-        return "original";
-    case TextureFate::Failed:
-        return "failed";
-    case TextureFate::Missing:
-        break;
-    }
-    return "missing";
+    const std::string_view name = stateRow(state).json;
+    return name == "file" && isSequenceFile(file) ? "sequence" : stateRow(state).json;
 }
 
 const char *problemKindName(Problem::Kind kind)
@@ -116,14 +107,14 @@ void putFullPath(json &entry, const std::string &key, const std::filesystem::pat
 json textureJson(const TextureEntry &texture, const CodePage &codePage)
 {
     json entry = nameJson(texture.name, codePage);
-    entry["resolved"] = fateName(texture.fate);
+    entry["resolved"] = resolvedName(texture.state, texture.file);
     if (!texture.file.empty())
         putRelativePath(entry, "file", texture.file, codePage);
     if (texture.frames) {
         entry["frames"] = json::array();
         for (const FrameEntry &frame : *texture.frames) {
             json frameEntry = nameJson(frame.name, codePage);
-            frameEntry["resolved"] = fateName(frame.fate);
+            frameEntry["resolved"] = resolvedName(frame.state, frame.file);
             entry["frames"].push_back(std::move(frameEntry));
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/Problems.h"
+#include "report/TextureState.h"
 #include "report/Model.h"
 
 #include <cstdint>
@@ -18,14 +19,10 @@ struct Resolution {
     std::filesystem::path file; // an image or a sequence: its path below the textures folder
 };
 
-// What became of a texture name: a file copied (or there already), an
-// original texture, nothing, or a file that could not be copied.
-enum class TextureFate { Image, Sequence, Original, Missing, Failed };
-
 // One frame a sequence names, as it resolved.
 struct FrameEntry {
     std::u16string name; // the texture name it resolved as
-    TextureFate fate;
+    TextureState state;
     std::filesystem::path file; // an image or a sequence: its path below the textures folder
 };
 
@@ -52,9 +49,8 @@ struct Caution {
 
 // What became of one distinct texture name of the models.
 struct TextureEntry {
-    using Fate = TextureFate;
     std::u16string name;
-    Fate fate;
+    TextureState state; // its own file's: a sequence's frames have theirs
     std::filesystem::path file; // an image or a sequence: where it came from, below the textures folder
     std::optional<std::vector<FrameEntry>> frames; // a sequence's frames, in its canonical order
 };
@@ -75,6 +71,30 @@ struct PlannedFile {
     SizedFile file;
     State state;
 };
+
+// Whether a job's files were copied or only planned (a dry run).
+enum class FilesWritten { Yes, PlannedOnly };
+
+// The state of a name whose file came to state in a job that wrote its
+// files or only planned them.
+constexpr TextureState textureState(PlannedFile::State state, FilesWritten written)
+{
+    const bool planned = written == FilesWritten::PlannedOnly;
+    switch (state) {
+    case PlannedFile::State::ToCopy:
+        break;
+    case PlannedFile::State::ToUpdate:
+        return planned ? TextureState::WouldUpdate : TextureState::Updated;
+    case PlannedFile::State::Present:
+        return TextureState::Present;
+    case PlannedFile::State::DiffersFromSource:
+        return TextureState::DiffersFromSource;
+    case PlannedFile::State::Unreadable:
+    case PlannedFile::State::Blocked:
+        return TextureState::Failed;
+    }
+    return planned ? TextureState::WouldCopy : TextureState::Copied;
+}
 
 // How a job ended. A job that failed or was stopped leaves its output files
 // as they were before it started (copied textures stay: each is whole).

@@ -44,3 +44,10 @@ bool namesAFolder(std::u16string_view name)
 {
     return name.find_first_of(u"\\/") != std::u16string_view::npos;
 }
+
+bool isSequenceFile(const std::filesystem::path &file)
+{
+    const std::u16string extension = file.extension().u16string();
+    return std::equal(extension.begin(), extension.end(), kSequenceExtension.begin(), kSequenceExtension.end(),
+        [](char16_t a, char16_t b) { return (a >= u'A' && a <= u'Z' ? char16_t(a - u'A' + u'a') : a) == b; });
+}

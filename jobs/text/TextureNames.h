@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,3 +21,11 @@ std::u16string textureFolder(std::u16string_view name);
 
 // True when the name has a folder part of its own ("ui\ui_a" or "ui/ui_a").
 bool namesAFolder(std::u16string_view name);
+
+// The files a texture name is found as below the textures folder: NAME.dds,
+// else NAME.seq, a sequence of frames.
+inline constexpr std::u16string_view kImageExtension = u".dds";
+inline constexpr std::u16string_view kSequenceExtension = u".seq";
+
+// True when file is a sequence, its extension spelt in any letter case.
+bool isSequenceFile(const std::filesystem::path &file);
