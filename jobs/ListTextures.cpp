@@ -30,9 +30,7 @@ void writeList(JobForm &form, const clltr &job, const CodePage &codePage, JobRep
 
 std::string listCounts(const Wording &wording, const JobReport &report)
 {
-    return wording.text("%1 models read, %2 texture names",
-               {std::to_string(report.modelCount), std::to_string(report.textureNameCount)})
-        + wording.unreadableModels(report);
+    return wording.modelsRead(report) + wording.unreadableModels(report);
 }
 
 void listSections(JsonReportWriter &out, const JobReport &report)

@@ -41,36 +41,36 @@ json plannedJson(const PlannedFile &file, const CodePage &codePage)
     return entry;
 }
 
-// The files updated, after the other counts, when the job replaces differing files.
-std::string updatedCount(const Wording &wording, const JobReport &report, const char *english)
+// The counts of a copy, or of a dry run as what the copy would do: the
+// models read, the files written, the rest; those of files updated and
+// differing only when there are any.
+std::string fileCounts(const Wording &wording, const JobReport &report, FilesWritten written)
 {
-    return report.updatedFiles ? wording.text(english, {std::to_string(*report.updatedFiles)}) : std::string();
+    const auto number = [](auto value) { return std::to_string(value); };
+    const bool planned = written == FilesWritten::PlannedOnly;
+    const std::string files = planned
+        ? wording.text("; %1 files to copy (%2 bytes)", {number(report.copiedFiles), number(report.bytesToCopy)})
+        : wording.text("; %1 files copied", {number(report.copiedFiles)});
+    const std::string updated = !report.updatedFiles
+        ? std::string()
+        : wording.text(planned ? ", %1 files to update" : ", %1 files updated", {number(*report.updatedFiles)});
+    return wording.modelsRead(report) + files
+        + wording.text(", %1 files already present, %2 texture names missing, %3 frames missing, %4 files failed",
+            {number(report.presentFiles), number(report.missingNames), number(report.missingFrameNames),
+                number(report.failedFiles)})
+        + updated + differingCount(wording, report) + wording.unreadableModels(report);
 }
 
 } // namespace
 
 std::string copyCounts(const Wording &wording, const JobReport &report)
 {
-    const auto number = [](auto value) { return std::to_string(value); };
-    return wording.text("%1 models read, %2 texture names; %3 files copied, %4 files already present, %5 texture "
-                        "names missing, %6 frames missing, %7 files failed",
-               {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
-                   number(report.presentFiles), number(report.missingNames), number(report.missingFrameNames),
-                   number(report.failedFiles)})
-        + updatedCount(wording, report, ", %1 files updated") + differingCount(wording, report)
-        + wording.unreadableModels(report);
+    return fileCounts(wording, report, FilesWritten::Yes);
 }
 
 std::string dryRunCounts(const Wording &wording, const JobReport &report)
 {
-    const auto number = [](auto value) { return std::to_string(value); };
-    return wording.text("%1 models read, %2 texture names; %3 files to copy (%4 bytes), %5 files already present, "
-                        "%6 texture names missing, %7 frames missing, %8 files failed",
-               {number(report.modelCount), number(report.textureNameCount), number(report.copiedFiles),
-                   number(report.bytesToCopy), number(report.presentFiles), number(report.missingNames),
-                   number(report.missingFrameNames), number(report.failedFiles)})
-        + updatedCount(wording, report, ", %1 files to update") + differingCount(wording, report)
-        + wording.unreadableModels(report);
+    return fileCounts(wording, report, FilesWritten::PlannedOnly);
 }
 
 void copySections(JsonReportWriter &out, const JobReport &report)

@@ -244,6 +244,12 @@ std::string Wording::stopped(const JobReport &report) const
         {models, std::to_string(report.copiedFiles)});
 }
 
+std::string Wording::modelsRead(const JobReport &report) const
+{
+    return text("%1 models read, %2 texture names",
+        {std::to_string(report.modelCount), std::to_string(report.textureNameCount)});
+}
+
 std::string Wording::unreadableModels(const JobReport &report) const
 {
     if (report.unreadableModels == 0)

@@ -51,6 +51,8 @@ public:
     std::string done(const std::string &counts, Written written) const;
     // That the job was stopped, how far it got and what stays of it.
     std::string stopped(const JobReport &report) const;
+    // How many models a job read and how many texture names they gave: the first of its counts.
+    std::string modelsRead(const JobReport &report) const;
     // The models that could not be read, after a job's counts; empty when there are none.
     std::string unreadableModels(const JobReport &report) const;
     std::string failed() const;

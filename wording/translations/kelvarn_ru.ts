@@ -145,12 +145,16 @@
         <translation>Моделей: %1, имён текстур: %2</translation>
     </message>
     <message>
-        <source>%1 models read, %2 texture names; %3 files copied, %4 files already present, %5 texture names missing, %6 frames missing, %7 files failed</source>
-        <translation>Моделей: %1, имён текстур: %2; скопировано файлов: %3, уже было: %4, не найдено имён: %5, не найдено кадров: %6, не скопировано: %7</translation>
+        <source>; %1 files copied</source>
+        <translation>; скопировано файлов: %1</translation>
     </message>
     <message>
-        <source>%1 models read, %2 texture names; %3 files to copy (%4 bytes), %5 files already present, %6 texture names missing, %7 frames missing, %8 files failed</source>
-        <translation>Моделей: %1, имён текстур: %2; к копированию файлов: %3 (%4 байт), уже было: %5, не найдено имён: %6, не найдено кадров: %7, не скопировано: %8</translation>
+        <source>; %1 files to copy (%2 bytes)</source>
+        <translation>; к копированию файлов: %1 (%2 байт)</translation>
+    </message>
+    <message>
+        <source>, %1 files already present, %2 texture names missing, %3 frames missing, %4 files failed</source>
+        <translation>, уже было: %1, не найдено имён: %2, не найдено кадров: %3, не скопировано: %4</translation>
     </message>
     <message>
         <source>; %1 files differ from their source</source>
