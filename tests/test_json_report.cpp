@@ -43,7 +43,7 @@ struct NameCase {
     const char *name;
     std::string codePage;
     std::string bytes;
-    const char *text; // UTF-8; nullptr: as the platform's table has it
+    const char *text; // UTF-8
     const char *hex; // nullptr: none, the text gives the bytes back
 };
 
@@ -52,8 +52,8 @@ const NameCase kNames[] = {
     {"ByteBelow0x10HasTwoHexDigits", "windows-1251", "a\x05", "a\x05", "6105"},
     {"UndefinedControlByte", "windows-1251", "a\x98", "a\xC2\x98", "6198"},
     {"UndefinedByteAbove0xA0", "windows-1253", "a\xFF", "a\xC3\xBF", "61ff"},
-    // Windows decodes it as the letter of its low seven bits, a letter other bytes have.
-    {"AsciiCodePageHighByte", "windows-20127", "a\xE9", nullptr, "61e9"},
+    // Left undefined, as ICU has it, though Windows reads it as the letter of its low seven bits.
+    {"AsciiCodePageHighByte", "windows-20127", "a\xE9", "a\xC3\xA9", "61e9"},
     {"SameLetterDefinedElsewhere", "windows-1252", "a\xE9", "a\xC3\xA9", nullptr},
     {"Delete", "windows-1252", "a\x7F", "a\x7F", "617f"},
 };
@@ -65,9 +65,7 @@ TEST_P(NameBytes, AreGivenWhereTheTextFallsShort)
     const NameCase &c = GetParam();
     const nlohmann::ordered_json json
         = nameJson(CodePage::named(c.codePage)->decode(c.bytes), *CodePage::named(c.codePage));
-    if (c.text) {
-        EXPECT_EQ(json["name"], c.text);
-    }
+    EXPECT_EQ(json["name"], c.text);
     if (c.hex)
         EXPECT_EQ(json["bytes"], c.hex);
     else

@@ -161,6 +161,46 @@ TEST(CodePage, Windows1251DecodesAndEncodesItsLetters)
     EXPECT_EQ(cp1251->encode(u"a\u4e2d\U0001F600b"), "a??b");
 }
 
+// A name of every kind reads a byte as the code page it names does, on every
+// platform: each ISO 8859 part, IBM's editions (ibmNNNN, cp874) beside
+// Microsoft's, and the code pages Windows lacks.
+struct CodePageLetter {
+    const char *name;
+    const char *codePage;
+    char byte;
+    char16_t character;
+};
+
+const CodePageLetter kCodePageLetters[] = {
+    {"Iso8859_1", "iso-8859-1", '\xE9', u'\u00E9'},
+    {"Iso8859_2", "ISO-8859-2", '\xB1', u'\u0105'},
+    {"Iso8859_3", "iso-8859-3", '\xA1', u'\u0126'},
+    {"Iso8859_7Of2003", "iso-8859-7", '\xA4', u'\u20AC'},
+    {"Iso8859_8DirectionMark", "iso-8859-8", '\xFD', u'\u200E'},
+    {"Iso8859_10", "iso-8859-10", '\xA1', u'\u0104'},
+    {"Iso8859_11", "iso-8859-11", '\xA1', u'\u0E01'},
+    {"Iso8859_14", "iso-8859-14", '\xA1', u'\u1E02'},
+    {"Iso8859_15", "iso-8859-15", '\xA4', u'\u20AC'},
+    {"MicrosoftsEuro", "cp1251", '\x88', u'\u20AC'},
+    {"IbmsEditionHasNoEuro", "ibm1251", '\x88', u'\u0088'},
+    {"IbmsThai", "cp874", '\xA0', u'\u0E48'},
+    {"EuroOf858", "windows-858", '\xD5', u'\u20AC'},
+    {"Koi8UBoxDrawing", "koi8-u", '\xAE', u'\u255D'},
+    {"MacintoshOmega", "macintosh", '\xBD', u'\u03A9'},
+};
+
+class CodePageLetters : public testing::TestWithParam<CodePageLetter> { };
+
+TEST_P(CodePageLetters, AreReadAsTheCodePageHasThem)
+{
+    const std::optional<CodePage> codePage = CodePage::named(GetParam().codePage);
+    ASSERT_TRUE(codePage);
+    EXPECT_EQ(codePage->decode(std::string(1, GetParam().byte)), std::u16string(1, GetParam().character));
+}
+
+INSTANTIATE_TEST_SUITE_P(CodePage, CodePageLetters, testing::ValuesIn(kCodePageLetters),
+    [](const testing::TestParamInfo<CodePageLetter> &row) { return std::string(row.param.name); });
+
 TEST(CodePage, EveryAcceptedCodePageRoundTripsEveryByte)
 {
     std::string every;
@@ -179,7 +219,8 @@ TEST(CodePage, EveryAcceptedCodePageRoundTripsEveryByte)
 
 TEST(CodePage, NamesThatAreNotEightBitCodePagesAreRefused)
 {
-    for (const char *name : {"utf-8", "UTF-8", "utf-16", "UTF-16LE", "shift_jis", "gb18030", "klingon", ""}) {
+    for (const char *name :
+        {"utf-8", "UTF-8", "utf-16", "UTF-16LE", "shift_jis", "gb18030", "klingon", "", "iso-8859-12", "iso-8859-17"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(CodePage::named(name));
     }

@@ -21,8 +21,14 @@
 #
 # Usage: compare-cli.pl WINE_RUN WINE_PREFIX WINDOWS_CLI LINUX_CLI WORK_DIR INPUT...
 # An INPUT is a tree (models/ or meshes/, textures/, OrigTextur.txt when it has
-# one, an empty list otherwise) or a folder of such trees. Exits 77 (skipped)
-# when no Linux program is given or no input exists.
+# one, an empty list otherwise) or a folder of such trees, or "code-pages": a
+# tree made here whose model names every byte from 0x80 up, listed with --json
+# in each 8-bit code page the Linux program takes among the names of every
+# kind (those it lists, their cpNNNN and ibmNNNN forms, every ISO 8859 part,
+# the names without a number). The JSON gives each name's text and, where that
+# does not give its bytes back, the bytes: both programs must read every byte
+# of every such code page alike. Exits 77 (skipped) when no Linux program is
+# given or no input exists.
 use strict;
 use warnings;
 use Cwd qw(realpath);
@@ -54,7 +60,7 @@ if (!@trees) {
 }
 my $differences = 0;
 for my $tree (@trees) {
-    for my $run (@RUNS) {
+    for my $run (@{ $tree->{runs} // \@RUNS }) {
         $differences += compare_run($tree, $run);
     }
 }
@@ -64,6 +70,7 @@ exit($differences ? 1 : 0);
 # The trees below an input folder: the folder itself, or each folder in it.
 sub trees_in {
     my ($input) = @_;
+    return (code_page_tree()) if $input eq 'code-pages';
     return () unless -d $input;
     my $root = realpath($input);
     return (tree($root)) if tree($root);
@@ -76,6 +83,41 @@ sub tree {
     return undef unless $models && -d "$root/textures";
     my $orig = -f "$root/OrigTextur.txt" ? "$root/OrigTextur.txt" : undef;
     return { name => basename($root), models => $models, textures => "$root/textures", orig => $orig };
+}
+
+# The tree of the code-page sweep, with a run for each code page.
+sub code_page_tree {
+    my $root = "$work_root/code-pages-tree";
+    remove_tree($root);
+    make_path("$root/models", "$root/textures");
+    my $model = "$root/models/every-byte.ogf";
+    open(my $out, '>:raw', $model) or die "cannot write $model: $!\n";
+    print $out "OGF\x04\0\x01";
+    print $out "\0a", chr($_), "z\0models\\model_def_lplanes" for 0x80 .. 0xFF;
+    close($out) or die "cannot write $model: $!\n";
+    my @runs = map { { name => "list-json-$_", args => ['list', '{models}', '--json', '--codepage', $_] } }
+        grep { linux_takes_code_page($_, $root) } code_page_names($root);
+    return { name => 'code-pages', models => "$root/models", textures => "$root/textures", runs => \@runs };
+}
+
+# The names of every kind, from the code pages the Linux program lists.
+sub code_page_names {
+    my ($root) = @_;
+    my $status = run_captured([$linux_cli, 'list', "$root/models", '--codepage', 'none-such'],
+        "$root/refusal.out", "$root/refusal.err");
+    my ($listed) = slurp("$root/refusal.err") =~ /: (windows-\d+(?:, [\w-]+)+)$/m
+        or die "the Linux program lists no code page when refusing one (status $status)\n";
+    my @listed = split /, /, $listed;
+    my @numbers = map { /^windows-(\d+)$/ ? $1 : () } @listed;
+    my %seen;
+    return grep { !$seen{$_}++ } (@listed, (map { ("cp$_", "ibm$_") } @numbers), (map { "iso-8859-$_" } 1 .. 16),
+        'koi8-r', 'koi8-u', 'macintosh', 'x-mac-cyrillic');
+}
+
+sub linux_takes_code_page {
+    my ($name, $root) = @_;
+    my @command = ($linux_cli, 'list', "$root/models", '--codepage', $name, '--json', '--workdir', $root);
+    return run_captured(\@command, "$root/probe.out", "$root/probe.err") != 2;
 }
 
 # Runs both programs once with the same arguments; the number of differences.

@@ -1,5 +1,6 @@
 #include "platform/CodePageTable.h"
 
+#include "CodePageCorrections.h"
 #include "Win32.h"
 
 #include <algorithm>
@@ -15,21 +16,38 @@ namespace {
 constexpr UINT kFirstOwnNumber = 4;
 constexpr UINT kNumberLimit = 65536;
 
-// Names with no number of the system's in them.
-constexpr std::pair<std::string_view, UINT> kNamedCodePages[] = {
-    {"koi8-r", 20866},
-    {"koi8-u", 21866},
-    {"macintosh", 10000},
-    {"x-mac-cyrillic", 10007},
+// A code page a name stands for: its system number, and whose edition of it.
+struct NamedCodePage {
+    UINT number;
+    Edition edition;
 };
 
-// Names made of a prefix and the system's code page number (or, for
-// ISO 8859, its part number).
-constexpr std::pair<std::string_view, UINT> kNumberedPrefixes[] = {
-    {"windows-", 0},
-    {"cp", 0},
-    {"ibm", 0},
-    {"iso-8859-", 28590},
+// Names with no number of the system's in them, and cp874, which ICU takes for
+// IBM's edition (unlike cp1251 and the other cpNNNN).
+constexpr std::pair<std::string_view, NamedCodePage> kNamedCodePages[] = {
+    {"koi8-r", {20866, Edition::Microsoft}},
+    {"koi8-u", {21866, Edition::Microsoft}},
+    {"macintosh", {10000, Edition::Microsoft}},
+    {"x-mac-cyrillic", {10007, Edition::Microsoft}},
+    {"cp874", {874, Edition::Ibm}},
+};
+
+// Names made of a prefix and a number from first to below limit: the
+// system's code page number, or ISO 8859's part number, 1 to 16, which the
+// system numbers from 28591.
+struct NumberedPrefix {
+    std::string_view prefix;
+    UINT first;
+    UINT limit;
+    UINT base;
+    Edition edition;
+};
+
+constexpr NumberedPrefix kNumberedPrefixes[] = {
+    {"windows-", kFirstOwnNumber, kNumberLimit, 0, Edition::Microsoft},
+    {"cp", kFirstOwnNumber, kNumberLimit, 0, Edition::Microsoft},
+    {"ibm", kFirstOwnNumber, kNumberLimit, 0, Edition::Ibm},
+    {"iso-8859-", 1, 17, 28590, Edition::Microsoft},
 };
 
 std::string lowerCase(std::string text)
@@ -51,17 +69,25 @@ std::optional<UINT> numberAfter(std::string_view name, std::string_view prefix)
     return number;
 }
 
-std::optional<UINT> codePageNumber(const std::string &givenName)
+std::optional<NamedCodePage> namedCodePage(const std::string &givenName)
 {
     const std::string name = lowerCase(givenName);
-    for (const auto &[known, number] : kNamedCodePages)
+    for (const auto &[known, codePage] : kNamedCodePages)
         if (name == known)
-            return number;
-    for (const auto &[prefix, base] : kNumberedPrefixes)
-        if (const auto number = numberAfter(name, prefix);
-            number && *number >= kFirstOwnNumber && *number < kNumberLimit)
-            return base + *number;
+            return codePage;
+    for (const NumberedPrefix &numbered : kNumberedPrefixes)
+        if (const auto number = numberAfter(name, numbered.prefix);
+            number && *number >= numbered.first && *number < numbered.limit)
+            return NamedCodePage{numbered.base + *number, numbered.edition};
     return std::nullopt;
+}
+
+// The system's code page that codePage is read as: itself, or its stand-in's.
+UINT readAs(UINT codePage)
+{
+    const auto standIn = std::find_if(
+        std::begin(kStandIns), std::end(kStandIns), [codePage](const StandIn &s) { return s.codePage == codePage; });
+    return standIn != std::end(kStandIns) ? standIn->readAs : codePage;
 }
 
 // Printable ASCII decodes to itself: the file names and extensions the
@@ -100,16 +126,39 @@ std::optional<char16_t> characterOf(UINT codePage, unsigned char byte)
     return static_cast<char16_t>(character);
 }
 
+// The corrections of one edition of a code page, over the characters.
+void applyCorrections(CodePageCharacters &characters, UINT codePage, Edition edition)
+{
+    for (const CharacterCorrection &c : kCharacterCorrections)
+        if (c.codePage == codePage && c.edition == edition)
+            std::copy(c.characters.begin(), c.characters.end(), characters.begin() + c.firstByte);
+    for (const UndefinedBytes &u : kUndefinedBytes)
+        if (u.codePage == codePage && u.edition == edition)
+            std::fill(characters.begin() + u.first, characters.begin() + u.last + 1, std::nullopt);
+}
+
+// ICU's characters over the system's: IBM's edition is Microsoft's with its own.
+void correct(CodePageCharacters &characters, NamedCodePage codePage)
+{
+    applyCorrections(characters, codePage.number, Edition::Microsoft);
+    if (codePage.edition == Edition::Ibm)
+        applyCorrections(characters, codePage.number, Edition::Ibm);
+}
+
 } // namespace
 
 std::optional<CodePageCharacters> codePageCharacters(const std::string &name)
 {
-    const std::optional<UINT> codePage = codePageNumber(name);
-    if (!codePage || !isEightBit(*codePage))
+    const std::optional<NamedCodePage> codePage = namedCodePage(name);
+    if (!codePage)
+        return std::nullopt;
+    const UINT system = readAs(codePage->number);
+    if (!isEightBit(system))
         return std::nullopt;
     CodePageCharacters characters;
     for (std::size_t byte = 0; byte < characters.size(); ++byte)
-        characters[byte] = characterOf(*codePage, static_cast<unsigned char>(byte));
+        characters[byte] = characterOf(system, static_cast<unsigned char>(byte));
+    correct(characters, *codePage);
     return characters;
 }
 
