@@ -2,6 +2,7 @@
 // names: from the job's report reaching the window to its rows painted, and
 // then narrowing them with the filter. Runs offscreen; prints the median of
 // a few runs in milliseconds.
+#include "report/CopyPart.h"
 #include "CopyTextures.h"
 #include "FormServices.h"
 #include "JobResults.h"
@@ -33,6 +34,7 @@ std::u16string ascii(const std::string &text)
 JobReport copyReport()
 {
     JobReport report;
+    CopyPart &copy = report.partToFill<CopyPart>();
     for (int model = 0; model < kNames / kNamesPerModel; ++model) {
         Model read{{}, "level/model_" + std::to_string(model) + ".ogf", {}, std::nullopt};
         for (int i = 0; i < kNamesPerModel; ++i) {
@@ -42,14 +44,14 @@ JobReport copyReport()
             const std::filesystem::path file = missing
                 ? std::filesystem::path()
                 : std::filesystem::path("act/texture_" + std::to_string(n) + ".dds");
-            report.textures.push_back(
+            copy.textures.push_back(
                 {read.names.back(), missing ? TextureState::Missing : TextureState::Copied, file, {}});
             if (!missing)
-                report.plan.push_back({{file, 4096}, PlannedFile::State::ToCopy});
+                copy.plan.push_back({{file, 4096}, PlannedFile::State::ToCopy});
         }
         report.models.push_back(std::move(read));
     }
-    std::sort(report.plan.begin(), report.plan.end(),
+    std::sort(copy.plan.begin(), copy.plan.end(),
         [](const PlannedFile &a, const PlannedFile &b) { return a.file.relative < b.file.relative; });
     report.textureNameCount = kNames;
     return report;

@@ -1,5 +1,6 @@
 #include "CommandJob.h"
 
+#include "report/CopyPart.h"
 #include "JobChecks.h"
 #include "KelvarnVersion.h"
 #include "StopSignals.h"
@@ -35,9 +36,9 @@ int finish(const JobReport &report, const clltr &job, const Presenter &present, 
     }
     for (const Caution &caution : report.cautions)
         printError("warning: " + wording.caution(caution));
-    for (const MissingFrame &frame : report.missingFrames)
+    for (const MissingFrame &frame : copyPart(report).missingFrames)
         printError("warning: " + wording.missingFrame(frame));
-    for (const std::filesystem::path &file : report.differing)
+    for (const std::filesystem::path &file : copyPart(report).differing)
         printError("warning: " + wording.differsFromSource(job.Work.textures() / file));
     if (report.modelCount + report.unreadableModels == 0)
         printError(fmt::format("warning: no model files (*.ogf) were found below {}", pathText(job.ModelsDir)));

@@ -7,6 +7,7 @@
 #include "platform/Unicode.h"
 #include "present/Wording.h"
 
+#include "report/CopyPart.h"
 #include <fmt/format.h>
 
 #include <memory>
@@ -27,7 +28,7 @@ struct CopyArguments {
 // What the dry run would do, one file or missing name a line, then the counts.
 void printPlan(const clltr &job, const JobReport &report)
 {
-    for (const PlannedFile &file : report.plan) {
+    for (const PlannedFile &file : copyPart(report).plan) {
         if (file.state == PlannedFile::State::ToCopy)
             fmt::print("copy {} {}\n", pathText(file.file.relative), file.file.size);
         else if (file.state == PlannedFile::State::ToUpdate)
@@ -37,7 +38,7 @@ void printPlan(const clltr &job, const JobReport &report)
         else if (file.state == PlannedFile::State::DiffersFromSource)
             fmt::print("differs {}\n", pathText(file.file.relative));
     }
-    for (const std::u16string &name : report.missing)
+    for (const std::u16string &name : copyPart(report).missing)
         fmt::print("missing {}\n", toUtf8(name));
     printCounts(job, report);
 }
@@ -45,8 +46,9 @@ void printPlan(const clltr &job, const JobReport &report)
 // The copy's counts, and where it wrote.
 void printCopyWritten(const clltr &job, const JobReport &report)
 {
-    const std::string missing
-        = report.missingNames > 0 ? fmt::format(", missing names to {}", pathText(job.Work.missingReport())) : "";
+    const std::string missing = copyPart(report).missingNames > 0
+        ? fmt::format(", missing names to {}", pathText(job.Work.missingReport()))
+        : "";
     fmt::print("{}, written to {}{}\n", job.Kind->counts(Wording(), report), pathText(job.Work.textures()), missing);
 }
 

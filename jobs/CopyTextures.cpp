@@ -3,6 +3,7 @@
 #include "JobChecks.h"
 #include "JobGuard.h"
 #include "copy/Cautions.h"
+#include "report/CopyPart.h"
 #include "UnfinishedFiles.h"
 #include "copy/CopyPlan.h"
 #include "copy/CopyQueue.h"
@@ -107,7 +108,7 @@ public:
 
     // Fills the report (or tells the form) once the resolver has done its
     // work, each name in the state its file came to.
-    void fill(JobReport &report, const TextureResolver &resolver, const FileStates &states)
+    void fill(JobReport &report, CopyPart &copy, const TextureResolver &resolver, const FileStates &states)
     {
         report.models = std::move(m_models);
         for (const std::u16string *name : m_names) {
@@ -116,7 +117,7 @@ public:
             if (resolution.kind == Resolution::Kind::Sequence)
                 texture.frames = framesOf(resolution.file, resolver, states);
             if (m_detail == Detail::PerName)
-                report.textures.push_back(std::move(texture));
+                copy.textures.push_back(std::move(texture));
             else
                 m_form.tellTexture(texture);
         }
@@ -142,19 +143,19 @@ std::vector<Problem> framesOfCopiedFiles(std::vector<Problem> unreadable, const 
 }
 
 // A dry run's counts, the same as the copy's would be.
-void tellPlan(JobReport &report, std::vector<PlannedFile> plan)
+void tellPlan(CopyPart &copy, std::vector<PlannedFile> plan)
 {
     for (const PlannedFile &file : plan) {
         const bool toWrite = file.state == PlannedFile::State::ToCopy || file.state == PlannedFile::State::ToUpdate;
-        report.copiedFiles += file.state == PlannedFile::State::ToCopy ? 1 : 0;
+        copy.copiedFiles += file.state == PlannedFile::State::ToCopy ? 1 : 0;
         if (file.state == PlannedFile::State::ToUpdate)
-            ++*report.updatedFiles; // set: only a job replacing differing files plans one
-        report.presentFiles += file.state == PlannedFile::State::Present ? 1 : 0;
-        report.bytesToCopy += toWrite ? file.file.size : 0;
+            ++*copy.updatedFiles; // set: only a job replacing differing files plans one
+        copy.presentFiles += file.state == PlannedFile::State::Present ? 1 : 0;
+        copy.bytesToCopy += toWrite ? file.file.size : 0;
         if (file.state == PlannedFile::State::DiffersFromSource)
-            report.differing.push_back(file.file.relative);
+            copy.differing.push_back(file.file.relative);
     }
-    report.plan = std::move(plan);
+    copy.plan = std::move(plan);
 }
 
 // The files a dry run found it could not copy, by relative path.
@@ -187,6 +188,7 @@ void showResults(JobForm &form, const WorkFolder &work, const MissingReport &mis
 
 void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobReport &report)
 {
+    CopyPart &copy = report.partToFill<CopyPart>();
     if ((report.error = copyJobError(job)))
         return;
     const TextFile origList = readTextFile(job.OrigListFileName, codePage);
@@ -223,17 +225,17 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
               const std::vector<std::u16string> missingNames = resolveModelTextures(model, resolver, job.Bump);
               details.model(model, resolver);
               for (auto &[sequence, frame] : resolver.takeMissingFrames())
-                  report.missingFrames.push_back({model.relative, std::move(sequence), std::move(frame)});
+                  copy.missingFrames.push_back({model.relative, std::move(sequence), std::move(frame)});
               if (!missingNames.empty() && !report.error)
                   report.error = missing.add(relativePathText(model.relative, codePage), missingNames);
           });
     CopyTally tally = copies ? copies->finish() : CopyTally{};
     // Told however the job ends: what was copied stays.
-    report.copiedFiles = tally.copied;
-    report.presentFiles = tally.alreadyPresent;
-    report.differing = tally.differing;
+    copy.copiedFiles = tally.copied;
+    copy.presentFiles = tally.alreadyPresent;
+    copy.differing = tally.differing;
     if (job.Differing == DifferingTargets::Replace)
-        report.updatedFiles = tally.updated; // a dry run's: counted from its plan
+        copy.updatedFiles = tally.updated; // a dry run's: counted from its plan
     if (tally.noRoom && !report.error)
         report.error = jobfault::DiskFull{target, tally.noRoom->reason, tally.copied};
     if (report.error)
@@ -254,15 +256,15 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
         = framesOfCopiedFiles(resolver.unreadableSequences(), failed, job.SourceTexturesDir);
     report.problems.insert(report.problems.end(), failures.begin(), failures.end());
     report.problems.insert(report.problems.end(), unreadableFrames.begin(), unreadableFrames.end());
-    report.failedFiles = int(failures.size());
-    report.missingNames = int(missing.distinctNames().size());
-    report.missing = missing.distinctNames();
-    report.missingFrameNames = resolver.missingFrameNameCount();
-    details.fill(report, resolver, FileStates(files, dryRun ? FilesWritten::PlannedOnly : FilesWritten::Yes));
+    copy.failedFiles = int(failures.size());
+    copy.missingNames = int(missing.distinctNames().size());
+    copy.missing = missing.distinctNames();
+    copy.missingFrameNames = resolver.missingFrameNameCount();
+    details.fill(report, copy, resolver, FileStates(files, dryRun ? FilesWritten::PlannedOnly : FilesWritten::Yes));
     if (dryRun)
-        tellPlan(report, std::move(files));
+        tellPlan(copy, std::move(files));
     else if (job.Details == Detail::PerName)
-        report.plan = std::move(files);
+        copy.plan = std::move(files);
     if ((report.error = missing.commit()) || dryRun)
         return;
     showResults(form, job.Work, missing);

@@ -52,7 +52,7 @@ void findUnused(JobForm &form, const clltr &job, const CodePage &codePage, JobRe
         report.cautions.push_back(std::move(*empty));
     const std::vector<Problem> unreadable = resolver.unreadableSequences();
     report.problems.insert(report.problems.end(), unreadable.begin(), unreadable.end());
-    report.unused = unusedFiles(source, resolver, job.SourceTexturesDir);
+    report.partToFill<UnusedPart>().unused = unusedFiles(source, resolver, job.SourceTexturesDir);
 }
 
 std::uint64_t totalSize(const std::vector<SizedFile> &files)
@@ -65,18 +65,21 @@ std::uint64_t totalSize(const std::vector<SizedFile> &files)
 
 std::string unusedCounts(const Wording &wording, const JobReport &report)
 {
+    const std::vector<SizedFile> &unused = report.part<UnusedPart>().unused;
     return wording.text(
-        "%1 unused files, %2 bytes", {std::to_string(report.unused.size()), std::to_string(totalSize(report.unused))});
+        "%1 unused files, %2 bytes", {std::to_string(unused.size()), std::to_string(totalSize(unused))});
 }
 
 void unusedSections(JsonReportWriter &out, const JobReport &report)
 {
-    out.section("unused", report.unused, [&out](const SizedFile &file) { return sizedFileJson(file, out.codePage()); });
+    out.section("unused", report.part<UnusedPart>().unused,
+        [&out](const SizedFile &file) { return sizedFileJson(file, out.codePage()); });
 }
 
 nlohmann::ordered_json unusedFigures(const JobReport &report)
 {
-    return {{"unusedFiles", report.unused.size()}, {"unusedBytes", totalSize(report.unused)}};
+    const std::vector<SizedFile> &unused = report.part<UnusedPart>().unused;
+    return {{"unusedFiles", unused.size()}, {"unusedBytes", totalSize(unused)}};
 }
 
 } // namespace

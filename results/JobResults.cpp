@@ -1,5 +1,6 @@
 #include "JobResults.h"
 
+#include "report/CopyPart.h"
 #include "CopyTextures.h"
 #include "TextFilter.h"
 #include "platform/Unicode.h"
@@ -108,9 +109,9 @@ void JobResults::addModels(std::vector<Model> models, const CodePage &codePage)
 
 void JobResults::addTextures(const JobReport &report, const CodePage &codePage)
 {
-    const FileSizes sizes(report.plan);
-    m_textures.reserve(report.textures.size());
-    for (const TextureEntry &entry : report.textures) {
+    const FileSizes sizes(copyPart(report).plan);
+    m_textures.reserve(copyPart(report).textures.size());
+    for (const TextureEntry &entry : copyPart(report).textures) {
         TextureRow row = textureRow(entry.name, entry.file, codePage);
         row.state = entry.state;
         row.size = sizes.of(entry.file);

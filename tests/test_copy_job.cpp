@@ -80,10 +80,10 @@ TEST_F(CopyJob, CopiesFoundTexturesAndReportsTheRest)
             + missingBlock(2, "sub/m2.ogf", {"missing\\one", "missing\\one"}));
     EXPECT_EQ(form.opened, (std::vector<std::filesystem::path>{folders.target, folders.work / "No_Textur.txt"}));
     EXPECT_EQ(form.positions, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(result.copiedFiles, int(expected.size()));
-    EXPECT_EQ(result.presentFiles, 0);
-    EXPECT_EQ(result.missingNames, 3); // missing\one, orig\case, ..\outside\secret
-    EXPECT_EQ(result.failedFiles, 0);
+    EXPECT_EQ(copyPart(result).copiedFiles, int(expected.size()));
+    EXPECT_EQ(copyPart(result).presentFiles, 0);
+    EXPECT_EQ(copyPart(result).missingNames, 3); // missing\one, orig\case, ..\outside\secret
+    EXPECT_EQ(copyPart(result).failedFiles, 0);
     EXPECT_EQ(result.modelCount, 3);
     EXPECT_EQ(result.textureNameCount, 12);
 }
@@ -137,12 +137,12 @@ TEST_P(ExistingTarget, IsLeftAloneAndCountedOnce)
         job.Details = Detail::PerName;
         const JobReport again = CopyTextures(form, job);
         ASSERT_TRUE(again.complete()) << kind->name << ": " << describe(again.error);
-        EXPECT_EQ(again.copiedFiles, 1) << kind->name;
-        EXPECT_EQ(again.presentFiles, first.copiedFiles - 1 - int(differing.size())) << kind->name;
-        EXPECT_EQ(again.differing, differing) << kind->name;
-        const auto planned = std::find_if(again.plan.begin(), again.plan.end(),
+        EXPECT_EQ(copyPart(again).copiedFiles, 1) << kind->name;
+        EXPECT_EQ(copyPart(again).presentFiles, copyPart(first).copiedFiles - 1 - int(differing.size())) << kind->name;
+        EXPECT_EQ(copyPart(again).differing, differing) << kind->name;
+        const auto planned = std::find_if(copyPart(again).plan.begin(), copyPart(again).plan.end(),
             [](const PlannedFile &file) { return file.file.relative == "act/act_a.dds"; });
-        ASSERT_NE(planned, again.plan.end()) << kind->name;
+        ASSERT_NE(planned, copyPart(again).plan.end()) << kind->name;
         EXPECT_EQ(planned->state, GetParam().state) << kind->name;
         const std::string counts = kind->counts(Wording(), again);
         EXPECT_EQ(counts.ends_with("; 1 files differ from their source"), differs) << counts;
@@ -231,12 +231,13 @@ TEST_P(UpdatingCopy, ReplacesOnlyDifferingWritableTargets)
     const JobReport again = run(BumpMaps::Skip, update.differing, *update.kind);
     ASSERT_TRUE(again.finished()) << describe(again.error);
     EXPECT_EQ(readFile(changed), update.after);
-    EXPECT_EQ(again.updatedFiles, update.updated);
-    EXPECT_EQ(again.failedFiles, update.failed);
-    EXPECT_EQ(again.copiedFiles, 0);
-    EXPECT_EQ(again.differing.size(), update.differingLeft);
-    EXPECT_EQ(again.presentFiles,
-        first.copiedFiles - update.updated.value_or(0) - update.failed - static_cast<int>(update.differingLeft));
+    EXPECT_EQ(copyPart(again).updatedFiles, update.updated);
+    EXPECT_EQ(copyPart(again).failedFiles, update.failed);
+    EXPECT_EQ(copyPart(again).copiedFiles, 0);
+    EXPECT_EQ(copyPart(again).differing.size(), update.differingLeft);
+    EXPECT_EQ(copyPart(again).presentFiles,
+        copyPart(first).copiedFiles - update.updated.value_or(0) - update.failed
+            - static_cast<int>(update.differingLeft));
     EXPECT_EQ(filesBelow(folders.target).size(), files); // no temporary left beside it
     if (update.failed) {
         ASSERT_EQ(again.problems.size(), 1u);
@@ -254,10 +255,10 @@ TEST_F(CopyJob, AnUpdatedCopyIsTheSameToTheNextOne)
 {
     ASSERT_TRUE(run().complete());
     writeFile(folders.target / "act/act_a.dds", "edited by hand");
-    ASSERT_EQ(run(BumpMaps::Skip, DifferingTargets::Replace).updatedFiles, 1);
+    ASSERT_EQ(copyPart(run(BumpMaps::Skip, DifferingTargets::Replace)).updatedFiles, 1);
     const JobReport again = run(BumpMaps::Skip, DifferingTargets::Replace);
-    EXPECT_EQ(again.updatedFiles, 0);
-    EXPECT_EQ(again.copiedFiles, 0);
+    EXPECT_EQ(copyPart(again).updatedFiles, 0);
+    EXPECT_EQ(copyPart(again).copiedFiles, 0);
 }
 
 TEST_F(CopyJob, ADryRunPlansTheUpdate)
@@ -265,11 +266,11 @@ TEST_F(CopyJob, ADryRunPlansTheUpdate)
     ASSERT_TRUE(run().complete());
     writeFile(folders.target / "act/act_a.dds", "edited by hand");
     const JobReport plan = run(BumpMaps::Skip, DifferingTargets::Replace, kDryRunJob);
-    const auto planned = std::find_if(plan.plan.begin(), plan.plan.end(),
+    const auto planned = std::find_if(copyPart(plan).plan.begin(), copyPart(plan).plan.end(),
         [](const PlannedFile &file) { return file.file.relative == std::filesystem::path("act/act_a.dds"); });
-    ASSERT_NE(planned, plan.plan.end());
+    ASSERT_NE(planned, copyPart(plan).plan.end());
     EXPECT_EQ(planned->state, PlannedFile::State::ToUpdate);
-    EXPECT_EQ(plan.bytesToCopy, std::string("image a").size());
+    EXPECT_EQ(copyPart(plan).bytesToCopy, std::string("image a").size());
 }
 
 enum class SourcePath { Same, ThroughALink };
@@ -310,13 +311,13 @@ TEST_F(CopyJob, BlockedTargetIsNamedAndTheJobGoesOn)
     const JobReport foreseen = run(BumpMaps::Skip, DifferingTargets::Keep, kDryRunJob);
     const JobReport result = run();
     ASSERT_TRUE(foreseen.finished()) << describe(foreseen.error);
-    EXPECT_EQ(foreseen.failedFiles, 3);
+    EXPECT_EQ(copyPart(foreseen).failedFiles, 3);
     ASSERT_EQ(foreseen.problems.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_EQ(describe(foreseen.problems[i]), describe(result.problems.at(i)));
     ASSERT_TRUE(result.finished()) << describe(result.error);
     ASSERT_EQ(result.problems.size(), 3u); // act_a, Act_Mixed, act_b
-    EXPECT_EQ(result.failedFiles, 3);
+    EXPECT_EQ(copyPart(result).failedFiles, 3);
     for (const Problem &problem : result.problems)
         EXPECT_EQ(problem.kind, Problem::Kind::BlockedTarget);
     EXPECT_EQ(result.problems[1].path, folders.target / "act" / "act_a.dds"); // sorted: "Act_Mixed" first
@@ -413,7 +414,7 @@ class MissingFrames : public testing::TestWithParam<MissingFramesCase> { };
 std::vector<std::string> toldFrames(const JobReport &report)
 {
     std::vector<std::string> told;
-    for (const MissingFrame &frame : report.missingFrames)
+    for (const MissingFrame &frame : copyPart(report).missingFrames)
         told.push_back(
             frame.model.generic_string() + " | " + frame.sequence.generic_string() + " | " + toUtf8(frame.frame));
     return told;
@@ -433,7 +434,7 @@ TEST_P(MissingFrames, AreToldAndCountedButNeverReportedAsNames)
         const JobReport result = CopyTextures(form, folders.job(*kind));
         ASSERT_TRUE(result.complete()) << kind->name << ": " << describe(result.error);
         EXPECT_EQ(toldFrames(result), c.told) << kind->name;
-        EXPECT_EQ(result.missingFrameNames, c.distinctFrames) << kind->name;
+        EXPECT_EQ(copyPart(result).missingFrameNames, c.distinctFrames) << kind->name;
         const std::filesystem::path report = folders.work / "No_Textur.txt";
         if (kind == &kCopyJob && c.missingReport.empty()) {
             EXPECT_FALSE(std::filesystem::exists(report));
@@ -501,7 +502,7 @@ TEST_P(MarkedTexts, AreReadOrRefusedByLine)
     EXPECT_EQ(result.problems[0].kind, Problem::Kind::UnreadableSequence);
     EXPECT_EQ(result.problems[0].path, folders.source / "fx" / c.failingFile);
     EXPECT_NE(describe(result.problems[0]).find("line " + line), std::string::npos) << describe(result.problems[0]);
-    EXPECT_TRUE(result.missingFrames.empty()) << "its frames are not guessed";
+    EXPECT_TRUE(copyPart(result).missingFrames.empty()) << "its frames are not guessed";
 }
 
 INSTANTIATE_TEST_SUITE_P(CopyJob, MarkedTexts, testing::ValuesIn(kMarkedTexts),

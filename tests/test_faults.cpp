@@ -35,7 +35,7 @@ TEST_P(SpecialFiles, AreSkippedOrNotFound)
     const JobReport result = CopyTextures(form, job);
     ASSERT_TRUE(result.complete()) << describe(result.error);
     EXPECT_EQ(result.modelCount, 1);
-    EXPECT_EQ(result.missingNames, 2);
+    EXPECT_EQ(copyPart(result).missingNames, 2);
     EXPECT_FALSE(std::filesystem::exists(folders.target));
 }
 
@@ -82,8 +82,8 @@ TEST_F(Faults, TextureVanishingBeforeItsCopyIsAFailedCopy)
     ASSERT_EQ(result.problems.size(), 1u);
     EXPECT_EQ(result.problems[0].kind, Problem::Kind::FailedCopy);
     EXPECT_EQ(result.problems[0].path, folders.source / "a.dds");
-    EXPECT_EQ(result.failedFiles, 1);
-    EXPECT_EQ(result.missingNames, 0);
+    EXPECT_EQ(copyPart(result).failedFiles, 1);
+    EXPECT_EQ(copyPart(result).missingNames, 0);
     EXPECT_EQ(filesBelow(folders.target), (Files{{"b.dds", "b"}}));
 }
 
@@ -121,7 +121,7 @@ TEST_F(Faults, NamesNeverReachOutsideTheFolders)
     const Files before = filesBelow(folders.root.path());
     const JobReport result = CopyTextures(form, job);
     ASSERT_TRUE(result.finished()) << describe(result.error);
-    EXPECT_EQ(result.missingNames, 5);
+    EXPECT_EQ(copyPart(result).missingNames, 5);
     Files after = filesBelow(folders.root.path());
     EXPECT_EQ(after["work/textures/fx/fire.seq"], before.at("source/fx/fire.seq"));
     after.erase("work/textures/fx/fire.seq");
@@ -186,7 +186,7 @@ TEST_P(LargeOrigLists, AreReadInEveryEncoding)
     writeFile(folders.models / "m.ogf", modelNaming({"act\\\xf2\xe5\xea\xf1\xf2\xf3\xf0\xe0_199999", "act\\gone"}));
     const JobReport result = CopyTextures(form, job);
     ASSERT_TRUE(result.finished()) << describe(result.error);
-    EXPECT_EQ(result.missingNames, 1);
+    EXPECT_EQ(copyPart(result).missingNames, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, LargeOrigLists,

@@ -69,8 +69,8 @@ TEST_F(HostileTrees, SequenceChainOfAHundredThousandLevelsIsCopiedWhole)
     writeFile(folders.models / "m.ogf", modelNaming({"chain\\c0"}));
     const JobReport result = CopyTextures(form, job);
     ASSERT_TRUE(result.complete()) << describe(result.error);
-    EXPECT_EQ(result.copiedFiles, levels + 1);
-    EXPECT_EQ(result.missingNames, 0);
+    EXPECT_EQ(copyPart(result).copiedFiles, levels + 1);
+    EXPECT_EQ(copyPart(result).missingNames, 0);
     EXPECT_EQ(filesBelow(folders.target), filesBelow(folders.source));
 }
 
@@ -122,16 +122,16 @@ TEST_F(HostileTrees, NamesDifferingInCaseCountTheirFileOnce)
     writeFile(folders.models / "m2.ogf", modelNaming({"ACT\\A", "Act\\a", "fx\\fire", "fx\\FRAME"}));
     const JobReport first = CopyTextures(form, job);
     ASSERT_TRUE(first.complete()) << describe(first.error);
-    EXPECT_EQ(first.copiedFiles, 3);
-    EXPECT_EQ(first.presentFiles, 0);
-    EXPECT_EQ(first.missingNames, 0);
+    EXPECT_EQ(copyPart(first).copiedFiles, 3);
+    EXPECT_EQ(copyPart(first).presentFiles, 0);
+    EXPECT_EQ(copyPart(first).missingNames, 0);
     EXPECT_EQ(filesBelow(folders.target),
         (Files{{"act/a.dds", "a"}, {"fx/fire.seq", "1\r\nfx\\frame\r\n"}, {"fx/frame.dds", "frame"}}));
 
     const JobReport second = CopyTextures(form, job);
     ASSERT_TRUE(second.complete());
-    EXPECT_EQ(second.copiedFiles, 0);
-    EXPECT_EQ(second.presentFiles, 3);
+    EXPECT_EQ(copyPart(second).copiedFiles, 0);
+    EXPECT_EQ(copyPart(second).presentFiles, 3);
 }
 
 struct BareFrameCase {
@@ -156,7 +156,7 @@ TEST_P(BareFrames, ResolveBesideTheirSequenceFirst)
     writeFile(folders.models / "m.ogf", modelNaming({"fx\\fire"}));
     const JobReport result = CopyTextures(form, job);
     ASSERT_TRUE(result.complete()) << describe(result.error);
-    EXPECT_EQ(result.missingNames, 0);
+    EXPECT_EQ(copyPart(result).missingNames, 0);
     EXPECT_EQ(filesBelow(folders.target), GetParam().copied);
 }
 
@@ -197,15 +197,15 @@ TEST_P(OverLimitSequence, IsCountedOnceWithItsFramesAsAProblem)
     RecordingForm form;
     const JobReport result = GetParam().kind->run(form, job);
     ASSERT_TRUE(result.finished()) << describe(result.error);
-    EXPECT_EQ(result.copiedFiles, GetParam().copied);
-    EXPECT_EQ(result.failedFiles, 0);
-    EXPECT_TRUE(result.unused.empty());
+    EXPECT_EQ(copyPart(result).copiedFiles, GetParam().copied);
+    EXPECT_EQ(copyPart(result).failedFiles, 0);
+    EXPECT_TRUE(result.part<UnusedPart>().unused.empty());
     ASSERT_EQ(result.problems.size(), 1u);
     EXPECT_EQ(result.problems[0].kind, Problem::Kind::UnreadableSequence);
     EXPECT_EQ(result.problems[0].path, folders.source / "fx/fire.seq");
     EXPECT_EQ(describe(result.problems[0]).find("Cannot copy"), std::string::npos) << describe(result.problems[0]);
     const TextureState copied = GetParam().kind == &kDryRunJob ? TextureState::WouldCopy : TextureState::Copied;
-    for (const TextureEntry &texture : result.textures) {
+    for (const TextureEntry &texture : copyPart(result).textures) {
         EXPECT_EQ(texture.state, copied);
         EXPECT_TRUE(isSequenceFile(texture.file)) << texture.file;
     }

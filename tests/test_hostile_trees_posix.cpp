@@ -46,7 +46,7 @@ TEST_F(HostileTreesOnPosix, LegacyCodePageNamesAreWalkedListedAndCopied)
 
     const JobReport copied = CopyTextures(form, job);
     ASSERT_TRUE(copied.complete()) << describe(copied.error);
-    EXPECT_EQ(copied.missingNames, 0);
+    EXPECT_EQ(copyPart(copied).missingNames, 0);
     EXPECT_EQ(filesBelow(folders.target),
         (Files{{kTextureFolder1251 + "/" + kTexture1251 + ".dds", "legacy"}, {"act/plain.dds", "plain"}}));
 }
@@ -71,10 +71,10 @@ TEST_F(HostileTreesOnPosix, FoldersDeeperThanThePathLimitAreWalked)
     const JobReport copied = CopyTextures(form, job);
     DeepFolders::removeBelow(folders.target, part, levels, "t.dds");
     ASSERT_TRUE(copied.finished()) << describe(copied.error);
-    EXPECT_EQ(copied.missingNames, 1) << "deep\\t is missing; the deep texture is found";
+    EXPECT_EQ(copyPart(copied).missingNames, 1) << "deep\\t is missing; the deep texture is found";
     // Copying into a target path that long may fail; then it is reported, never passed over.
-    EXPECT_EQ(copied.copiedFiles + copied.failedFiles, 1);
-    if (copied.failedFiles == 1) {
+    EXPECT_EQ(copyPart(copied).copiedFiles + copyPart(copied).failedFiles, 1);
+    if (copyPart(copied).failedFiles == 1) {
         ASSERT_EQ(copied.problems.size(), 1u);
         EXPECT_EQ(copied.problems[0].kind, Problem::Kind::FailedCopy);
         std::cout << "note: the deep texture could not be copied: " << describe(copied.problems[0]).substr(0, 200)
@@ -127,10 +127,10 @@ TEST_P(TexturesFolderLinks, AreFollowedOnlyInside)
         }
         ASSERT_NE(told, report.problems.end());
         EXPECT_EQ(told->reason.find(pathText(folders.root / "private")), 0u) << told->reason;
-        for (const SizedFile &unused : report.unused)
+        for (const SizedFile &unused : report.part<UnusedPart>().unused)
             EXPECT_EQ(unused.relative.string().find("act"), std::string::npos) << unused.relative;
         if (kind != &kUnusedJob) {
-            EXPECT_EQ(report.missingNames, 1);
+            EXPECT_EQ(copyPart(report).missingNames, 1);
         }
     }
     const Files expected = row.followed ? Files{{"act/secret.dds", "shared"}} : Files{};
@@ -195,13 +195,13 @@ TEST_P(TargetObstacles, AreNamedAndNeverWrittenThrough)
             copyJob.Differing = differing;
             const JobReport report = kind->run(form, copyJob);
             ASSERT_TRUE(report.finished()) << describe(report.error);
-            EXPECT_EQ(report.presentFiles, row.present);
-            EXPECT_EQ(report.copiedFiles, 0);
+            EXPECT_EQ(copyPart(report).presentFiles, row.present);
+            EXPECT_EQ(copyPart(report).copiedFiles, 0);
             if (row.problem == Problem::Kind::UnreadableModel) {
                 EXPECT_TRUE(report.problems.empty()) << describe(report.problems.at(0));
                 continue;
             }
-            EXPECT_EQ(report.failedFiles, 1);
+            EXPECT_EQ(copyPart(report).failedFiles, 1);
             ASSERT_EQ(report.problems.size(), 1u);
             EXPECT_EQ(report.problems[0].kind, row.problem);
             EXPECT_EQ(report.problems[0].path, folders.target / row.blocked) << describe(report.problems[0]);

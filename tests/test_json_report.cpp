@@ -26,7 +26,7 @@ TEST_P(EveryByte, ComesBackFromEveryName)
         const std::u16string name = codePage.decode(bytes);
         JobReport report;
         report.models.push_back(Model{"/m/m.ogf", "m.ogf", {name}, std::nullopt});
-        report.textures.push_back(TextureEntry{
+        report.partToFill<CopyPart>().textures.push_back(TextureEntry{
             name, TextureState::Copied, "t/s.seq", std::vector<FrameEntry>{{name, TextureState::Missing, {}}}});
         const nlohmann::json json = reportJson(jobOf(kCopyJob, GetParam()), report);
         EXPECT_EQ(nameBytes(json["models"][0]["textures"][0], table), bytes);
@@ -88,10 +88,10 @@ TEST(JsonReport, FrameBesideANestedSequenceIsNamedWithTheSeparatorOfNames)
     job.Details = Detail::PerName;
     RecordingForm form;
     const JobReport report = CopyTextures(form, job);
-    ASSERT_EQ(report.textures.size(), 2u);
-    ASSERT_TRUE(report.textures[0].frames);
-    ASSERT_EQ(report.textures[0].frames->size(), 1u);
-    EXPECT_EQ(report.textures[0].frames->front().name, u"fx\\fire\\frame1");
+    ASSERT_EQ(copyPart(report).textures.size(), 2u);
+    ASSERT_TRUE(copyPart(report).textures[0].frames);
+    ASSERT_EQ(copyPart(report).textures[0].frames->size(), 1u);
+    EXPECT_EQ(copyPart(report).textures[0].frames->front().name, u"fx\\fire\\frame1");
 }
 
 // A form that writes each detail the job tells to a JSON report at once, as the command line's does.
@@ -138,7 +138,7 @@ TEST_P(WrittenAsTheJobGoes, IsTheReportWrittenAtTheEnd)
     StreamingForm streaming(writer);
     const JobReport bare = kind.run(streaming, told);
     ASSERT_TRUE(bare.complete());
-    EXPECT_TRUE(bare.models.empty() && bare.textures.empty()) << "nothing kept";
+    EXPECT_TRUE(bare.models.empty() && copyPart(bare).textures.empty()) << "nothing kept";
     ASSERT_TRUE(writer.finish(bare));
     EXPECT_EQ(out.str(), atTheEnd);
     EXPECT_TRUE(nlohmann::json::accept(out.str()));

@@ -18,7 +18,8 @@ TEST_P(EveryByte, ComesBackFromEveryPath)
         JobReport report;
         report.models.push_back(
             Model{job.ModelsDir / ("d" + b) / "m.ogf", "d" + b + "/m.ogf", {u"t\\a"}, std::nullopt});
-        report.textures.push_back(TextureEntry{u"t\\a", TextureState::Copied, "t/a" + b + ".dds", std::nullopt});
+        report.partToFill<CopyPart>().textures.push_back(
+            TextureEntry{u"t\\a", TextureState::Copied, "t/a" + b + ".dds", std::nullopt});
         report.problems.push_back(Problem{Problem::Kind::UnreadableModel, job.ModelsDir / ("p" + b + ".ogf"), "why"});
         const nlohmann::json json = reportJson(job, report);
         EXPECT_EQ(pathBytes(json["folders"], "models"), job.ModelsDir.native());

@@ -309,19 +309,20 @@ TEST(TextureSort, EachColumnSortsThenNameOrderIgnoringCase)
 JobReport copyReportOfNames(int n)
 {
     JobReport report;
+    CopyPart &copy = report.partToFill<CopyPart>();
     for (int i = 0; i < n; ++i) {
         const std::string name = "tex\\t" + std::to_string(n - i);
         const bool missing = i % 10 == 0;
         const std::filesystem::path file = missing ? "" : "tex/t" + std::to_string(n - i) + ".dds";
-        report.textures.push_back({std::u16string(name.begin(), name.end()),
+        copy.textures.push_back({std::u16string(name.begin(), name.end()),
             missing ? TextureState::Missing : TextureState::Copied, file, std::nullopt});
         if (!missing)
-            report.plan.push_back({{file, std::uint64_t(i)}, PlannedFile::State::ToCopy});
+            copy.plan.push_back({{file, std::uint64_t(i)}, PlannedFile::State::ToCopy});
         if (i % 10 == 0)
             report.models.push_back({"m" + std::to_string(i) + ".ogf", "m" + std::to_string(i) + ".ogf", {}, {}});
-        report.models.back().names.push_back(report.textures.back().name);
+        report.models.back().names.push_back(copy.textures.back().name);
     }
-    std::sort(report.plan.begin(), report.plan.end(),
+    std::sort(copy.plan.begin(), copy.plan.end(),
         [](const PlannedFile &a, const PlannedFile &b) { return a.file.relative < b.file.relative; });
     return report;
 }

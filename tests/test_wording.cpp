@@ -151,7 +151,7 @@ JobReport withModels(JobEnding ending = JobEnding::Finished, JobError error = {}
 JobReport copiedThenStopped(int files)
 {
     JobReport result = withModels(JobEnding::Stopped);
-    result.copiedFiles = files;
+    result.partToFill<CopyPart>().copiedFiles = files;
     return result;
 }
 
@@ -160,8 +160,8 @@ const Problem kUnreadable{Problem::Kind::UnreadableModel, "a.ogf", "denied"};
 JobReport withMissingFrame()
 {
     JobReport result = withModels();
-    result.missingFrameNames = 1;
-    result.missingFrames = {{"a.ogf", "fx", u"fx\\f2"}};
+    result.partToFill<CopyPart>().missingFrameNames = 1;
+    result.partToFill<CopyPart>().missingFrames = {{"a.ogf", "fx", u"fx\\f2"}};
     return result;
 }
 

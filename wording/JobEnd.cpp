@@ -1,5 +1,6 @@
 #include "JobEnd.h"
 
+#include "report/CopyPart.h"
 #include "ListTextures.h"
 
 #include <fmt/ranges.h>
@@ -29,9 +30,9 @@ std::optional<JobMessage> endMessage(const clltr &job, const JobReport &result, 
     std::vector<std::string> lines = wording.problems(result.problems);
     for (const Caution &caution : result.cautions)
         lines.push_back(wording.caution(caution));
-    const std::vector<std::string> frames = wording.missingFrames(result.missingFrames);
+    const std::vector<std::string> frames = wording.missingFrames(copyPart(result).missingFrames);
     lines.insert(lines.end(), frames.begin(), frames.end());
-    const std::vector<std::string> differing = wording.differingFiles(job.Work.textures(), result.differing);
+    const std::vector<std::string> differing = wording.differingFiles(job.Work.textures(), copyPart(result).differing);
     lines.insert(lines.end(), differing.begin(), differing.end());
     if (result.error)
         lines.insert(lines.begin(), wording.error(result.error));

@@ -2,7 +2,7 @@
 
 #include "clltr.h"
 #include "platform/FileCopy.h"
-#include "report/JobReport.h"
+#include "report/CopyPart.h"
 
 #include <filesystem>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "platform/FileCopy.h"
 #include "clltr.h"
-#include "report/JobReport.h"
+#include "report/CopyPart.h"
 
 #include <condition_variable>
 #include <deque>

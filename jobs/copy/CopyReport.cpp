@@ -2,6 +2,7 @@
 
 #include "present/JsonReport.h"
 #include "present/JsonReportWriter.h"
+#include "report/CopyPart.h"
 
 using json = nlohmann::ordered_json;
 
@@ -29,9 +30,10 @@ const char *plannedStateName(PlannedFile::State state)
 // The count of files differing from their source, told only when there are any.
 std::string differingCount(const Wording &wording, const JobReport &report)
 {
-    if (report.differing.empty())
+    const CopyPart &copy = copyPart(report);
+    if (copy.differing.empty())
         return {};
-    return wording.text("; %1 files differ from their source", {std::to_string(report.differing.size())});
+    return wording.text("; %1 files differ from their source", {std::to_string(copy.differing.size())});
 }
 
 json plannedJson(const PlannedFile &file, const CodePage &codePage)
@@ -46,18 +48,19 @@ json plannedJson(const PlannedFile &file, const CodePage &codePage)
 // differing only when there are any.
 std::string fileCounts(const Wording &wording, const JobReport &report, FilesWritten written)
 {
+    const CopyPart &copy = copyPart(report);
     const auto number = [](auto value) { return std::to_string(value); };
     const bool planned = written == FilesWritten::PlannedOnly;
     const std::string files = planned
-        ? wording.text("; %1 files to copy (%2 bytes)", {number(report.copiedFiles), number(report.bytesToCopy)})
-        : wording.text("; %1 files copied", {number(report.copiedFiles)});
-    const std::string updated = !report.updatedFiles
+        ? wording.text("; %1 files to copy (%2 bytes)", {number(copy.copiedFiles), number(copy.bytesToCopy)})
+        : wording.text("; %1 files copied", {number(copy.copiedFiles)});
+    const std::string updated = !copy.updatedFiles
         ? std::string()
-        : wording.text(planned ? ", %1 files to update" : ", %1 files updated", {number(*report.updatedFiles)});
+        : wording.text(planned ? ", %1 files to update" : ", %1 files updated", {number(*copy.updatedFiles)});
     return wording.modelsRead(report) + files
         + wording.text(", %1 files already present, %2 texture names missing, %3 frames missing, %4 files failed",
-            {number(report.presentFiles), number(report.missingNames), number(report.missingFrameNames),
-                number(report.failedFiles)})
+            {number(copy.presentFiles), number(copy.missingNames), number(copy.missingFrameNames),
+                number(copy.failedFiles)})
         + updated + differingCount(wording, report) + wording.unreadableModels(report);
 }
 
@@ -75,29 +78,33 @@ std::string dryRunCounts(const Wording &wording, const JobReport &report)
 
 void copySections(JsonReportWriter &out, const JobReport &report)
 {
+    const CopyPart &copy = copyPart(report);
     out.models(report.models);
-    out.textures(report.textures);
+    out.textures(copy.textures);
 }
 
 void dryRunSections(JsonReportWriter &out, const JobReport &report)
 {
+    const CopyPart &copy = copyPart(report);
     copySections(out, report);
-    out.section("plan", report.plan, [&out](const PlannedFile &file) { return plannedJson(file, out.codePage()); });
+    out.section("plan", copy.plan, [&out](const PlannedFile &file) { return plannedJson(file, out.codePage()); });
 }
 
 json copyFigures(const JobReport &report)
 {
-    json figures = {{"filesCopied", report.copiedFiles}, {"filesPresent", report.presentFiles},
-        {"namesMissing", report.missingNames}, {"framesMissing", report.missingFrameNames},
-        {"filesFailed", report.failedFiles}, {"filesDiffering", report.differing.size()}};
-    if (report.updatedFiles)
-        figures["filesUpdated"] = *report.updatedFiles;
+    const CopyPart &copy = copyPart(report);
+    json figures = {{"filesCopied", copy.copiedFiles}, {"filesPresent", copy.presentFiles},
+        {"namesMissing", copy.missingNames}, {"framesMissing", copy.missingFrameNames},
+        {"filesFailed", copy.failedFiles}, {"filesDiffering", copy.differing.size()}};
+    if (copy.updatedFiles)
+        figures["filesUpdated"] = *copy.updatedFiles;
     return figures;
 }
 
 json dryRunFigures(const JobReport &report)
 {
+    const CopyPart &copy = copyPart(report);
     json figures = copyFigures(report);
-    figures["bytesToCopy"] = report.bytesToCopy;
+    figures["bytesToCopy"] = copy.bytesToCopy;
     return figures;
 }

@@ -15,6 +15,14 @@
 #include <utility>
 #include <vector>
 
+// How a texture name resolved: to an image or a sequence below the textures
+// folder, to the list of original textures, or to nothing.
+struct Resolution {
+    enum class Kind { Image, Sequence, Original, Missing };
+    Kind kind = Kind::Missing;
+    std::filesystem::path file; // an image or a sequence: its path below the textures folder
+};
+
 // Finds textures in the source folder and hands each file they need to
 // reach (its path below the textures folder, once per file: to be copied,
 // planned or only noted): a ".dds" image as it is; a ".seq" sequence, then

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/CopyPart.h"
 #include "clltr.h"
 #include "report/JobReport.h"
 #include "text/CodePage.h"

@@ -238,10 +238,10 @@ std::string Wording::done(const std::string &counts, Written written) const
 std::string Wording::stopped(const JobReport &report) const
 {
     const std::string models = std::to_string(report.modelCount);
-    if (report.copiedFiles == 0)
+    if (copyPart(report).copiedFiles == 0)
         return text("The job was stopped after reading %1 models; nothing was changed.", {models});
     return text("The job was stopped after reading %1 models; the %2 files copied stay, nothing else was changed.",
-        {models, std::to_string(report.copiedFiles)});
+        {models, std::to_string(copyPart(report).copiedFiles)});
 }
 
 std::string Wording::modelsRead(const JobReport &report) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/JobReport.h"
+#include "report/CopyPart.h"
 #include "text/NameText.h"
 
 #include <filesystem>

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "report/JobReport.h"
+#include "report/TextureState.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The copy's and the dry run's part of their report: what became of each
+// name and file, and the counts.
+
+// One frame a sequence names, as it resolved.
+struct FrameEntry {
+    std::u16string name; // the texture name it resolved as
+    TextureState state;
+    std::filesystem::path file; // an image or a sequence: its path below the textures folder
+};
+
+// A frame a sequence names that was found nowhere: the sequence leaves it
+// out. Told once per sequence, with the model that reached the sequence.
+struct MissingFrame {
+    std::filesystem::path model; // below the models folder
+    std::filesystem::path sequence; // below the textures folder
+    std::u16string frame; // the texture name it was looked for as
+};
+
+// What became of one distinct texture name of the models.
+struct TextureEntry {
+    std::u16string name;
+    TextureState state; // its own file's: a sequence's frames have theirs
+    std::filesystem::path file; // an image or a sequence: where it came from, below the textures folder
+    std::optional<std::vector<FrameEntry>> frames; // a sequence's frames, in its canonical order
+};
+
+// What a dry run found for one file the copy would reach; for a copy, what
+// became of it (ToCopy: copied now; ToUpdate: present, differing from its
+// source, and replaced; DiffersFromSource: in the target at another size
+// than its source's, left as it is; Unreadable: its source could not be
+// read; Blocked: its target could not be written).
+struct PlannedFile {
+    enum class State { ToCopy, ToUpdate, Present, DiffersFromSource, Unreadable, Blocked };
+    SizedFile file;
+    State state;
+};
+
+// Whether a job's files were copied or only planned (a dry run).
+enum class FilesWritten { Yes, PlannedOnly };
+
+// The state of a name whose file came to state in a job that wrote its
+// files or only planned them.
+constexpr TextureState textureState(PlannedFile::State state, FilesWritten written)
+{
+    const bool planned = written == FilesWritten::PlannedOnly;
+    switch (state) {
+    case PlannedFile::State::ToCopy:
+        break;
+    case PlannedFile::State::ToUpdate:
+        return planned ? TextureState::WouldUpdate : TextureState::Updated;
+    case PlannedFile::State::Present:
+        return TextureState::Present;
+    case PlannedFile::State::DiffersFromSource:
+        return TextureState::DiffersFromSource;
+    case PlannedFile::State::Unreadable:
+    case PlannedFile::State::Blocked:
+        return TextureState::Failed;
+    }
+    return planned ? TextureState::WouldCopy : TextureState::Copied;
+}
+
+// A copy's (or a dry run's) own figures and details.
+struct CopyPart {
+    int copiedFiles = 0; // files copied now (dry run: to copy)
+    int presentFiles = 0; // files in the target before the job
+    std::optional<int> updatedFiles; // a copy that replaces differing files: those replaced (dry run: to replace)
+    int missingNames = 0; // distinct names found nowhere
+    int missingFrameNames = 0; // distinct frame names found nowhere
+    int failedFiles = 0; // files that could not be copied or read
+    std::uint64_t bytesToCopy = 0; // dry run: the size of the files it would copy
+    std::vector<TextureEntry> textures; // per name: in the order the models first name them
+    std::vector<PlannedFile> plan; // per name, and a dry run: every file reached, by path
+    std::vector<std::u16string> missing; // distinct names found nowhere, first seen first
+    std::vector<MissingFrame> missingFrames; // in the order met
+    std::vector<std::filesystem::path> differing; // files in the target differing from their source, by path
+};
+
+// A copy's or a dry run's part of report (an empty one for another job's).
+inline const CopyPart &copyPart(const JobReport &report)
+{
+    return report.part<CopyPart>();
+}
