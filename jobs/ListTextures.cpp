@@ -59,4 +59,5 @@ const JobKind kListJob{
     .counts = listCounts,
     .sections = listSections,
     .figures = noFigures,
+    .output = JobOutput::List,
 };

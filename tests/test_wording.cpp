@@ -2,11 +2,11 @@
 // when a job ends.
 #include "Captions.h"
 #include "CopyTextures.h"
-#include "JobEnd.h"
 #include "ListTextures.h"
 #include "RussianText.h"
 #include "UnusedTextures.h"
 #include "WindowLanguage.h"
+#include "present/JobEnd.h"
 #include "present/Wording.h"
 
 #include <gtest/gtest.h>
@@ -70,13 +70,13 @@ TEST_F(EveryText, HasItsRussianTranslation)
     EXPECT_EQ(wording.problems(problems).size(), 4u * (1 + 20 + 1));
     EXPECT_EQ(wording.missingFrames(std::vector<MissingFrame>(21, MissingFrame{"m", "s", u"f"})).size(), 1u + 20 + 1);
     JobReport result;
-    for (const std::string &text : {wording.searching(), wording.reading(1, 2),
-             wording.done(kListJob.counts(wording, result), Wording::Written::List), kCopyJob.counts(wording, result),
-             kDryRunJob.counts(wording, result), kUnusedJob.counts(wording, result),
-             wording.done("", Wording::Written::Textures), wording.stopped(result), wording.failed(),
-             wording.cannotOpen({{"a", Wording::Unopened::Is::File}, {"b", Wording::Unopened::Is::Folder}}),
-             wording.notFound("f"), wording.caution({Caution::Kind::PathLikeOriginals, "f", 2, u"a/b"}),
-             wording.caution({Caution::Kind::NoTextureFiles, "f", 0, {}})})
+    for (const std::string &text :
+        {wording.searching(), wording.reading(1, 2), wording.done(kListJob.counts(wording, result), JobOutput::List),
+            kCopyJob.counts(wording, result), kDryRunJob.counts(wording, result), kUnusedJob.counts(wording, result),
+            wording.done("", JobOutput::Textures), wording.stopped(result), wording.failed(), wording.noModels("m"),
+            wording.cannotOpen({{"a", Wording::Unopened::Is::File}, {"b", Wording::Unopened::Is::Folder}}),
+            wording.notFound("f"), wording.caution({Caution::Kind::PathLikeOriginals, "f", 2, u"a/b"}),
+            wording.caution({Caution::Kind::NoTextureFiles, "f", 0, {}})})
         EXPECT_FALSE(text.empty());
     // The form's captions and dialog titles; the program's name and OK are the same in every language.
     for (const char *caption : {caption::kError, caption::kChooseModels, caption::kChooseTextures, caption::kActions,
