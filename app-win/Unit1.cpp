@@ -201,9 +201,9 @@ void TForm1::sizeWindow(UINT dpi, const RECT *suggested)
     ::SetWindowPos(m_window, nullptr, origin.x, origin.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TForm1::showResults(const clltr &job, const JobReport &report)
+void TForm1::showResults(const clltr &job, JobReport report)
 {
-    m_results->show(job, report);
+    m_results->show(job, std::move(report));
     if (std::exchange(m_resultsShown, true))
         return;
     sizeWindow(::GetDpiForWindow(m_window), nullptr);

@@ -64,7 +64,7 @@ public:
     // fit, and under that remark.
     void showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark) override;
     // Shows what a finished job found below the form, the window grown to hold it.
-    void showResults(const clltr &job, const JobReport &report) override;
+    void showResults(const clltr &job, JobReport report) override;
     ResultsList &results() { return *m_results; }
     const StatusLine &status() const { return *m_status; }
     // The window's keyboard shortcuts, for the message loop: Ctrl+F, wherever

@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QUrl>
+#include <utility>
 
 namespace {
 
@@ -211,9 +212,9 @@ void TForm1::showStatus(const std::string &text, const std::filesystem::path &pa
     layOutStatusAndResults();
 }
 
-void TForm1::showResults(const clltr &job, const JobReport &report)
+void TForm1::showResults(const clltr &job, JobReport report)
 {
-    Results->showResults(job, report);
+    Results->showResults(job, std::move(report));
     if (Results->isVisible())
         return;
     Results->show();

@@ -58,7 +58,7 @@ public:
     // grows to show all of it.
     void showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark) override;
     // Shows what a finished job found below the form, the window grown to hold it.
-    void showResults(const clltr &job, const JobReport &report) override;
+    void showResults(const clltr &job, JobReport report) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
