@@ -193,7 +193,7 @@ void ResultsList::sortBy(int column)
     m_sortOrder
         = column == m_sortColumn && m_sortOrder == SortOrder::Ascending ? SortOrder::Descending : SortOrder::Ascending;
     m_sortColumn = column;
-    m_lines->sortBy(column, m_sortOrder, m_wording);
+    m_lines->sortBy(column, m_sortOrder);
     HWND header = ListView_GetHeader(m_list);
     for (int at = 0; at < Header_GetItemCount(header); ++at) {
         HDITEMW item = {};

@@ -131,7 +131,7 @@ void ResultsView::showResults(const clltr &job, JobReport report)
 
 ResultsProxy *ResultsView::addPage(ResultsPage page, ResultsItemModel *rows)
 {
-    auto *proxy = new ResultsProxy(rows, this);
+    auto *proxy = new ResultsProxy(rows, *m_results, page, this);
     rows->setParent(proxy);
     m_proxies.append(proxy);
     QTreeView *view = newRowsView();
