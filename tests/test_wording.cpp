@@ -207,3 +207,51 @@ INSTANTIATE_TEST_SUITE_P(Wording, JobEnds,
             "Работа остановлена, прочитано моделей: 2; скопированные файлы остаются (3), больше ничего не изменено.",
             fs::path(), std::nullopt, ""}),
     [](const auto &row) { return std::string(row.param.name); });
+
+// A copy that went through with something of everything a job's end warns
+// of, its problems of two kinds met in turn.
+JobReport warningOfEverything(JobEnding ending = JobEnding::Finished, JobError error = {})
+{
+    const Problem failedCopy{Problem::Kind::FailedCopy, "t/b.dds", "no room"};
+    JobReport result = withModels(ending, std::move(error), {kUnreadable, failedCopy, kUnreadable});
+    result.cautions = {{Caution::Kind::NoTextureFiles, "t", 0, {}}};
+    result.missingFrames = {{"a.ogf", "fx", u"fx\\f2"}};
+    result.differing = {"act/d.dds"};
+    return result;
+}
+
+struct EndLinesCase {
+    const char *name;
+    JobReport result;
+    std::vector<std::string> lines; // "warning: " before the warnings
+};
+
+class CommandLineEnds : public testing::TestWithParam<EndLinesCase> { };
+
+TEST_P(CommandLineEnds, TellProblemsAsMetThenTheErrorTheStopOrTheWarnings)
+{
+    const clltr job = newJobRecord(kCopyJob, WorkFolder("w"));
+    std::vector<std::string> lines;
+    for (const EndLine &line : endLines(job, GetParam().result, Wording()))
+        lines.push_back((line.is == EndLine::Is::Warning ? "warning: " : "") + line.text);
+    EXPECT_EQ(lines, GetParam().lines);
+}
+
+const std::string kProblemLines[]
+    = {"Cannot read a.ogf: denied", "Cannot copy t/b.dds: no room", "Cannot read a.ogf: denied"};
+
+INSTANTIATE_TEST_SUITE_P(Wording, CommandLineEnds,
+    testing::Values(EndLinesCase{"Finished", warningOfEverything(),
+                        {kProblemLines[0], kProblemLines[1], kProblemLines[2],
+                            "warning: The textures folder t holds no .dds or .seq file; is it the right folder?",
+                            "warning: a.ogf: the sequence fx names the frame fx\\f2, found nowhere",
+                            "warning: " + pathText(fs::path("w") / "textures" / "act/d.dds")
+                                + " differs in size from its source and was left as it is"}},
+        EndLinesCase{"Failed", warningOfEverything(JobEnding::Failed, kBusy),
+            {kProblemLines[0], kProblemLines[1], kProblemLines[2],
+                "Another Kelvarn job is working in w; try again when it has finished"}},
+        EndLinesCase{"Stopped", warningOfEverything(JobEnding::Stopped),
+            {kProblemLines[0], kProblemLines[1], kProblemLines[2],
+                "The job was stopped after reading 2 models; nothing was changed."}},
+        EndLinesCase{"NoModels", JobReport(), {"warning: no model files (*.ogf) were found below "}}),
+    [](const auto &row) { return std::string(row.param.name); });
