@@ -44,8 +44,8 @@ int runUnused(const UnusedArguments &arguments)
 Command addUnusedCommand(CLI::App &app)
 {
     auto arguments = std::make_shared<UnusedArguments>();
-    CLI::App *unused = app.add_subcommand(kUnusedJob.name,
-        "Lists the .dds and .seq files below TEXTURES_DIR that no model below MODELS_DIR reaches");
+    CLI::App *unused = app.add_subcommand(
+        kUnusedJob.name, "Lists the .dds and .seq files below TEXTURES_DIR that no model below MODELS_DIR reaches");
     unused->footer("Textures used by other things than models (levels, interface files) are not seen.");
     addModelsFolder(*unused, arguments->models);
     addTexturesFolder(*unused, arguments->textures);
