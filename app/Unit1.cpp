@@ -60,6 +60,14 @@ QString draggedFolder(const QMimeData *data)
     return urls[0].toLocalFile();
 }
 
+// Puts a call in the queue of window's thread; the queue drops it when window goes.
+PostToWindow queuedOn(QObject *window)
+{
+    return [window](std::function<void()> call) {
+        QMetaObject::invokeMethod(window, std::move(call), Qt::QueuedConnection);
+    };
+}
+
 QString workFolder(const QString &workDir)
 {
     return workDir.isEmpty() ? QCoreApplication::applicationDirPath() : workDir;
@@ -73,10 +81,7 @@ TForm1::TForm1(FormServices services, const QString &workDir, QWidget *parent)
     , m_wording(qtTranslation())
     , m_resultsWording(qtTranslation())
     , m_okCommand(*this, WorkFolder(toPath(workFolder(workDir))), m_wording)
-    , m_runner(
-          [this](
-              std::function<void()> call) { QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection); },
-          static_cast<JobForm &>(*this))
+    , m_runner(queuedOn(this), static_cast<JobForm &>(*this))
 {
     setWindowTitle(QString::fromUtf8(caption::kProgramName));
     setAcceptDrops(true);
