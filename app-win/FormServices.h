@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JobEnd.h"
+#include "present/JobEnd.h"
 
 #include <windows.h>
 

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -74,10 +75,10 @@ void ResultsList::clear()
     ::SetWindowTextW(m_filter, L"");
 }
 
-void ResultsList::show(const clltr &job, const JobReport &report)
+void ResultsList::show(const clltr &job, JobReport report)
 {
     clear();
-    m_results = std::make_unique<JobResults>(job, report);
+    m_results = std::make_unique<JobResults>(job, std::move(report));
     if (m_results->resolvesNames())
         m_pageList.push_back(ResultsPage::Textures);
     m_pageList.insert(m_pageList.end(), {ResultsPage::Models, ResultsPage::Problems});
@@ -193,7 +194,7 @@ void ResultsList::sortBy(int column)
     m_sortOrder
         = column == m_sortColumn && m_sortOrder == SortOrder::Ascending ? SortOrder::Descending : SortOrder::Ascending;
     m_sortColumn = column;
-    m_lines->sortBy(column, m_sortOrder, m_wording);
+    m_lines->sortBy(column, m_sortOrder);
     HWND header = ListView_GetHeader(m_list);
     for (int at = 0; at < Header_GetItemCount(header); ++at) {
         HDITEMW item = {};

@@ -35,8 +35,8 @@ public:
 
     ResultsList(HWND parent, HINSTANCE instance, const ResultsWording &wording, OpenFolder openFolder);
 
-    // Shows what job found; report holds its per-name details.
-    void show(const clltr &job, const JobReport &report);
+    // Shows what job found, keeping report; it holds the job's per-name details.
+    void show(const clltr &job, JobReport report);
     // Shows nothing, keeping nothing of the last job.
     void clear();
     // Puts the controls in area, a line of text being lineHeight high.

@@ -69,6 +69,12 @@ TForm1::TForm1(HINSTANCE instance, FormServices services, std::filesystem::path 
     , m_wording(translationInto(language))
     , m_resultsWording(translationInto(language))
     , m_okCommand(*this, WorkFolder(std::move(workFolder)), m_wording)
+    , m_runner(
+          [this](std::function<void()> call) {
+              m_queued.push(std::move(call));
+              ::PostMessageW(m_window, kRunQueuedCalls, 0, 0);
+          },
+          static_cast<JobForm &>(*this))
 {
     registerWindowClass(instance, windowProc);
     m_window = ::CreateWindowExW(WS_EX_ACCEPTFILES, kWindowClass, wideText(caption::kProgramName).c_str(), kWindowStyle,
@@ -195,9 +201,9 @@ void TForm1::sizeWindow(UINT dpi, const RECT *suggested)
     ::SetWindowPos(m_window, nullptr, origin.x, origin.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TForm1::showResults(const clltr &job, const JobReport &report)
+void TForm1::showResults(const clltr &job, JobReport report)
 {
-    m_results->show(job, report);
+    m_results->show(job, std::move(report));
     if (std::exchange(m_resultsShown, true))
         return;
     sizeWindow(::GetDpiForWindow(m_window), nullptr);
@@ -216,9 +222,10 @@ LRESULT CALLBACK TForm1::windowProc(HWND window, UINT message, WPARAM wParam, LP
 
 LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (handleJobMessage(message, wParam, lParam))
-        return 0;
     switch (message) {
+    case kRunQueuedCalls:
+        m_queued.runAll();
+        return 0;
     case WM_COMMAND:
         if (!m_results || !m_results->handleCommand(wParam, lParam))
             handleCommand(wParam);
@@ -280,56 +287,45 @@ void TForm1::handleCommand(WPARAM wParam)
     }
 }
 
-bool TForm1::handleJobMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case kJobControlsEnabled:
-        setControlsEnabled(wParam != FALSE);
-        if (wParam != FALSE)
-            resetProgress();
-        return true;
-    case kJobSearching:
-        showBarBusy(m_controls.ProgressBar1);
-        showStatus(m_wording.searching(), {}, {});
-        return true;
-    case kJobRange:
-        m_barMaximum = static_cast<int>(lParam);
-        showBarRange(m_controls.ProgressBar1, static_cast<int>(wParam), m_barMaximum);
-        return true;
-    case kJobProgress:
-        if (m_channel)
-            showProgress(m_channel->progress().take());
-        return true;
-    case kJobOpen:
-        openResults();
-        return true;
-    case kJobFinished:
-        finishJob();
-        return true;
-    default:
-        return false;
-    }
-}
-
 void TForm1::resetProgress()
 {
     showBarRange(m_controls.ProgressBar1, 0, 100);
     ::SendMessageW(m_controls.ProgressBar1, PBM_SETPOS, 0, 0);
 }
 
-void TForm1::showProgress(int position)
+void TForm1::lockControls()
+{
+    setControlsEnabled(false);
+}
+
+void TForm1::unlockControls()
+{
+    setControlsEnabled(true);
+    resetProgress();
+}
+
+void TForm1::showSearching()
+{
+    showBarBusy(m_controls.ProgressBar1);
+    showStatus(m_wording.searching(), {}, {});
+}
+
+void TForm1::setProgressRange(int minimum, int maximum)
+{
+    m_barMaximum = maximum;
+    showBarRange(m_controls.ProgressBar1, minimum, maximum);
+}
+
+void TForm1::setProgressPosition(int position)
 {
     ::SendMessageW(m_controls.ProgressBar1, PBM_SETPOS, static_cast<WPARAM>(position), 0);
     if (m_barMaximum > 0)
         showStatus(m_wording.reading(position, m_barMaximum), {}, {});
 }
 
-void TForm1::openResults()
+void TForm1::openInShell(const std::filesystem::path &path)
 {
-    if (!m_channel)
-        return;
-    for (const std::filesystem::path &path : m_channel->takeToOpen())
-        m_okCommand.openResult(path);
+    m_okCommand.openResult(path);
 }
 
 void TForm1::showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark)

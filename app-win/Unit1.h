@@ -1,7 +1,8 @@
 #pragma once
 
+#include "CallQueue.h"
 #include "FormServices.h"
-#include "JobChannel.h"
+#include "JobForm.h"
 #include "JobRunner.h"
 #include "OkCommand.h"
 #include "ResultsList.h"
@@ -34,7 +35,7 @@ struct FormControls {
 // The program's one window: the action choice, the copy's options, a
 // progress bar and the OK button that runs the chosen action on a thread of
 // its own. It maps the controls to the OK command and the jobs and back.
-class TForm1 : private OkCommandWindow {
+class TForm1 : private OkCommandWindow, private JobForm {
 public:
     // workFolder holds the text files and the textures folder; the window speaks language.
     TForm1(HINSTANCE instance, FormServices services, std::filesystem::path workFolder, Language language);
@@ -63,7 +64,7 @@ public:
     // fit, and under that remark.
     void showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark) override;
     // Shows what a finished job found below the form, the window grown to hold it.
-    void showResults(const clltr &job, const JobReport &report) override;
+    void showResults(const clltr &job, JobReport report) override;
     ResultsList &results() { return *m_results; }
     const StatusLine &status() const { return *m_status; }
     // The window's keyboard shortcuts, for the message loop: Ctrl+F, wherever
@@ -73,7 +74,6 @@ public:
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    bool handleJobMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void handleCommand(WPARAM wParam);
     // Files dropped onto the window: one folder is taken as the models folder of the chosen action.
     void handleDrop(HDROP drop);
@@ -85,9 +85,6 @@ private:
     // The window's size for the form, with the results below it when they are shown.
     void sizeWindow(UINT dpi, const RECT *suggested);
     void resetProgress();
-    void showProgress(int position);
-    void openResults();
-    void finishJob();
 
     // What the OK command asks of the window.
     BumpMaps bumpMaps() const override;
@@ -96,6 +93,14 @@ private:
     void showMessage(MessageKind kind, const std::string &caption, const std::string &text) override;
     bool openWithDesktop(const std::filesystem::path &path) override;
     void startJob(const clltr &job, JobEnded ended) override;
+
+    // The running job's calls, on the window's thread (see JobRunner).
+    void lockControls() override;
+    void unlockControls() override;
+    void showSearching() override;
+    void setProgressRange(int minimum, int maximum) override;
+    void setProgressPosition(int position) override;
+    void openInShell(const std::filesystem::path &path) override;
 
     FormServices m_services;
     const Wording m_wording;
@@ -110,8 +115,7 @@ private:
     int m_statusLeast = 0; // the status's height as placed: its least
     std::unique_ptr<ResultsList> m_results;
     bool m_resultsShown = false;
-    std::shared_ptr<JobChannel> m_channel;
-    JobRunner m_runner;
-    JobEnded m_jobEnded; // what the running job's end is handed to
+    CallQueue m_queued; // the running job's calls, each posted as kRunQueuedCalls
+    JobRunner m_runner; // stopped before the queue goes
     int m_barMaximum = 0; // the running job's model count, once known
 };

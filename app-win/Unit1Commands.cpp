@@ -103,16 +103,6 @@ void TForm1::startJob(const clltr &job, JobEnded ended)
     // Locked here at once, so that no second click slips in before the job's own lock arrives.
     setControlsEnabled(false);
     m_results->clear(); // nothing of the last job stays
-    m_jobEnded = std::move(ended);
     m_barMaximum = 0;
-    m_channel = std::make_shared<JobChannel>();
-    m_runner.start(
-        m_window, [job](JobForm &form) { return job.Kind->run(form, job); }, m_channel);
-}
-
-void TForm1::finishJob()
-{
-    const JobReport report = m_runner.finish();
-    m_channel.reset();
-    std::exchange(m_jobEnded, {})(report);
+    m_runner.start(job, std::move(ended));
 }

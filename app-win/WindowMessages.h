@@ -2,12 +2,7 @@
 
 #include <windows.h>
 
-// What a running job posts to the window from its thread.
+// What other threads post to the window.
 enum WindowMessage : UINT {
-    kJobControlsEnabled = WM_APP + 1, // wParam: TRUE to enable, FALSE to disable
-    kJobSearching, // the bar shows a busy state
-    kJobRange, // wParam: minimum; lParam: maximum
-    kJobProgress, // the latest position waits in the job's channel
-    kJobOpen, // paths to open wait in the job's channel
-    kJobFinished, // the job's thread has ended
+    kRunQueuedCalls = WM_APP + 1, // calls wait in the window's CallQueue
 };

@@ -78,12 +78,6 @@ std::optional<TextureState> ResultsItemModel::state(int) const
     return std::nullopt;
 }
 
-bool ResultsItemModel::rowBefore(int a, int b, int column) const
-{
-    const int order = QString::localeAwareCompare(text(a, kNoChild, column), text(b, kNoChild, column));
-    return order != 0 ? order < 0 : a < b;
-}
-
 QString ResultsItemModel::name(const QModelIndex &index) const
 {
     const auto [row, child] = rowAndChild(index);

@@ -28,8 +28,6 @@ public:
     virtual bool matches(int row, const TextFilter &filter) const = 0;
     // A top row's state, on a page of texture names.
     virtual std::optional<TextureState> state(int row) const;
-    // Whether top row a goes before b when sorted by column.
-    virtual bool rowBefore(int a, int b, int column) const;
     // What Ctrl+C copies of a row: its name, or its path.
     virtual QString name(const QModelIndex &index) const;
     // The folder of the row's file; empty when it has none.

@@ -73,12 +73,6 @@ std::optional<TextureState> TextureItems::state(int row) const
     return m_results.textures()[std::size_t(row)].state;
 }
 
-bool TextureItems::rowBefore(int a, int b, int column) const
-{
-    return textureRowBefore(
-        m_results.textures()[std::size_t(a)], m_results.textures()[std::size_t(b)], TextureColumn(column));
-}
-
 std::filesystem::path TextureItems::folder(const QModelIndex &index) const
 {
     const auto [row, child] = rowAndChild(index);

@@ -13,7 +13,6 @@ public:
 
     bool matches(int row, const TextFilter &filter) const override;
     std::optional<TextureState> state(int row) const override;
-    bool rowBefore(int a, int b, int column) const override;
     std::filesystem::path folder(const QModelIndex &index) const override;
     std::u16string texture(const QModelIndex &index) const override;
 

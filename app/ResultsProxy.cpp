@@ -1,8 +1,10 @@
 #include "ResultsProxy.h"
 
-ResultsProxy::ResultsProxy(ResultsItemModel *rows, QObject *parent)
+ResultsProxy::ResultsProxy(ResultsItemModel *rows, const JobResults &results, ResultsPage page, QObject *parent)
     : QSortFilterProxyModel(parent)
     , m_rows(rows)
+    , m_results(results)
+    , m_page(page)
 {
     setSourceModel(rows);
 }
@@ -27,9 +29,18 @@ bool ResultsProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePare
         && (m_filter.empty() || m_rows->matches(sourceRow, m_filter));
 }
 
+void ResultsProxy::sort(int column, Qt::SortOrder order)
+{
+    // Made before the rows are sorted, and kept for their sorting again as the filter changes.
+    m_order.reset();
+    if (column >= 0)
+        m_order.emplace(m_results, m_page, column);
+    QSortFilterProxyModel::sort(column, order);
+}
+
 bool ResultsProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
-    if (left.parent().isValid())
+    if (left.parent().isValid() || !m_order)
         return left.row() < right.row(); // frames and names keep their own order
-    return m_rows->rowBefore(left.row(), right.row(), left.column());
+    return m_order->before(std::size_t(left.row()), std::size_t(right.row()));
 }

@@ -117,10 +117,10 @@ void ResultsView::clear()
     m_results.reset();
 }
 
-void ResultsView::showResults(const clltr &job, const JobReport &report)
+void ResultsView::showResults(const clltr &job, JobReport report)
 {
     clear();
-    m_results = std::make_unique<JobResults>(job, report);
+    m_results = std::make_unique<JobResults>(job, std::move(report));
     if (m_results->resolvesNames())
         m_textures = addPage(ResultsPage::Textures, new TextureItems(*m_results, m_wording, this));
     addPage(ResultsPage::Models, new ModelItems(*m_results, m_wording, this));
@@ -131,7 +131,7 @@ void ResultsView::showResults(const clltr &job, const JobReport &report)
 
 ResultsProxy *ResultsView::addPage(ResultsPage page, ResultsItemModel *rows)
 {
-    auto *proxy = new ResultsProxy(rows, this);
+    auto *proxy = new ResultsProxy(rows, *m_results, page, this);
     rows->setParent(proxy);
     m_proxies.append(proxy);
     QTreeView *view = newRowsView();

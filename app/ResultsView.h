@@ -34,8 +34,8 @@ public:
     ResultsView(const ResultsWording &wording, OpenFolder openFolder, QWidget *parent);
     ~ResultsView() override;
 
-    // Shows what job found; report holds its per-name details.
-    void showResults(const clltr &job, const JobReport &report);
+    // Shows what job found, keeping report; it holds the job's per-name details.
+    void showResults(const clltr &job, JobReport report);
     // Shows nothing, keeping nothing of the last job.
     void clear();
 

@@ -7,7 +7,6 @@
 #include "ListTextures.h"
 #include "QtPaths.h"
 #include "ResultsView.h"
-#include "WindowJobForm.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -18,17 +17,17 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFontInfo>
-#include <QFutureWatcher>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMetaObject>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QUrl>
-#include <QtConcurrent/QtConcurrentRun>
+#include <utility>
 
 namespace {
 
@@ -61,6 +60,14 @@ QString draggedFolder(const QMimeData *data)
     return urls[0].toLocalFile();
 }
 
+// Puts a call in the queue of window's thread; the queue drops it when window goes.
+PostToWindow queuedOn(QObject *window)
+{
+    return [window](std::function<void()> call) {
+        QMetaObject::invokeMethod(window, std::move(call), Qt::QueuedConnection);
+    };
+}
+
 QString workFolder(const QString &workDir)
 {
     return workDir.isEmpty() ? QCoreApplication::applicationDirPath() : workDir;
@@ -74,6 +81,7 @@ TForm1::TForm1(FormServices services, const QString &workDir, QWidget *parent)
     , m_wording(qtTranslation())
     , m_resultsWording(qtTranslation())
     , m_okCommand(*this, WorkFolder(toPath(workFolder(workDir))), m_wording)
+    , m_runner(queuedOn(this), static_cast<JobForm &>(*this))
 {
     setWindowTitle(QString::fromUtf8(caption::kProgramName));
     setAcceptDrops(true);
@@ -87,7 +95,7 @@ TForm1::TForm1(FormServices services, const QString &workDir, QWidget *parent)
 
 TForm1::~TForm1()
 {
-    stopJob();
+    m_runner.stop(); // before the window it reports to goes
 }
 
 void TForm1::createControls()
@@ -209,9 +217,9 @@ void TForm1::showStatus(const std::string &text, const std::filesystem::path &pa
     layOutStatusAndResults();
 }
 
-void TForm1::showResults(const clltr &job, const JobReport &report)
+void TForm1::showResults(const clltr &job, JobReport report)
 {
-    Results->showResults(job, report);
+    Results->showResults(job, std::move(report));
     if (Results->isVisible())
         return;
     Results->show();
@@ -286,27 +294,7 @@ void TForm1::startJob(const clltr &job, JobEnded ended)
     setControlsEnabled(false);
     Results->clear(); // nothing of the last job stays
     m_barMaximum = 0;
-    m_jobForm = std::make_shared<WindowJobForm>(this, static_cast<JobForm &>(*this));
-    m_job = new QFutureWatcher<JobReport>(this);
-    connect(m_job, &QFutureWatcher<JobReport>::finished, this, [this, ended = std::move(ended)] {
-        const JobReport report = m_job->result();
-        m_job->deleteLater();
-        m_job = nullptr;
-        m_jobForm.reset();
-        ended(report);
-    });
-    m_job->setFuture(QtConcurrent::run([form = m_jobForm, job] { return job.Kind->run(*form, job); }));
-}
-
-void TForm1::stopJob()
-{
-    if (!m_job)
-        return;
-    m_jobForm->requestStop();
-    m_job->waitForFinished();
-    delete m_job; // its finished signal, queued or not, dies with it
-    m_job = nullptr;
-    m_jobForm.reset();
+    m_runner.start(job, std::move(ended));
 }
 
 void TForm1::lockControls()
@@ -359,6 +347,6 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    stopJob();
+    m_runner.stop();
     event->accept();
 }

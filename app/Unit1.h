@@ -2,6 +2,7 @@
 
 #include "FormServices.h"
 #include "JobForm.h"
+#include "JobRunner.h"
 #include "OkCommand.h"
 #include "ResultsWording.h"
 #include "present/Wording.h"
@@ -9,9 +10,7 @@
 #include "report/JobReport.h"
 
 #include <QWidget>
-#include <memory>
 
-template <typename T> class QFutureWatcher;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -19,7 +18,6 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class ResultsView;
-class WindowJobForm;
 
 // The program's one window: the action choice, the copy's options, a
 // progress bar and the OK button that runs the chosen action on a thread of
@@ -44,7 +42,7 @@ public:
     // The action chosen: kListJob or kCopyJob.
     const JobKind &action() const override;
     void setAction(const JobKind &action);
-    bool jobRunning() const override { return m_job != nullptr; }
+    bool jobRunning() const override { return m_runner.running(); }
 
     // The OK command: checks, asks for the folders and starts the chosen job.
     void Button1Click();
@@ -60,7 +58,7 @@ public:
     // grows to show all of it.
     void showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark) override;
     // Shows what a finished job found below the form, the window grown to hold it.
-    void showResults(const clltr &job, const JobReport &report) override;
+    void showResults(const clltr &job, JobReport report) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -77,7 +75,6 @@ private:
     void placeControls();
     // The status line as wide as the window and as tall as its text, the results below it.
     void layOutStatusAndResults();
-    void stopJob();
 
     // What the OK command asks of the window.
     BumpMaps bumpMaps() const override;
@@ -87,7 +84,7 @@ private:
     bool openWithDesktop(const std::filesystem::path &path) override;
     void startJob(const clltr &job, JobEnded ended) override;
 
-    // The running job's calls, on the window's thread (see WindowJobForm).
+    // The running job's calls, on the window's thread (see JobRunner).
     void lockControls() override;
     void unlockControls() override;
     void showSearching() override;
@@ -100,10 +97,8 @@ private:
     const ResultsWording m_resultsWording;
     OkCommand m_okCommand;
     QButtonGroup *m_actions = nullptr;
-    // The running job's result arrives through this child of the window: a
-    // window that is gone gets no result.
-    QFutureWatcher<JobReport> *m_job = nullptr;
-    std::shared_ptr<WindowJobForm> m_jobForm;
+    // Its calls reach the window as queued invokes, which die with the window.
+    JobRunner m_runner;
     int m_barMaximum = 0; // the running job's model count, once known
     QSize m_formSize; // the form as placed, without results
     int m_statusHeight = 0; // the status line's height as placed: its least

@@ -6,6 +6,7 @@
 #include "StopSignals.h"
 #include "JsonJobForm.h"
 #include "platform/FileFacts.h"
+#include "present/JobEnd.h"
 #include "present/JsonReportWriter.h"
 #include "present/Wording.h"
 
@@ -23,25 +24,12 @@ using Presenter = std::function<bool(const JobReport &report)>;
 // stoppedStatus: the status of a job stopped by a signal, when one came.
 int finish(const JobReport &report, const clltr &job, const Presenter &present, std::optional<int> stoppedStatus)
 {
-    const Wording wording;
-    for (const Problem &problem : report.problems)
-        printError(wording.problem(problem));
-    if (report.error) {
-        printError(wording.error(report.error));
+    for (const EndLine &line : endLines(job, report, Wording()))
+        printError(line.is == EndLine::Is::Warning ? "warning: " + line.text : line.text);
+    if (report.error)
         return Failed;
-    }
-    if (report.ending == JobEnding::Stopped) {
-        printError(wording.stopped(report));
+    if (report.ending == JobEnding::Stopped)
         return stoppedStatus.value_or(Failed);
-    }
-    for (const Caution &caution : report.cautions)
-        printError("warning: " + wording.caution(caution));
-    for (const MissingFrame &frame : copyPart(report).missingFrames)
-        printError("warning: " + wording.missingFrame(frame));
-    for (const std::filesystem::path &file : copyPart(report).differing)
-        printError("warning: " + wording.differsFromSource(job.Work.textures() / file));
-    if (report.modelCount + report.unreadableModels == 0)
-        printError(fmt::format("warning: no model files (*.ogf) were found below {}", pathText(job.ModelsDir)));
     if (!present(report)) {
         printError("Cannot write the report to standard output");
         return Failed;
@@ -111,9 +99,16 @@ ExitStatus startStatus(const JobError &error)
     return error.is<jobfault::UnknownCodePage>() ? WrongUsage : Failed;
 }
 
-void printCounts(const clltr &job, const JobReport &report)
+std::string summaryLine(const clltr &job, const JobReport &report)
 {
-    fmt::print("{}\n", job.Kind->counts(Wording(), report));
+    const std::filesystem::path output = outputOf(job);
+    const std::string written = output.empty() ? "" : ", written to " + pathText(output);
+    return job.Kind->counts(Wording(), report) + written;
+}
+
+void printSummary(const clltr &job, const JobReport &report)
+{
+    fmt::print("{}\n", summaryLine(job, report));
 }
 
 int runJob(const clltr &job, ReportForm form, PlainReport plain)

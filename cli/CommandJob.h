@@ -44,12 +44,15 @@ std::filesystem::path texturesFolder(const std::string &argument);
 // What a command prints on standard output of a job that ended well, in plain text.
 using PlainReport = void (*)(const clltr &job, const JobReport &report);
 
-// The job's counts, one line: "3 models read, 12 texture names".
-void printCounts(const clltr &job, const JobReport &report);
+// The job's counts and what it left in the work folder, one line: "3 models
+// read, 12 texture names, written to /w/Spisok_Textur.txt".
+std::string summaryLine(const clltr &job, const JobReport &report);
+// Prints the summary line on standard output.
+void printSummary(const clltr &job, const JobReport &report);
 
 // Runs the job, drawing its progress on standard error when that is a
 // terminal; prints its problems, then plain (or the JSON report); returns
 // the exit status. Ctrl-C (and the other signals StopSignals takes) stops
 // the job: it then says so and how far it got, and ends with the shell's
 // status for the signal.
-int runJob(const clltr &job, ReportForm form, PlainReport plain = printCounts);
+int runJob(const clltr &job, ReportForm form, PlainReport plain = printSummary);

@@ -40,16 +40,15 @@ void printPlan(const clltr &job, const JobReport &report)
     }
     for (const std::u16string &name : copyPart(report).missing)
         fmt::print("missing {}\n", toUtf8(name));
-    printCounts(job, report);
+    printSummary(job, report);
 }
 
-// The copy's counts, and where it wrote.
+// The summary, and where the missing names went.
 void printCopyWritten(const clltr &job, const JobReport &report)
 {
-    const std::string missing = copyPart(report).missingNames > 0
-        ? fmt::format(", missing names to {}", pathText(job.Work.missingReport()))
-        : "";
-    fmt::print("{}, written to {}{}\n", job.Kind->counts(Wording(), report), pathText(job.Work.textures()), missing);
+    const std::string missing
+        = copyPart(report).missingNames > 0 ? fmt::format(", missing names to {}", pathText(job.Work.missingReport())) : "";
+    fmt::print("{}{}\n", summaryLine(job, report), missing);
 }
 
 int runCopy(const CopyArguments &arguments)

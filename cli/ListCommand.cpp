@@ -2,19 +2,10 @@
 #include "CommandOptions.h"
 #include "Commands.h"
 #include "ListTextures.h"
-#include "present/Wording.h"
-
-#include <fmt/format.h>
 
 #include <memory>
 
 namespace {
-
-// The counts, and where the list went.
-void printListWritten(const clltr &job, const JobReport &report)
-{
-    fmt::print("{}, written to {}\n", job.Kind->counts(Wording(), report), pathText(job.Work.listFile()));
-}
 
 struct ListArguments {
     std::string models;
@@ -29,7 +20,7 @@ int runList(const ListArguments &arguments)
         return Failed;
     if (const ExitStatus refused = takeModelsFolder(*job, arguments.models))
         return refused;
-    return runJob(*job, arguments.options.form, printListWritten);
+    return runJob(*job, arguments.options.form);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ void printUnused(const clltr &job, const JobReport &report)
 {
     for (const SizedFile &file : report.part<UnusedPart>().unused)
         fmt::print("{} {}\n", pathText(file.relative), file.size);
-    printCounts(job, report);
+    printSummary(job, report);
 }
 
 int runUnused(const UnusedArguments &arguments)

@@ -17,7 +17,7 @@ function(kelvarn_version_info target description)
 endfunction()
 
 add_subdirectory(cli)
-add_subdirectory(wording)
+add_subdirectory(form)
 add_subdirectory(results)
 add_subdirectory(app-win)
 

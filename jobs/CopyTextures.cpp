@@ -285,6 +285,7 @@ const JobKind kCopyJob{
     .counts = copyCounts,
     .sections = copySections,
     .figures = copyFigures,
+    .output = JobOutput::Textures,
 };
 
 const JobKind kDryRunJob{

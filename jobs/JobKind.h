@@ -10,6 +10,9 @@ class Wording;
 struct JobReport;
 struct clltr;
 
+// What a finished job leaves in its work folder for the user to look at.
+enum class JobOutput { None, List, Textures };
+
 // A kind of job: its name, how it runs, and what its report tells beyond
 // what every report tells (how it ended, its problems, its models and names).
 // Each job defines its kinds beside its code, so a new job is a new value
@@ -23,4 +26,5 @@ struct JobKind {
     void (*sections)(JsonReportWriter &out, const JobReport &report);
     // Its own figures in the JSON report's summary, after the models and names.
     nlohmann::ordered_json (*figures)(const JobReport &report);
+    JobOutput output = JobOutput::None;
 };

@@ -57,4 +57,5 @@ const JobKind kListJob{
     .counts = listCounts,
     .sections = listSections,
     .figures = noFigures,
+    .output = JobOutput::List,
 };

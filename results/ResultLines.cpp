@@ -1,6 +1,7 @@
 #include "ResultLines.h"
 
 #include "ResultCells.h"
+#include "RowOrder.h"
 
 #include <algorithm>
 #include <numeric>
@@ -63,43 +64,14 @@ void ResultLines::narrow(const TextFilter &filter, std::optional<TextureState> s
     rebuild();
 }
 
-namespace {
-
-// Text order, but counts and sizes (all digits) in the order of their values.
-bool keyBefore(const std::string &a, const std::string &b)
+void ResultLines::sortBy(int column, SortOrder order)
 {
-    const auto number = [](const std::string &key) {
-        return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (number(a) && number(b) && a.size() != b.size())
-        return a.size() < b.size();
-    return a < b;
-}
-
-} // namespace
-
-// The text each top row sorts by in column: made once, not per comparison.
-std::vector<std::string> ResultLines::sortKeys(int column, const ResultsWording &wording) const
-{
-    std::vector<std::string> keys(rows());
-    for (std::size_t row = 0; row < keys.size(); ++row)
-        keys[row] = cell({row, std::nullopt}, column, wording);
-    return keys;
-}
-
-void ResultLines::sortBy(int column, SortOrder order, const ResultsWording &wording)
-{
-    const std::vector<TextureRow> &textures = m_results.textures();
-    const std::vector<std::string> keys
-        = m_page == ResultsPage::Textures ? std::vector<std::string>() : sortKeys(column, wording);
-    const auto less = [&](std::size_t a, std::size_t b) {
-        return m_page == ResultsPage::Textures ? textureRowBefore(textures[a], textures[b], TextureColumn(column))
-                                               : keyBefore(keys[a], keys[b]);
-    };
+    const RowOrder rows(m_results, m_page, column);
     // Rows equal in column keep the results' order, whichever way.
     std::iota(m_order.begin(), m_order.end(), std::size_t(0));
-    std::stable_sort(m_order.begin(), m_order.end(),
-        [&](std::size_t a, std::size_t b) { return order == SortOrder::Ascending ? less(a, b) : less(b, a); });
+    std::stable_sort(m_order.begin(), m_order.end(), [&](std::size_t a, std::size_t b) {
+        return order == SortOrder::Ascending ? rows.before(a, b) : rows.before(b, a);
+    });
     rebuild();
 }
 

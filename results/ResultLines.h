@@ -31,9 +31,9 @@ public:
     // Narrows the rows to those filter matches and, on the textures page, to
     // those in state (every state when empty).
     void narrow(const TextFilter &filter, std::optional<TextureState> state);
-    // Orders the top rows by column; the rows below keep their own order.
-    // Until asked: the results' own order.
-    void sortBy(int column, SortOrder order, const ResultsWording &wording);
+    // Orders the top rows by column (in their RowOrder); the rows below keep
+    // their own order. Until asked: the results' own order.
+    void sortBy(int column, SortOrder order);
 
     ResultsPage page() const { return m_page; }
     const std::vector<ResultLine> &lines() const { return m_lines; }
@@ -49,7 +49,6 @@ private:
     std::size_t rows() const;
     std::size_t children(std::size_t row) const;
     bool matches(std::size_t row, const TextFilter &filter, std::optional<TextureState> state) const;
-    std::vector<std::string> sortKeys(int column, const ResultsWording &wording) const;
     void rebuild();
 
     const JobResults &m_results;

@@ -1,4 +1,4 @@
-// Every English text here has its translation in wording/translations/kelvarn_ru.ts;
+// Every English text here has its translation in form/translations/kelvarn_ru.ts;
 // a test checks that none is missing.
 #include "ResultsWording.h"
 

@@ -57,7 +57,7 @@ public:
     {
         log.push_back("status: " + text + " | " + shown(pathText(path)) + " | " + remark);
     }
-    void showResults(const clltr &job, const JobReport &report) override
+    void showResults(const clltr &job, JobReport report) override
     {
         log.push_back("results of " + std::string(job.Kind->name) + ": " + std::to_string(report.textureNameCount)
             + " names" + (job.Details == Detail::PerName ? ", per name" : ""));

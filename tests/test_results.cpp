@@ -199,7 +199,7 @@ TEST_F(CopyResults, LinesAreNarrowedSortedAndNameTheirFilesAndTextures)
     EXPECT_EQ(firstColumn(), (std::vector<std::string>{"fx\\fire", "fx\\fire01", "fx\\fire02"}));
     lines.narrow(TextFilter(), TextureState::Copied);
     EXPECT_EQ(firstColumn(), (std::vector<std::string>{"act\\a", "Act\\A2", "fx\\smoke", "fx\\smoke01"}));
-    lines.sortBy(int(TextureColumn::Size), SortOrder::Descending, wording);
+    lines.sortBy(int(TextureColumn::Size), SortOrder::Descending);
     EXPECT_EQ(firstColumn(), (std::vector<std::string>{"fx\\smoke", "fx\\smoke01", "act\\a", "Act\\A2"}));
     const ResultLine &frame = lines.lines()[1];
     EXPECT_EQ(utf8(lines.name(frame)), "fx\\smoke01");
@@ -207,7 +207,7 @@ TEST_F(CopyResults, LinesAreNarrowedSortedAndNameTheirFilesAndTextures)
     EXPECT_EQ(lines.folder(frame), folders.source / "fx");
 
     ResultLines models(results, ResultsPage::Models);
-    models.sortBy(int(ModelColumn::Names), SortOrder::Descending, wording);
+    models.sortBy(int(ModelColumn::Names), SortOrder::Descending);
     ASSERT_EQ(models.lines().size(), 3u + 4 + 4 + 2);
     EXPECT_EQ(models.cell(models.lines()[0], 1, wording), "4");
     EXPECT_EQ(utf8(models.texture(models.lines()[0])), ""); // a model names no one texture
@@ -304,6 +304,74 @@ TEST(TextureSort, EachColumnSortsThenNameOrderIgnoringCase)
         EXPECT_EQ(names(sorted), order) << int(column);
     }
 }
+
+// The models and problems of a job, in the order met, as their pages sort them.
+class ModelAndProblemSort : public testing::Test {
+protected:
+    static JobReport report()
+    {
+        JobReport report;
+        const auto model = [&report](std::filesystem::path relative, std::size_t names) {
+            report.models.push_back({relative, relative, std::vector<std::u16string>(names, u"t"), {}});
+        };
+        model("b.ogf", 1);
+        model("A.ogf", 3);
+        model("_x.ogf", 2);
+        model("a2.ogf", 3);
+        model(u"Я.ogf", 1);
+        report.problems
+            = {{Problem::Kind::FailedCopy, "t/b.dds", "no room"}, {Problem::Kind::UnreadableModel, "m/Z.ogf", "Denied"},
+                {Problem::Kind::UnreadableModel, "m/a.ogf", "bad header"},
+                {Problem::Kind::UnlistableFolder, "m/sub", "denied"}};
+        return report;
+    }
+
+    const JobResults results{newJobRecord(kListJob, WorkFolder("w")), report()};
+};
+
+struct RowOrderCase {
+    const char *name;
+    ResultsPage page;
+    int column;
+    SortOrder order;
+    std::vector<std::string> rows; // their names (a model's path, a problem's path) as sorted
+};
+
+class RowOrders : public ModelAndProblemSort, public testing::WithParamInterface<RowOrderCase> { };
+
+// The order both windows sort by: name order ignoring case (so "_" after the
+// letters, Cyrillic after Latin), counts by value, kinds as listed; rows equal
+// in the column keep the order met, whichever way.
+TEST_P(RowOrders, SortByTheColumnInNameOrderIgnoringCase)
+{
+    const RowOrderCase &c = GetParam();
+    ResultLines lines(results, c.page);
+    lines.sortBy(c.column, c.order);
+    std::vector<std::string> rows;
+    for (const ResultLine &line : lines.lines())
+        if (!line.child)
+            rows.push_back(utf8(lines.name(line)));
+    for (std::string &row : rows)
+        std::replace(row.begin(), row.end(), '\\', '/');
+    EXPECT_EQ(rows, c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, RowOrders,
+    testing::Values(RowOrderCase{"ModelPaths", ResultsPage::Models, int(ModelColumn::Path), SortOrder::Ascending,
+                        {"A.ogf", "a2.ogf", "b.ogf", "_x.ogf", "Я.ogf"}},
+        RowOrderCase{"ModelPathsDescending", ResultsPage::Models, int(ModelColumn::Path), SortOrder::Descending,
+            {"Я.ogf", "_x.ogf", "b.ogf", "a2.ogf", "A.ogf"}},
+        RowOrderCase{"ModelNames", ResultsPage::Models, int(ModelColumn::Names), SortOrder::Ascending,
+            {"b.ogf", "Я.ogf", "_x.ogf", "A.ogf", "a2.ogf"}},
+        RowOrderCase{"ModelNamesDescending", ResultsPage::Models, int(ModelColumn::Names), SortOrder::Descending,
+            {"A.ogf", "a2.ogf", "_x.ogf", "b.ogf", "Я.ogf"}},
+        RowOrderCase{"ProblemKinds", ResultsPage::Problems, int(ProblemColumn::Kind), SortOrder::Ascending,
+            {"m/Z.ogf", "m/a.ogf", "m/sub", "t/b.dds"}},
+        RowOrderCase{"ProblemPaths", ResultsPage::Problems, int(ProblemColumn::Path), SortOrder::Ascending,
+            {"m/a.ogf", "m/sub", "m/Z.ogf", "t/b.dds"}},
+        RowOrderCase{"ProblemReasons", ResultsPage::Problems, int(ProblemColumn::Reason), SortOrder::Ascending,
+            {"m/a.ogf", "m/Z.ogf", "m/sub", "t/b.dds"}}),
+    [](const auto &row) { return std::string(row.param.name); });
 
 // A report as a copy of n names over n / 10 models would give, a tenth of the names missing.
 JobReport copyReportOfNames(int n)

@@ -2,11 +2,11 @@
 // when a job ends.
 #include "Captions.h"
 #include "CopyTextures.h"
-#include "JobEnd.h"
 #include "ListTextures.h"
 #include "RussianText.h"
 #include "UnusedTextures.h"
 #include "WindowLanguage.h"
+#include "present/JobEnd.h"
 #include "present/Wording.h"
 
 #include <gtest/gtest.h>
@@ -70,13 +70,13 @@ TEST_F(EveryText, HasItsRussianTranslation)
     EXPECT_EQ(wording.problems(problems).size(), 4u * (1 + 20 + 1));
     EXPECT_EQ(wording.missingFrames(std::vector<MissingFrame>(21, MissingFrame{"m", "s", u"f"})).size(), 1u + 20 + 1);
     JobReport result;
-    for (const std::string &text : {wording.searching(), wording.reading(1, 2),
-             wording.done(kListJob.counts(wording, result), Wording::Written::List), kCopyJob.counts(wording, result),
-             kDryRunJob.counts(wording, result), kUnusedJob.counts(wording, result),
-             wording.done("", Wording::Written::Textures), wording.stopped(result), wording.failed(),
-             wording.cannotOpen({{"a", Wording::Unopened::Is::File}, {"b", Wording::Unopened::Is::Folder}}),
-             wording.notFound("f"), wording.caution({Caution::Kind::PathLikeOriginals, "f", 2, u"a/b"}),
-             wording.caution({Caution::Kind::NoTextureFiles, "f", 0, {}})})
+    for (const std::string &text :
+        {wording.searching(), wording.reading(1, 2), wording.done(kListJob.counts(wording, result), JobOutput::List),
+            kCopyJob.counts(wording, result), kDryRunJob.counts(wording, result), kUnusedJob.counts(wording, result),
+            wording.done("", JobOutput::Textures), wording.stopped(result), wording.failed(), wording.noModels("m"),
+            wording.cannotOpen({{"a", Wording::Unopened::Is::File}, {"b", Wording::Unopened::Is::Folder}}),
+            wording.notFound("f"), wording.caution({Caution::Kind::PathLikeOriginals, "f", 2, u"a/b"}),
+            wording.caution({Caution::Kind::NoTextureFiles, "f", 0, {}})})
         EXPECT_FALSE(text.empty());
     // The form's captions and dialog titles; the program's name and OK are the same in every language.
     for (const char *caption : {caption::kError, caption::kChooseModels, caption::kChooseTextures, caption::kActions,
@@ -206,4 +206,52 @@ INSTANTIATE_TEST_SUITE_P(Wording, JobEnds,
         JobEndCase{"StoppedHavingCopied", copiedThenStopped(3), &kCopyJob,
             "Работа остановлена, прочитано моделей: 2; скопированные файлы остаются (3), больше ничего не изменено.",
             fs::path(), std::nullopt, ""}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+// A copy that went through with something of everything a job's end warns
+// of, its problems of two kinds met in turn.
+JobReport warningOfEverything(JobEnding ending = JobEnding::Finished, JobError error = {})
+{
+    const Problem failedCopy{Problem::Kind::FailedCopy, "t/b.dds", "no room"};
+    JobReport result = withModels(ending, std::move(error), {kUnreadable, failedCopy, kUnreadable});
+    result.cautions = {{Caution::Kind::NoTextureFiles, "t", 0, {}}};
+    result.partToFill<CopyPart>().missingFrames = {{"a.ogf", "fx", u"fx\\f2"}};
+    result.partToFill<CopyPart>().differing = {"act/d.dds"};
+    return result;
+}
+
+struct EndLinesCase {
+    const char *name;
+    JobReport result;
+    std::vector<std::string> lines; // "warning: " before the warnings
+};
+
+class CommandLineEnds : public testing::TestWithParam<EndLinesCase> { };
+
+TEST_P(CommandLineEnds, TellProblemsAsMetThenTheErrorTheStopOrTheWarnings)
+{
+    const clltr job = newJobRecord(kCopyJob, WorkFolder("w"));
+    std::vector<std::string> lines;
+    for (const EndLine &line : endLines(job, GetParam().result, Wording()))
+        lines.push_back((line.is == EndLine::Is::Warning ? "warning: " : "") + line.text);
+    EXPECT_EQ(lines, GetParam().lines);
+}
+
+const std::string kProblemLines[]
+    = {"Cannot read a.ogf: denied", "Cannot copy t/b.dds: no room", "Cannot read a.ogf: denied"};
+
+INSTANTIATE_TEST_SUITE_P(Wording, CommandLineEnds,
+    testing::Values(EndLinesCase{"Finished", warningOfEverything(),
+                        {kProblemLines[0], kProblemLines[1], kProblemLines[2],
+                            "warning: The textures folder t holds no .dds or .seq file; is it the right folder?",
+                            "warning: a.ogf: the sequence fx names the frame fx\\f2, found nowhere",
+                            "warning: " + pathText(fs::path("w") / "textures" / "act/d.dds")
+                                + " differs in size from its source and was left as it is"}},
+        EndLinesCase{"Failed", warningOfEverything(JobEnding::Failed, kBusy),
+            {kProblemLines[0], kProblemLines[1], kProblemLines[2],
+                "Another Kelvarn job is working in w; try again when it has finished"}},
+        EndLinesCase{"Stopped", warningOfEverything(JobEnding::Stopped),
+            {kProblemLines[0], kProblemLines[1], kProblemLines[2],
+                "The job was stopped after reading 2 models; nothing was changed."}},
+        EndLinesCase{"NoModels", JobReport(), {"warning: no model files (*.ogf) were found below "}}),
     [](const auto &row) { return std::string(row.param.name); });

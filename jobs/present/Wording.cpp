@@ -1,4 +1,4 @@
-// Every English text here has its translation in wording/translations/kelvarn_ru.ts;
+// Every English text here has its translation in form/translations/kelvarn_ru.ts;
 // a test checks that none is missing.
 #include "present/Wording.h"
 
@@ -230,9 +230,17 @@ std::string Wording::reading(int position, int count) const
     return text("Reading models: %1 of %2", {std::to_string(position), std::to_string(count)});
 }
 
-std::string Wording::done(const std::string &counts, Written written) const
+std::string Wording::done(const std::string &counts, JobOutput output) const
 {
-    return counts + (written == Written::List ? text("; the list:") : text("; the textures:"));
+    switch (output) {
+    case JobOutput::None:
+        break;
+    case JobOutput::List:
+        return counts + text("; the list:");
+    case JobOutput::Textures:
+        return counts + text("; the textures:");
+    }
+    return counts;
 }
 
 std::string Wording::stopped(const JobReport &report) const
@@ -260,6 +268,11 @@ std::string Wording::unreadableModels(const JobReport &report) const
 std::string Wording::failed() const
 {
     return text("The job failed; see the message.");
+}
+
+std::string Wording::noModels(const std::filesystem::path &models) const
+{
+    return text("no model files (*.ogf) were found below %1", {pathText(models)});
 }
 
 std::string Wording::cannotOpen(const std::vector<Unopened> &results) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JobKind.h"
 #include "report/CopyPart.h"
 #include "text/NameText.h"
 
@@ -45,10 +46,9 @@ public:
         const std::filesystem::path &textures, const std::vector<std::filesystem::path> &relative) const;
     std::string searching() const;
     std::string reading(int position, int count) const;
-    // What a finished job wrote, shown after its counts.
-    enum class Written { List, Textures };
-    // The status line once a job has finished: its counts and what follows them.
-    std::string done(const std::string &counts, Written written) const;
+    // The status line once a job has finished: its counts, then what it left
+    // for the user (shown under them).
+    std::string done(const std::string &counts, JobOutput output) const;
     // That the job was stopped, how far it got and what stays of it.
     std::string stopped(const JobReport &report) const;
     // How many models a job read and how many texture names they gave: the first of its counts.
@@ -56,6 +56,8 @@ public:
     // The models that could not be read, after a job's counts; empty when there are none.
     std::string unreadableModels(const JobReport &report) const;
     std::string failed() const;
+    // That no model file was found in models or below it.
+    std::string noModels(const std::filesystem::path &models) const;
     // A result the desktop could not open: the list or the report (a file), or the textures (a folder).
     struct Unopened {
         enum class Is { File, Folder };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JobEnd.h"
+#include "present/JobEnd.h"
 #include "present/Wording.h"
 #include "WorkFolder.h"
 #include "clltr.h"
@@ -16,7 +16,7 @@
 // to its own controls, dialogs and thread; texts are UTF-8.
 class OkCommandWindow {
 public:
-    using JobEnded = std::function<void(const JobReport &report)>;
+    using JobEnded = std::function<void(JobReport report)>;
 
     virtual ~OkCommandWindow() = default;
 
@@ -38,8 +38,9 @@ public:
     virtual void startJob(const clltr &job, JobEnded ended) = 0;
     // Shows text in the status line, under it path, under that remark.
     virtual void showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark) = 0;
-    // Shows what a finished job found (its report holds the per-name details).
-    virtual void showResults(const clltr &job, const JobReport &report) = 0;
+    // Shows what a finished job found (its report holds the per-name details),
+    // keeping the report.
+    virtual void showResults(const clltr &job, JobReport report) = 0;
 };
 
 // Whether the copy's option boxes (the bump maps, updating differing files)
@@ -76,7 +77,7 @@ private:
     void start(const clltr &job);
     // The status line, the results of a finished job and, for an error or
     // files passed over, a message box.
-    void presentEnd(const clltr &job, const JobReport &report);
+    void presentEnd(const clltr &job, JobReport report);
 
     OkCommandWindow &m_window;
     const WorkFolder m_work;

@@ -205,6 +205,10 @@
         <translation>Работа не выполнена; подробности в сообщении.</translation>
     </message>
     <message>
+        <source>no model files (*.ogf) were found below %1</source>
+        <translation>ни в папке %1, ни в её подпапках не найдено файлов моделей (*.ogf)</translation>
+    </message>
+    <message>
         <source>Could not open %1; open it yourself.</source>
         <translation>Не удалось открыть %1; откройте его сами.</translation>
     </message>

@@ -64,7 +64,7 @@ bool OkCommand::refused(const JobError &error)
 void OkCommand::start(const clltr &job)
 {
     m_unopened.clear();
-    m_window.startJob(job, [this, job](const JobReport &report) { presentEnd(job, report); });
+    m_window.startJob(job, [this, job](JobReport report) { presentEnd(job, std::move(report)); });
 }
 
 void OkCommand::openResult(const std::filesystem::path &path)
@@ -74,12 +74,12 @@ void OkCommand::openResult(const std::filesystem::path &path)
             {path, path == m_work.textures() ? Wording::Unopened::Is::Folder : Wording::Unopened::Is::File});
 }
 
-void OkCommand::presentEnd(const clltr &job, const JobReport &report)
+void OkCommand::presentEnd(const clltr &job, JobReport report)
 {
     const JobEnd end = jobEnd(job, report, m_wording);
     m_window.showStatus(end.status, end.written, m_wording.cannotOpen(m_unopened));
     if (report.finished())
-        m_window.showResults(job, report);
+        m_window.showResults(job, std::move(report)); // the last use of it here
     if (end.message)
         m_window.showMessage(end.message->kind, caption::kProgramName, end.message->text);
 }

@@ -1,0 +1,122 @@
+#include "present/JobEnd.h"
+
+#include <fmt/ranges.h>
+
+namespace {
+
+// How a job's problems and warnings are told: in a window's message, listed
+// under a heading for each kind, at most a screenful of each; on the command
+// line, one line each, every one of them, each saying all it means.
+enum class Telling { Listed, OneALine };
+
+void append(std::vector<std::string> &lines, const std::vector<std::string> &more)
+{
+    lines.insert(lines.end(), more.begin(), more.end());
+}
+
+std::vector<std::string> problemLines(const JobReport &report, const Wording &wording, Telling telling)
+{
+    if (telling == Telling::Listed)
+        return wording.problems(report.problems);
+    std::vector<std::string> lines;
+    for (const Problem &problem : report.problems)
+        lines.push_back(wording.problem(problem));
+    return lines;
+}
+
+// What a job warns of besides its problems: its cautions, the frames found
+// nowhere, the files in textures/ differing from their source.
+std::vector<std::string> warningLines(
+    const clltr &job, const JobReport &report, const Wording &wording, Telling telling)
+{
+    std::vector<std::string> lines;
+    for (const Caution &caution : report.cautions)
+        lines.push_back(wording.caution(caution));
+    const std::filesystem::path textures = job.Work.textures();
+    const CopyPart &copy = copyPart(report);
+    if (telling == Telling::Listed) {
+        append(lines, wording.missingFrames(copy.missingFrames));
+        append(lines, wording.differingFiles(textures, copy.differing));
+        return lines;
+    }
+    for (const MissingFrame &frame : copy.missingFrames)
+        lines.push_back(wording.missingFrame(frame));
+    for (const std::filesystem::path &file : copy.differing)
+        lines.push_back(wording.differsFromSource(textures / file));
+    return lines;
+}
+
+std::string statusText(const clltr &job, const JobReport &report, const Wording &wording)
+{
+    switch (report.ending) {
+    case JobEnding::Stopped:
+        return wording.stopped(report);
+    case JobEnding::Failed:
+        return wording.failed();
+    case JobEnding::Finished:
+        break;
+    }
+    return wording.done(job.Kind->counts(wording, report), job.Kind->output);
+}
+
+// A stopped job says nothing more; a failed one says why, with the files it
+// passed over before it failed.
+std::optional<JobMessage> endMessage(const clltr &job, const JobReport &report, const Wording &wording)
+{
+    if (report.ending == JobEnding::Stopped)
+        return std::nullopt;
+    std::vector<std::string> lines;
+    if (report.error)
+        lines.push_back(wording.error(report.error));
+    append(lines, problemLines(report, wording, Telling::Listed));
+    append(lines, warningLines(job, report, wording, Telling::Listed));
+    if (lines.empty())
+        return std::nullopt;
+    return JobMessage{
+        report.error ? MessageKind::Error : MessageKind::Warning, fmt::format("{}", fmt::join(lines, "\n"))};
+}
+
+} // namespace
+
+std::filesystem::path outputOf(const clltr &job)
+{
+    switch (job.Kind->output) {
+    case JobOutput::None:
+        break;
+    case JobOutput::List:
+        return job.Work.listFile();
+    case JobOutput::Textures:
+        return job.Work.textures();
+    }
+    return {};
+}
+
+JobEnd jobEnd(const clltr &job, const JobReport &report, const Wording &wording)
+{
+    JobEnd end{statusText(job, report, wording), {}, endMessage(job, report, wording)};
+    if (report.finished())
+        end.written = outputOf(job);
+    return end;
+}
+
+std::vector<EndLine> endLines(const clltr &job, const JobReport &report, const Wording &wording)
+{
+    std::vector<EndLine> lines;
+    const auto add = [&lines](EndLine::Is is, const std::vector<std::string> &texts) {
+        for (const std::string &text : texts)
+            lines.push_back({is, text});
+    };
+    add(EndLine::Is::Error, problemLines(report, wording, Telling::OneALine));
+    if (report.error) {
+        add(EndLine::Is::Error, {wording.error(report.error)});
+        return lines;
+    }
+    if (report.ending == JobEnding::Stopped) {
+        add(EndLine::Is::Error, {wording.stopped(report)});
+        return lines;
+    }
+    add(EndLine::Is::Warning, warningLines(job, report, wording, Telling::OneALine));
+    if (report.modelCount + report.unreadableModels == 0)
+        add(EndLine::Is::Warning, {wording.noModels(job.ModelsDir)});
+    return lines;
+}

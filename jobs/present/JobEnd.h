@@ -1,0 +1,50 @@
+#pragma once
+
+#include "clltr.h"
+#include "present/Wording.h"
+#include "report/JobReport.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// How a job's end is told, once for the command line and the windows, in the
+// language of the Wording given: how it ended, what it left for the user to
+// look at, and what it warns of (the files it passed over, its cautions, the
+// frames found nowhere, the files differing from their source). The one
+// place that reads those parts of a report.
+
+// What a finished job left in its work folder for the user to look at (the
+// list, the textures folder); empty when it leaves nothing there.
+std::filesystem::path outputOf(const clltr &job);
+
+enum class MessageKind { Error, Warning };
+
+struct JobMessage {
+    MessageKind kind;
+    std::string text;
+};
+
+// What a window shows once a job has ended: the status line, and a message
+// box for an error or for what the job warns of, each kind under its heading.
+struct JobEnd {
+    std::string status;
+    std::filesystem::path written; // outputOf the job; empty unless the job went through
+    std::optional<JobMessage> message;
+};
+
+JobEnd jobEnd(const clltr &job, const JobReport &report, const Wording &wording);
+
+// A line the command line prints on standard error once a job has ended.
+struct EndLine {
+    enum class Is { Error, Warning };
+    Is is;
+    std::string text;
+};
+
+// What the command line says on standard error once a job has ended, one
+// line each: every problem in the order met, then why the job failed, or
+// that it was stopped, or else what it warns of, the models folder without
+// models last.
+std::vector<EndLine> endLines(const clltr &job, const JobReport &report, const Wording &wording);
