@@ -47,15 +47,8 @@ public:
     // The state of a name that resolved as resolution.
     TextureState of(const Resolution &resolution) const
     {
-        switch (resolution.kind) {
-        case Resolution::Kind::Image:
-        case Resolution::Kind::Sequence:
-            break;
-        case Resolution::Kind::Original:
-            return TextureState::Original;
-        case Resolution::Kind::Missing:
-            return TextureState::Missing;
-        }
+        if (resolution.found == Resolution::File::None)
+            return resolution.state;
         const auto found = std::lower_bound(m_files.begin(), m_files.end(), resolution.file,
             [](const PlannedFile &file, const std::filesystem::path &key) { return file.file.relative < key; });
         // Every file reached comes to an end; one that did not was left by a stop.
@@ -114,7 +107,7 @@ public:
         for (const std::u16string *name : m_names) {
             const Resolution &resolution = resolver.resolution(*name);
             TextureEntry texture{*name, states.of(resolution), resolution.file, std::nullopt};
-            if (resolution.kind == Resolution::Kind::Sequence)
+            if (resolution.found == Resolution::File::Sequence)
                 texture.frames = framesOf(resolution.file, resolver, states);
             if (m_detail == Detail::PerName)
                 copy.textures.push_back(std::move(texture));

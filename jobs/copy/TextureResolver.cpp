@@ -17,7 +17,7 @@ TextureResolver::TextureResolver(const SourceIndex &source, std::filesystem::pat
 
 bool TextureResolver::resolve(const std::u16string &name)
 {
-    const bool found = resolveName(name).kind != Resolution::Kind::Missing;
+    const bool found = resolveName(name).resolved();
     resolvePendingSequences();
     return found;
 }
@@ -38,15 +38,15 @@ Resolution TextureResolver::findName(const std::u16string &name)
         return {};
     if (const auto image = m_source.find(*relative + std::u16string(kImageExtension))) {
         reach(*image);
-        return {Resolution::Kind::Image, *image};
+        return {Resolution::File::Image, *image};
     }
     if (const auto sequence = m_source.find(*relative + std::u16string(kSequenceExtension))) {
         if (!m_reached.contains(*sequence))
             m_pendingSequences.push_back(*sequence);
         reach(*sequence);
-        return {Resolution::Kind::Sequence, *sequence};
+        return {Resolution::File::Sequence, *sequence};
     }
-    return {m_originals.contains(name) ? Resolution::Kind::Original : Resolution::Kind::Missing, {}};
+    return {Resolution::File::None, {}, m_originals.contains(name) ? TextureState::Original : TextureState::Missing};
 }
 
 void TextureResolver::reach(const std::filesystem::path &relative)
@@ -74,7 +74,7 @@ void TextureResolver::resolvePendingSequences()
         std::vector<std::u16string> &frames = m_frames[sequence];
         for (std::size_t i = 1; i < lines.size(); ++i) {
             frames.push_back(resolveFrame(lines[i], folder));
-            if (m_resolved.at(frames.back()).kind == Resolution::Kind::Missing)
+            if (!m_resolved.at(frames.back()).resolved())
                 noteMissingFrame(sequence, frames.back());
         }
     }
@@ -88,7 +88,7 @@ std::u16string TextureResolver::resolveFrame(const std::u16string &line, const s
     const std::u16string frame = frameTextureName(line);
     if (!namesAFolder(frame) && !sequenceFolder.empty()) {
         std::u16string besideSequence = sequenceFolder + u'\\' + frame;
-        if (resolveName(besideSequence).kind != Resolution::Kind::Missing)
+        if (resolveName(besideSequence).resolved())
             return besideSequence;
     }
     resolveName(frame);

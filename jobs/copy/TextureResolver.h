@@ -3,6 +3,7 @@
 #include "clltr.h"
 #include "copy/SourceIndex.h"
 #include "report/JobReport.h"
+#include "report/TextureState.h"
 #include "text/CodePage.h"
 
 #include <filesystem>
@@ -15,12 +16,17 @@
 #include <utility>
 #include <vector>
 
-// How a texture name resolved: to an image or a sequence below the textures
-// folder, to the list of original textures, or to nothing.
+// How a texture name resolved: to a file below the textures folder (an
+// image, or a sequence of frames), whose state is what becomes of that file;
+// or to no file, in the state that settles it (original, missing).
 struct Resolution {
-    enum class Kind { Image, Sequence, Original, Missing };
-    Kind kind = Kind::Missing;
+    enum class File { Image, Sequence, None };
+    File found = File::None;
     std::filesystem::path file; // an image or a sequence: its path below the textures folder
+    TextureState state = TextureState::Missing; // File::None: the name's own
+
+    // Whether the name stands for a texture: a file, or an original.
+    bool resolved() const { return found != File::None || state == TextureState::Original; }
 };
 
 // Finds textures in the source folder and hands each file they need to
