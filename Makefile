@@ -5,11 +5,12 @@
 #   test-windows), then the sanitized build (build-asan, clang): a short
 #   fuzzing run of every libFuzzer target, and the same suites under
 #   AddressSanitizer and UndefinedBehaviorSanitizer.
-# make deb: the Debian package, build/kelvarn_VERSION_ARCH.deb.
+# make deb: the Debian package, build/kelvarn_VERSION_ARCH.deb, building only
+#   what it holds.
 # make bench: time both jobs (BENCH_SCALE makes the tree larger).
 # make fuzz: fuzz every target for FUZZ_SECONDS (default 60) each.
-# make windows: cross-build both programs for 64-bit Windows and pack
-#   build-windows/kelvarn-VERSION-win64.zip.
+# make windows: cross-build both programs for 64-bit Windows (those alone) and
+#   pack build-windows/kelvarn-VERSION-win64.zip.
 # Every build compiles through ccache when it is installed, in a cache that
 # every clone on the machine shares (cmake/CompilerCache.cmake).
 BUILD ?= build
@@ -76,11 +77,13 @@ run: configure
 	mkdir -p $(RUN_WORKDIR)
 	$(BUILD)/app/kelvarn --workdir $(RUN_WORKDIR)
 
-deb: build
+deb: configure
 	@$(DEPS) package
+	cmake --build $(BUILD) -j $(JOBS) --target kelvarn_package_contents
 	cd $(BUILD) && cpack -G DEB
 
-windows: build-windows
+windows: configure-windows
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target kelvarn kelvarn-cli
 	scripts/package-windows.sh $(WINDOWS_BUILD)
 
 # Timing of both jobs against just reading and copying the bytes (see bench/RESULTS.md).
