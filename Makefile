@@ -17,8 +17,11 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 WINDOWS_BUILD ?= build-windows
-# Warnings are errors in CI, where CI=true.
-CMAKE_FLAGS := -DKELVARN_WERROR=$(if $(CI),ON,OFF)
+# Warnings are errors, here as in CI: the same flags make the same compiler
+# commands, whose objects the compiler cache then shares between a working
+# tree and a fresh clone's check (WERROR=OFF for a build of work in progress).
+WERROR ?= ON
+CMAKE_FLAGS := -DKELVARN_WERROR=$(WERROR)
 # Installs the base packages and those of the groups named after it.
 DEPS := scripts/install-deps.sh
 
