@@ -3,12 +3,11 @@
 # target links it privately.
 option(KELVARN_WERROR "Treat compiler warnings as errors" OFF)
 option(KELVARN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
-option(KELVARN_FUZZ "Build the core and the libFuzzer targets only (clang)" OFF)
+option(KELVARN_FUZZ "Also build the libFuzzer targets (clang; sanitized, the core built for their coverage)" OFF)
 option(KELVARN_SUITES_ONLY "Build the core, the command line, the windows' shared form, the results and their test suites only" OFF)
 
 set(KELVARN_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 if(KELVARN_FUZZ)
-  list(APPEND KELVARN_SANITIZER_FLAGS -fsanitize=fuzzer-no-link)
   set(KELVARN_SANITIZE ON)
 endif()
 

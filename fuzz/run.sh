@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for a set time and fails on the first crash.
 #   fuzz/run.sh FUZZ_BUILD_DIR [SECONDS_EACH]
+# The fuzz targets are built in the sanitized build (make build-asan: build-asan/).
 # Seeds: fuzz/seeds/TARGET, plus the model files of ../shared/corpus when
 # they are there. Found crashes are kept in FUZZ_BUILD_DIR/artifacts.
 set -euo pipefail

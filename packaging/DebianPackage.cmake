@@ -1,5 +1,6 @@
-# The Debian package: `cmake --build build --target package` writes
-# kelvarn_VERSION_ARCH.deb in the build folder, its library dependencies found by dpkg-shlibdeps.
+# The Debian package: `cpack -G DEB` in the build folder (make deb) writes
+# kelvarn_VERSION_ARCH.deb there, once kelvarn_package_contents is built; its
+# library dependencies found by dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelvarn)
 set(CPACK_PACKAGE_VENDOR "The Kelvarn developers")

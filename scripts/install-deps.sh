@@ -6,9 +6,9 @@
 set -euo pipefail
 
 declare -A groups=(
-  # Compilers, Qt and its translation tools, the header-only libraries, ICU,
-  # GoogleTest and the icon's renderer.
-  [base]="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libfmt-dev libcli11-dev nlohmann-json3-dev libicu-dev googletest libgtest-dev librsvg2-bin"
+  # Compilers and the compiler cache, Qt and its translation tools, the
+  # header-only libraries, ICU, GoogleTest and the icon's renderer.
+  [base]="cmake g++ ccache make pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libfmt-dev libcli11-dev nlohmann-json3-dev libicu-dev googletest libgtest-dev librsvg2-bin"
   # The Debian package: dpkg-shlibdeps finds its dependencies, file finds the programs in it.
   [package]="dpkg-dev file"
   # The tests: the window's font, the corpus check, the benchmark's smoke run,

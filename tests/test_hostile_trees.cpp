@@ -58,10 +58,23 @@ TEST_F(HostileTrees, ModelLargerThanMemoryIsScannedInPieces)
         readFile(folders.work / "Spisok_Textur.txt"), listBlock("huge.ogf", {"first", "two_gib", "four_gib", "last"}));
 }
 
+// A sequence chain deeper than a thread's stack holds a recursive walk of
+// it. One that kept at each level what the work list keeps (the name, its
+// path, the sequence's lines and folder, the frame) takes 670 bytes of stack
+// a level built as the Linux program is, 850 as the Windows one, and over
+// 4 KiB sanitized: 20 000 levels need nearly 13 MiB, past the 8 MiB of a Linux
+// thread; 4 000 need 3.2 MiB, past the 2 MiB of a Windows one (under Wine,
+// each file made in a large folder costs milliseconds).
+#ifdef _WIN32
+constexpr int kDeepChainLevels = 4000;
+#else
+constexpr int kDeepChainLevels = 20000;
+#endif
+
 // Each sequence names the next; the last names an image.
-TEST_F(HostileTrees, SequenceChainOfAHundredThousandLevelsIsCopiedWhole)
+TEST_F(HostileTrees, SequenceChainDeeperThanAStackHoldsIsCopiedWhole)
 {
-    const int levels = 100000;
+    const int levels = kDeepChainLevels;
     for (int level = 0; level < levels; ++level)
         writeFile(folders.source / "chain" / ("c" + std::to_string(level) + ".seq"),
             "1\r\nc" + std::to_string(level + 1) + "\r\n");

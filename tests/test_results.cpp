@@ -300,7 +300,7 @@ TEST(TextureSort, EachColumnSortsThenNameOrderIgnoringCase)
     for (const auto &[column, order] : expected) {
         std::vector<TextureRow> sorted = rows;
         std::sort(sorted.begin(), sorted.end(),
-            [column](const TextureRow &x, const TextureRow &y) { return textureRowBefore(x, y, column); });
+            [by = column](const TextureRow &x, const TextureRow &y) { return textureRowBefore(x, y, by); });
         EXPECT_EQ(names(sorted), order) << int(column);
     }
 }

@@ -25,6 +25,9 @@ struct CliLimits {
     int creationMask = -1; // the umask it runs with (POSIX); -1: the test's own
 };
 
+// The path of kelvarn-cli, the program built with the tests.
+extern const char *const kCliProgram;
+
 // kelvarn-cli (the program built with the tests) started in workDir; its
 // standard output and error are collected. The platform's way of starting
 // and ending a program lives in one file per platform.

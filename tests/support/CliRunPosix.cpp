@@ -37,7 +37,7 @@ std::vector<std::string> commandLine(const std::vector<std::string> &args, Privi
     std::vector<std::string> command;
     if (privileges == Privileges::Drop && ::geteuid() == 0)
         command = {kSetpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
-    command.push_back(KELVARN_CLI);
+    command.push_back(kCliProgram);
     command.insert(command.end(), args.begin(), args.end());
     return command;
 }

@@ -40,7 +40,7 @@ std::wstring quoted(const std::wstring &argument)
 
 std::wstring commandLine(const std::vector<std::string> &args)
 {
-    std::wstring command = quoted(wide(KELVARN_CLI));
+    std::wstring command = quoted(wide(kCliProgram));
     for (const std::string &arg : args)
         command += L" " + quoted(wide(arg));
     return command;

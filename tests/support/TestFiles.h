@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -46,7 +46,10 @@ inline std::string readFile(const std::filesystem::path &path)
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return "<missing>";
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    // In one read, not byte by byte: the sanitized build compares hundreds of megabytes.
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
 }
 
 // A file of size bytes that takes no room on disk (its bytes are zero).

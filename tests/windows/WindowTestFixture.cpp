@@ -80,7 +80,7 @@ void WindowTest::runJobToEnd()
 
 void WindowTest::runCopyOfExamples()
 {
-    const std::filesystem::path examples = KELVARN_EXAMPLES;
+    const std::filesystem::path examples = kExamplesFolder;
     std::filesystem::copy_file(examples / "OrigTextur.txt", m_workFolder / "OrigTextur.txt");
     m_window->setAction(kCopyJob);
     answerFolders({examples / "models", examples / "textures"});

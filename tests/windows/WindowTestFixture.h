@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// The shipped examples, as Wine names their folder.
+extern const char *const kExamplesFolder;
+
 // What the window asked of the desktop, recorded instead of done.
 struct ShownMessage {
     MessageKind kind;

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kExamples = KELVARN_EXAMPLES;
+const fs::path kExamples = kExamplesFolder;
 const std::wstring kChooseModels = L"Выберите папку с моделями";
 const std::wstring kChooseTextures = L"Выберите папку textures";
 
