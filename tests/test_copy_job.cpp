@@ -170,8 +170,17 @@ TEST_F(CopyJob, NothingMissingWritesNoReport)
     EXPECT_TRUE(form.opened.empty()); // nothing copied: no textures folder to open
 }
 
-// How a copied texture was changed in the target before the next copy.
-enum class TargetChange { None, Size, Time, ReadOnly };
+// How a copied texture was changed in the target before the next copy: its
+// time cut to 2 s as FAT keeps times, or moved 3 s either way, its bytes kept.
+enum class TargetChange {
+    None,
+    Size,
+    Time,
+    TimeCutToTwoSeconds,
+    TimeThreeSecondsEarlier,
+    TimeThreeSecondsLater,
+    ReadOnly
+};
 
 struct UpdateCase {
     const char *name;
@@ -188,6 +197,14 @@ const UpdateCase kUpdates[] = {
     {"SameFileStays", TargetChange::None, DifferingTargets::Replace, &kCopyJob, "image a", 0, 0},
     {"ChangedSizeIsReplaced", TargetChange::Size, DifferingTargets::Replace, &kCopyJob, "image a", 1, 0},
     {"ChangedTimeIsReplaced", TargetChange::Time, DifferingTargets::Replace, &kCopyJob, "image a", 1, 0},
+    {"TimeCutByACoarserFileSystemStays", TargetChange::TimeCutToTwoSeconds, DifferingTargets::Replace, &kCopyJob,
+        "image a", 0, 0},
+    {"TimeThreeSecondsEarlierIsReplaced", TargetChange::TimeThreeSecondsEarlier, DifferingTargets::Replace, &kCopyJob,
+        "image a", 1, 0},
+    {"TimeThreeSecondsLaterIsReplaced", TargetChange::TimeThreeSecondsLater, DifferingTargets::Replace, &kCopyJob,
+        "image a", 1, 0},
+    {"DryRunFindsACutTimeTheSame", TargetChange::TimeCutToTwoSeconds, DifferingTargets::Replace, &kDryRunJob, "image a",
+        0, 0},
     {"ChangedSizeStaysWithoutUpdate", TargetChange::Size, DifferingTargets::Keep, &kCopyJob, "edited by hand",
         std::nullopt, 0, 1},
     {"ReadOnlyTargetFailsAndStays", TargetChange::ReadOnly, DifferingTargets::Replace, &kCopyJob, "edited by hand", 0,
@@ -199,13 +216,25 @@ class UpdatingCopy : public CopyJob, public testing::WithParamInterface<UpdateCa
 protected:
     void change(const std::filesystem::path &target)
     {
+        using namespace std::chrono;
+        const file_clock::time_point source = std::filesystem::last_write_time(folders.source / "act/act_a.dds");
         switch (GetParam().change) {
         case TargetChange::None:
             return;
         case TargetChange::Time:
             writeFile(target, "IMAGE A"); // the same size
-            std::filesystem::last_write_time(
-                target, std::filesystem::last_write_time(folders.source / "act/act_a.dds") - std::chrono::hours(1));
+            std::filesystem::last_write_time(target, source - hours(1));
+            return;
+        case TargetChange::TimeCutToTwoSeconds: {
+            const sys_seconds whole = floor<seconds>(file_clock::to_sys(source));
+            std::filesystem::last_write_time(target, file_clock::from_sys(whole - whole.time_since_epoch() % 2));
+            return;
+        }
+        case TargetChange::TimeThreeSecondsEarlier:
+            std::filesystem::last_write_time(target, source - seconds(3));
+            return;
+        case TargetChange::TimeThreeSecondsLater:
+            std::filesystem::last_write_time(target, source + seconds(3));
             return;
         case TargetChange::Size:
         case TargetChange::ReadOnly:

@@ -1,13 +1,28 @@
 #include "copy/CopyDecision.h"
 
+#include <chrono>
+
 namespace {
+
+// File systems keep times coarser than their sources' may (FAT and exFAT to
+// 2 s, ext4 with small inodes to 1 s, network shares to what their server
+// keeps): a copy's time is its source's cut to that. Times this close are
+// the same, as rsync's modify window takes them, or every update would
+// replace those copies again.
+constexpr std::chrono::seconds kSameTimeWindow{2};
+
+bool timesDiffer(FileTime a, FileTime b)
+{
+    return (a > b ? a - b : b - a) > kSameTimeWindow;
+}
 
 CopyStep stepFor(const TargetFacts &target, const FileStamp &source, DifferingTargets differing)
 {
     const bool sizeDiffers = target.stamp.size != source.size;
     if (differing == DifferingTargets::Keep)
         return sizeDiffers ? CopyStep::KeepDiffering : CopyStep::KeepPresent;
-    return sizeDiffers || target.stamp.modified != source.modified ? CopyStep::Replace : CopyStep::KeepPresent;
+    return sizeDiffers || timesDiffer(target.stamp.modified, source.modified) ? CopyStep::Replace
+                                                                              : CopyStep::KeepPresent;
 }
 
 } // namespace

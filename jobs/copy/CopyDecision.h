@@ -18,7 +18,8 @@ enum class CopyStep {
 // Decides, for the copy and its dry run alike, from one look at the target
 // (and at the source when a file is there). A target at its source's size is
 // present, at another size it differs; with differing files replaced, a
-// differing modification time also makes one to replace. Nullopt with failure
+// modification time more than 2 s from the source's also makes one to
+// replace (closer ones are a coarser file system's rounding). Nullopt with failure
 // set when either cannot be looked at, or a read-only file would be replaced:
 // the user's mark is kept, as Windows keeps it.
 [[nodiscard]] std::optional<CopyStep> decideCopy(

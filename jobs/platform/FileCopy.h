@@ -2,6 +2,7 @@
 
 #include "SystemError.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -38,11 +39,15 @@ inline SystemError linkOnTheWay()
     return SystemError::because("a link stands where a folder must go; nothing is written through links");
 }
 
-// A regular file's size and modification time (nanoseconds since an epoch
-// the platform chooses; comparable between files only).
+// A file's modification time, in the tenths of a microsecond Windows keeps,
+// since an epoch the platform chooses (comparable between files only):
+// nanoseconds would overflow for times that file systems can hold.
+using FileTime = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+
+// A regular file's size and modification time.
 struct FileStamp {
     std::uint64_t size = 0;
-    std::int64_t modified = 0;
+    FileTime modified{};
 };
 
 // What stands at a copy's target, its link not followed.

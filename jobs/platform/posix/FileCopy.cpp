@@ -100,7 +100,9 @@ bool takeModificationTime(int from, int to)
 
 FileStamp stampFrom(const struct stat &info)
 {
-    return {std::uint64_t(info.st_size), std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+    return {std::uint64_t(info.st_size),
+        std::chrono::seconds(info.st_mtim.tv_sec)
+            + std::chrono::duration_cast<FileTime>(std::chrono::nanoseconds(info.st_mtim.tv_nsec))};
 }
 
 bool isReadOnly(const struct stat &info)

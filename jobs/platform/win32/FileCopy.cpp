@@ -64,7 +64,7 @@ FileStamp stampFrom(const WIN32_FILE_ATTRIBUTE_DATA &data)
 {
     const auto join = [](DWORD high, DWORD low) { return (std::uint64_t(high) << 32) | low; };
     return {join(data.nFileSizeHigh, data.nFileSizeLow),
-        std::int64_t(join(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime))};
+        FileTime(std::int64_t(join(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime)))};
 }
 
 enum class WayEnd { Whole, AtMissing };
