@@ -3,6 +3,7 @@
 // (FIFOs, names differing only in case side by side) is in
 // test_copy_parts_posix.cpp.
 #include "text/NtfsOrder.h"
+#include "copy/CopyDecision.h"
 #include "copy/SequenceFile.h"
 #include "copy/SourceIndex.h"
 #include "platform/FileCopy.h"
@@ -17,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
+#include <limits>
+#include <span>
 #include <thread>
 
 using namespace std::string_literals;
@@ -274,3 +278,68 @@ TEST(FileCopy, AStopEndsACopyInHandAndLeavesNothing)
     EXPECT_EQ(outcome, CopyOutcome::Stopped) << failure.error.reason;
     EXPECT_EQ(filesBelow(target.parent_path()), (std::map<std::string, std::string>{}));
 }
+
+// A source an editor is still saving while it is copied: once its copy has
+// read a piece, its first MiB is written again and its time moved on, after
+// as many pieces as changes says.
+struct ChangingSourceCase {
+    const char *name;
+    int changes;
+    CopyOutcome outcome;
+};
+
+const ChangingSourceCase kChangingSources[] = {
+    {"ChangedOnceIsCopiedAgain", 1, CopyOutcome::Copied},
+    {"StillChangingFails", std::numeric_limits<int>::max(), CopyOutcome::Failed},
+};
+
+class ChangingSources : public testing::TestWithParam<ChangingSourceCase> { };
+
+constexpr std::size_t kMiB = std::size_t(1) << 20;
+
+// Rewrites the first MiB of file with the next letter and moves its time a minute on.
+void saveAgain(const std::filesystem::path &file, char letter)
+{
+    const std::filesystem::file_time_type time = std::filesystem::last_write_time(file);
+    {
+        std::fstream bytes(file, std::ios::binary | std::ios::in | std::ios::out);
+        bytes.write(std::string(kMiB, letter).data(), std::streamsize(kMiB));
+        ASSERT_TRUE(bytes.good()) << file;
+    }
+    std::filesystem::last_write_time(file, time + std::chrono::minutes(1));
+}
+
+// No copy is left claiming the source's new time over its old first part:
+// the source is copied again, or the copy fails on its side and leaves nothing.
+TEST_P(ChangingSources, AreCopiedWholeOrFail)
+{
+    TempFolder folder;
+    const std::filesystem::path source = folder / "saving.dds";
+    writeFile(source, std::string(9 * kMiB, 'a')); // several pieces on every platform
+    int changes = 0;
+    const auto editor = [&] {
+        if (changes < GetParam().changes)
+            saveAgain(source, char('b' + changes++));
+    };
+    CopyFailure failure;
+    std::optional<PendingCopy> pending;
+    const CopyOutcome filled
+        = PendingCopy::fill(source, {folder / "copies", "saving.dds"}, Placing::New, {}, pending, failure, editor);
+    ASSERT_EQ(filled, GetParam().outcome) << failure.error.reason;
+    const std::filesystem::path target = folder / "copies" / "saving.dds";
+    if (filled == CopyOutcome::Failed) {
+        EXPECT_EQ(failure.side, CopySide::Source);
+        EXPECT_EQ(
+            describe(copyProblem(failure)), "Cannot copy " + pathText(source) + ": it changed while it was copied");
+        EXPECT_FALSE(pending);
+        EXPECT_EQ(filesBelow(target.parent_path()), (std::map<std::string, std::string>{}));
+        return;
+    }
+    ASSERT_TRUE(pending);
+    PendingCopy::flushAll(std::span(&*pending, 1));
+    ASSERT_EQ(pending->place(failure), CopyOutcome::Copied) << failure.error.reason;
+    EXPECT_EQ(readFile(target), readFile(source));
+    EXPECT_EQ(std::filesystem::last_write_time(target), std::filesystem::last_write_time(source));
+}
+
+INSTANTIATE_TEST_SUITE_P(FileCopy, ChangingSources, testing::ValuesIn(kChangingSources), rowName<ChangingSourceCase>);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stop_token>
@@ -80,6 +81,10 @@ enum class Placing {
     Replace, // over the file there
 };
 
+// What a copy in hand calls after each piece of its source it has copied:
+// empty, or a test changing the source under its copy.
+using AfterPiece = std::function<void()>;
+
 // A copy's bytes in a temporary file beside its target, not yet in place.
 // Dropped without being placed, it removes the temporary.
 class PendingCopy {
@@ -90,11 +95,15 @@ public:
 
     // Copies the regular file source into a new temporary file beside target
     // (folders on the way are made), in pieces of a few MiB with the stop
-    // looked at between them, and gives it source's modification time, to
-    // be placed later as placing says. Copied with pending set; Failed
+    // looked at between them and afterPiece called after each, and gives it
+    // source's modification time, to be placed later as placing says. A
+    // source whose size or time changed while it was copied (an editor still
+    // saving it) is copied again, a few times at most, then fails: no copy
+    // claims a time its bytes are not of. Copied with pending set; Failed
     // (failure set) or Stopped, leaving nothing.
     [[nodiscard]] static CopyOutcome fill(const std::filesystem::path &source, const TargetPlace &target,
-        Placing placing, std::stop_token stop, std::optional<PendingCopy> &pending, CopyFailure &failure);
+        Placing placing, std::stop_token stop, std::optional<PendingCopy> &pending, CopyFailure &failure,
+        const AfterPiece &afterPiece = {});
 
     // Puts the bytes of every copy on disk, so that none stands under its
     // name without them after a power cut: flushing many together costs far
@@ -113,6 +122,10 @@ public:
 private:
     PendingCopy(std::intptr_t file, std::intptr_t folder, std::filesystem::path temporary, TargetPlace target,
         Placing placing, std::uint64_t size);
+    // One copy of source, as fill; nullopt (nothing left) when source changed while it was copied.
+    [[nodiscard]] static std::optional<CopyOutcome> fillOnce(const std::filesystem::path &source,
+        const TargetPlace &target, Placing placing, const std::stop_token &stop, const AfterPiece &afterPiece,
+        std::optional<PendingCopy> &pending, CopyFailure &failure);
     // Moves the temporary into place, once flushed (see place).
     [[nodiscard]] CopyOutcome takePlace(CopyFailure &failure);
     void discard();

@@ -4,6 +4,13 @@
 
 #include <utility>
 
+namespace {
+
+// A source still changing after this many copies fails, rather than hold up the job.
+constexpr int kCopyAttempts = 3;
+
+} // namespace
+
 PendingCopy::PendingCopy(std::intptr_t file, std::intptr_t folder, std::filesystem::path temporary, TargetPlace target,
     Placing placing, std::uint64_t size)
     : m_file(file)
@@ -50,5 +57,16 @@ CopyOutcome PendingCopy::place(CopyFailure &failure)
         return takePlace(failure);
     failure = {CopySide::Target, m_target.path(), *m_flushError};
     discard();
+    return CopyOutcome::Failed;
+}
+
+CopyOutcome PendingCopy::fill(const std::filesystem::path &source, const TargetPlace &target, Placing placing,
+    std::stop_token stop, std::optional<PendingCopy> &pending, CopyFailure &failure, const AfterPiece &afterPiece)
+{
+    for (int attempt = 0; attempt < kCopyAttempts; ++attempt)
+        if (const std::optional<CopyOutcome> outcome
+            = fillOnce(source, target, placing, stop, afterPiece, pending, failure))
+            return *outcome;
+    failure = {CopySide::Source, source, SystemError::because("it changed while it was copied")};
     return CopyOutcome::Failed;
 }

@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t kPieceSize = std::size_t(4) << 20;
 constexpr std::size_t kBufferSize = std::size_t(1) << 20;
 
-enum class Filling { Done, SourceFailed, TargetFailed, Stopped };
+enum class Filling { Done, SourceFailed, TargetFailed, Stopped, SourceChanged };
 
 // Which side failed when the kernel copied the bytes itself: the target's
 // when it had no room, the source's otherwise (a read error of its disk).
@@ -29,8 +29,15 @@ Filling failedSide()
                                                                               : Filling::SourceFailed;
 }
 
+// Tells the one who asked, if anyone did, that a piece has been copied.
+void tellPiece(const AfterPiece &afterPiece)
+{
+    if (afterPiece)
+        afterPiece();
+}
+
 // Copies what is left of from with plain reads and writes. A failure has errno set.
-Filling copyWithReadWrite(int from, int to, const std::stop_token &stop)
+Filling copyWithReadWrite(int from, int to, const std::stop_token &stop, const AfterPiece &afterPiece)
 {
     const std::unique_ptr<char[]> buffer(new char[kBufferSize]); // not zeroed: it is written before it is read
     while (!stop.stop_requested()) {
@@ -49,6 +56,7 @@ Filling copyWithReadWrite(int from, int to, const std::stop_token &stop)
                 return Filling::TargetFailed;
             done += put;
         }
+        tellPiece(afterPiece);
     }
     return Filling::Stopped;
 }
@@ -56,7 +64,7 @@ Filling copyWithReadWrite(int from, int to, const std::stop_token &stop)
 // The kernel copies the bytes itself (or shares them, where the file system
 // can) up to the size the source had; plain reads and writes take over where
 // it cannot, or where it stops short. A failure has errno set.
-Filling copyContents(int from, int to, std::uint64_t size, const std::stop_token &stop)
+Filling copyContents(int from, int to, std::uint64_t size, const std::stop_token &stop, const AfterPiece &afterPiece)
 {
     std::uint64_t copied = 0;
     while (copied < size) {
@@ -65,15 +73,41 @@ Filling copyContents(int from, int to, std::uint64_t size, const std::stop_token
         const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, kPieceSize, 0);
         if (n > 0) {
             copied += std::uint64_t(n);
+            tellPiece(afterPiece);
             continue;
         }
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EBADF)
             return failedSide();
-        return copyWithReadWrite(from, to, stop);
+        return copyWithReadWrite(from, to, stop, afterPiece);
     }
     return Filling::Done;
+}
+
+// Whether a and b tell of the same size and modification time, to the nanosecond.
+bool sameStamp(const struct stat &a, const struct stat &b)
+{
+    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Copies the bytes of from, open as before tells, and gives the copy (to)
+// its modification time, unless from has changed meanwhile (an editor still
+// saving it): its size and time are looked at through the descriptor, the
+// file that was read. A failure has errno set.
+Filling copyUnchanged(
+    int from, int to, const struct stat &before, const std::stop_token &stop, const AfterPiece &afterPiece)
+{
+    const Filling filled = copyContents(from, to, std::uint64_t(before.st_size), stop, afterPiece);
+    if (filled != Filling::Done)
+        return filled;
+    struct stat after;
+    if (::fstat(from, &after) != 0)
+        return Filling::SourceFailed;
+    if (!sameStamp(after, before))
+        return Filling::SourceChanged;
+    const timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
+    return ::futimens(to, times) == 0 ? Filling::Done : Filling::TargetFailed;
 }
 
 // A new temporary file in folder, for target's name; -1 with errno set.
@@ -86,16 +120,6 @@ int createTemporaryIn(int folder, const std::filesystem::path &name, std::filesy
             return fd;
     }
     return -1;
-}
-
-// Gives to the modification time of from. False with errno set.
-bool takeModificationTime(int from, int to)
-{
-    struct stat info;
-    if (::fstat(from, &info) != 0)
-        return false;
-    const timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
-    return ::futimens(to, times) == 0;
 }
 
 FileStamp stampFrom(const struct stat &info)
@@ -183,13 +207,15 @@ void PendingCopy::discard()
         ::close(int(std::exchange(m_folder, -1)));
 }
 
-CopyOutcome PendingCopy::fill(const std::filesystem::path &sourcePath, const TargetPlace &target, Placing placing,
-    std::stop_token stop, std::optional<PendingCopy> &pending, CopyFailure &failure)
+std::optional<CopyOutcome> PendingCopy::fillOnce(const std::filesystem::path &sourcePath, const TargetPlace &target,
+    Placing placing, const std::stop_token &stop, const AfterPiece &afterPiece, std::optional<PendingCopy> &pending,
+    CopyFailure &failure)
 {
     SystemError error;
     const std::optional<InputFile> source = InputFile::open(sourcePath, error);
-    if (!source) {
-        failure = {CopySide::Source, sourcePath, error};
+    struct stat before;
+    if (!source || ::fstat(int(source->handle()), &before) != 0) {
+        failure = {CopySide::Source, sourcePath, source ? SystemError::last() : error};
         return CopyOutcome::Failed;
     }
     std::optional<Descriptor> folder = openTargetFolder(target, MissingFolders::Make, failure);
@@ -202,18 +228,21 @@ CopyOutcome PendingCopy::fill(const std::filesystem::path &sourcePath, const Tar
         return CopyOutcome::Failed;
     }
     // Owned from here: dropped on any failure, it removes the temporary.
-    PendingCopy copy(to, folder->release(), temporary, target, placing, source->size());
-    const int from = int(source->handle());
-    const Filling filled = copyContents(from, to, source->size(), stop);
-    if (filled == Filling::Stopped)
-        return CopyOutcome::Stopped;
-    if (filled == Filling::SourceFailed)
-        failure = {CopySide::Source, sourcePath, SystemError::last()};
-    else if (filled == Filling::TargetFailed || !takeModificationTime(from, to))
-        failure = {CopySide::Target, target.path(), SystemError::last()};
-    else {
+    PendingCopy copy(to, folder->release(), temporary, target, placing, std::uint64_t(before.st_size));
+    switch (copyUnchanged(int(source->handle()), to, before, stop, afterPiece)) {
+    case Filling::Done:
         pending.emplace(std::move(copy));
         return CopyOutcome::Copied;
+    case Filling::SourceChanged:
+        return std::nullopt;
+    case Filling::Stopped:
+        return CopyOutcome::Stopped;
+    case Filling::SourceFailed:
+        failure = {CopySide::Source, sourcePath, SystemError::last()};
+        break;
+    case Filling::TargetFailed:
+        failure = {CopySide::Target, target.path(), SystemError::last()};
+        break;
     }
     return CopyOutcome::Failed;
 }

@@ -27,44 +27,76 @@ SystemError systemError(DWORD code)
     return SystemError::last();
 }
 
+// One copy's two ends: the source's path, the target's file and its place.
+struct CopyEnds {
+    const std::filesystem::path &sourcePath;
+    HANDLE to;
+    const TargetPlace &target;
+};
+
 // Copied, or Failed (failure set, on the side that failed), or Stopped.
-[[nodiscard]] CopyOutcome copyContents(InputFile &source, const std::filesystem::path &sourcePath, HANDLE target,
-    const TargetPlace &place, const std::stop_token &stop, CopyFailure &failure)
+[[nodiscard]] CopyOutcome copyContents(InputFile &source, const CopyEnds &ends, const std::stop_token &stop,
+    const AfterPiece &afterPiece, CopyFailure &failure)
 {
     std::vector<char> buffer(kBufferSize);
     SystemError error;
     while (!stop.stop_requested()) {
         const std::optional<std::size_t> got = source.read(buffer.data(), buffer.size(), error);
         if (!got) {
-            failure = {CopySide::Source, sourcePath, error};
+            failure = {CopySide::Source, ends.sourcePath, error};
             return CopyOutcome::Failed;
         }
         if (*got == 0)
             return CopyOutcome::Copied;
-        if (!writeAll(target, std::string_view(buffer.data(), *got), error)) {
-            failure = {CopySide::Target, place.path(), error};
+        if (!writeAll(ends.to, std::string_view(buffer.data(), *got), error)) {
+            failure = {CopySide::Target, ends.target.path(), error};
             return CopyOutcome::Failed;
         }
+        if (afterPiece)
+            afterPiece();
     }
     return CopyOutcome::Stopped;
 }
 
-// Gives target the modification time of source.
-[[nodiscard]] bool takeModificationTime(const InputFile &source, HANDLE target, SystemError &error)
+std::uint64_t joined(DWORD high, DWORD low)
 {
-    FILETIME written;
-    if (::GetFileTime(asHandle(source.handle()), nullptr, nullptr, &written)
-        && ::SetFileTime(target, nullptr, nullptr, &written))
-        return true;
-    error = SystemError::last();
-    return false;
+    return (std::uint64_t(high) << 32) | low;
 }
 
 FileStamp stampFrom(const WIN32_FILE_ATTRIBUTE_DATA &data)
 {
-    const auto join = [](DWORD high, DWORD low) { return (std::uint64_t(high) << 32) | low; };
-    return {join(data.nFileSizeHigh, data.nFileSizeLow),
-        FileTime(std::int64_t(join(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime)))};
+    return {joined(data.nFileSizeHigh, data.nFileSizeLow),
+        FileTime(std::int64_t(joined(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime)))};
+}
+
+// Whether a and b tell of the same size and modification time.
+bool sameStamp(const BY_HANDLE_FILE_INFORMATION &a, const BY_HANDLE_FILE_INFORMATION &b)
+{
+    return a.nFileSizeHigh == b.nFileSizeHigh && a.nFileSizeLow == b.nFileSizeLow
+        && ::CompareFileTime(&a.ftLastWriteTime, &b.ftLastWriteTime) == 0;
+}
+
+// Copies the bytes of source, open as before tells, and gives the target its
+// modification time, unless source has changed meanwhile (nullopt): an editor
+// still saving it. Its size and time are looked at through the handle, the
+// file that was read. Copied, or Failed (failure set), or Stopped.
+std::optional<CopyOutcome> copyUnchanged(InputFile &source, const BY_HANDLE_FILE_INFORMATION &before,
+    const CopyEnds &ends, const std::stop_token &stop, const AfterPiece &afterPiece, CopyFailure &failure)
+{
+    const CopyOutcome filled = copyContents(source, ends, stop, afterPiece, failure);
+    if (filled != CopyOutcome::Copied)
+        return filled;
+    BY_HANDLE_FILE_INFORMATION after;
+    if (!::GetFileInformationByHandle(asHandle(source.handle()), &after)) {
+        failure = {CopySide::Source, ends.sourcePath, SystemError::last()};
+        return CopyOutcome::Failed;
+    }
+    if (!sameStamp(before, after))
+        return std::nullopt;
+    if (::SetFileTime(ends.to, nullptr, nullptr, &before.ftLastWriteTime))
+        return CopyOutcome::Copied;
+    failure = {CopySide::Target, ends.target.path(), SystemError::last()};
+    return CopyOutcome::Failed;
 }
 
 enum class WayEnd { Whole, AtMissing };
@@ -175,13 +207,15 @@ void PendingCopy::discard()
     m_temporary.clear();
 }
 
-CopyOutcome PendingCopy::fill(const std::filesystem::path &sourcePath, const TargetPlace &target, Placing placing,
-    std::stop_token stop, std::optional<PendingCopy> &pending, CopyFailure &failure)
+std::optional<CopyOutcome> PendingCopy::fillOnce(const std::filesystem::path &sourcePath, const TargetPlace &target,
+    Placing placing, const std::stop_token &stop, const AfterPiece &afterPiece, std::optional<PendingCopy> &pending,
+    CopyFailure &failure)
 {
     SystemError error;
     std::optional<InputFile> source = InputFile::open(sourcePath, error);
-    if (!source) {
-        failure = {CopySide::Source, sourcePath, error};
+    BY_HANDLE_FILE_INFORMATION before;
+    if (!source || !::GetFileInformationByHandle(asHandle(source->handle()), &before)) {
+        failure = {CopySide::Source, sourcePath, source ? SystemError::last() : error};
         return CopyOutcome::Failed;
     }
     WayEnd end = WayEnd::Whole;
@@ -194,17 +228,13 @@ CopyOutcome PendingCopy::fill(const std::filesystem::path &sourcePath, const Tar
         return CopyOutcome::Failed;
     }
     // Owned from here: dropped on any failure, it removes the temporary.
-    PendingCopy copy(std::intptr_t(temporary->handle.release()), -1, temporary->path, target, placing, source->size());
-    const HANDLE to = asHandle(copy.m_file);
-    if (const CopyOutcome filled = copyContents(*source, sourcePath, to, target, stop, failure);
-        filled != CopyOutcome::Copied)
-        return filled;
-    if (!takeModificationTime(*source, to, error)) {
-        failure = {CopySide::Target, target.path(), error};
-        return CopyOutcome::Failed;
-    }
-    pending.emplace(std::move(copy));
-    return CopyOutcome::Copied;
+    PendingCopy copy(std::intptr_t(temporary->handle.release()), -1, temporary->path, target, placing,
+        joined(before.nFileSizeHigh, before.nFileSizeLow));
+    const std::optional<CopyOutcome> filled
+        = copyUnchanged(*source, before, {sourcePath, asHandle(copy.m_file), target}, stop, afterPiece, failure);
+    if (filled == CopyOutcome::Copied)
+        pending.emplace(std::move(copy));
+    return filled;
 }
 
 void PendingCopy::flushAll(std::span<PendingCopy> copies)
