@@ -338,7 +338,7 @@ TEST_P(ChangingSources, AreCopiedWholeOrFail)
     ASSERT_TRUE(pending);
     PendingCopy::flushAll(std::span(&*pending, 1));
     ASSERT_EQ(pending->place(failure), CopyOutcome::Copied) << failure.error.reason;
-    EXPECT_EQ(readFile(target), readFile(source));
+    EXPECT_TRUE(readFile(target) == readFile(source)); // megabytes: not printed
     EXPECT_EQ(std::filesystem::last_write_time(target), std::filesystem::last_write_time(source));
 }
 
