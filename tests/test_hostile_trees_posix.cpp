@@ -140,6 +140,40 @@ TEST_P(TexturesFolderLinks, AreFollowedOnlyInside)
 INSTANTIATE_TEST_SUITE_P(HostileTreesOnPosix, TexturesFolderLinks, testing::ValuesIn(kTexturesLinks),
     [](const testing::TestParamInfo<TexturesLink> &row) { return std::string(row.param.name); });
 
+// A link inside the textures folder to a folder beside it: the folder's own
+// names resolve through its own path, whether the link comes before it or
+// after it, and a link leading back up ends.
+struct SiblingLink {
+    const char *name;
+    const char *link;
+    const char *folder; // where the link leads, beside it
+};
+
+const SiblingLink kSiblingLinks[] = {
+    {"LinkBeforeTheFolder", "a_link", "z_real"},
+    {"LinkAfterTheFolder", "z_link", "a_real"},
+};
+
+class SiblingFolderLinks : public HostileTreesOnPosix, public testing::WithParamInterface<SiblingLink> { };
+
+TEST_P(SiblingFolderLinks, HideNoFolder)
+{
+    const SiblingLink &row = GetParam();
+    writeFile(folders.source / row.folder / "ak74.dds", "ak");
+    std::filesystem::create_directory_symlink(row.folder, folders.source / row.link);
+    std::filesystem::create_directory_symlink("..", folders.source / row.folder / "back");
+    writeFile(folders.models / "m.ogf", modelNaming({std::string(row.folder) + "\\ak74"}));
+
+    const JobReport report = CopyTextures(form, job);
+    ASSERT_TRUE(report.complete()) << describe(report.error);
+    EXPECT_TRUE(report.problems.empty()) << describe(report.problems.at(0));
+    EXPECT_EQ(copyPart(report).missingNames, 0);
+    EXPECT_EQ(filesBelow(folders.target), (Files{{std::string(row.folder) + "/ak74.dds", "ak"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(HostileTreesOnPosix, SiblingFolderLinks, testing::ValuesIn(kSiblingLinks),
+    [](const testing::TestParamInfo<SiblingLink> &row) { return std::string(row.param.name); });
+
 // What stands in textures/ on a copy's way: nothing is written through a
 // link there, and what blocks a copy is named, on the target's side; the dry
 // run foresees the same. A link at a file's own place counts as present.
