@@ -91,6 +91,7 @@ struct TexturesLink {
     const char *link; // below the textures folder
     const char *leadsTo; // below the test's root: "source/…" is inside the textures folder
     bool followed;
+    const char *outside = "private"; // below the test's root: where one not followed leads
 };
 
 const TexturesLink kTexturesLinks[] = {
@@ -99,6 +100,8 @@ const TexturesLink kTexturesLinks[] = {
     {"FileLinkInside", "act/secret.dds", "source/real/secret.dds", true},
     {"FolderLinkInside", "act", "source/real", true},
     {"LinkInsideToALinkOutside", "act/secret.dds", "source/hop.dds", false},
+    // Beside the textures folder, under a name that begins as its does.
+    {"FolderLinkToALongerName", "act", "source2", false, "source2"},
 };
 
 class TexturesFolderLinks : public HostileTreesOnPosix, public testing::WithParamInterface<TexturesLink> { };
@@ -108,6 +111,7 @@ TEST_P(TexturesFolderLinks, AreFollowedOnlyInside)
     const TexturesLink &row = GetParam();
     writeFile(folders.root / "private/id_rsa", "private key");
     writeFile(folders.root / "private/secret.dds", "private key");
+    writeFile(folders.root / "source2/secret.dds", "beside");
     writeFile(folders.source / "real/secret.dds", "shared");
     std::filesystem::create_symlink(folders.root / "private/id_rsa", folders.source / "hop.dds");
     std::filesystem::create_directories((folders.source / row.link).parent_path());
@@ -126,7 +130,7 @@ TEST_P(TexturesFolderLinks, AreFollowedOnlyInside)
             continue;
         }
         ASSERT_NE(told, report.problems.end());
-        EXPECT_EQ(told->reason.find(pathText(folders.root / "private")), 0u) << told->reason;
+        EXPECT_EQ(told->reason.find(pathText(folders.root / row.outside)), 0u) << told->reason;
         for (const SizedFile &unused : report.part<UnusedPart>().unused)
             EXPECT_EQ(unused.relative.string().find("act"), std::string::npos) << unused.relative;
         if (kind != &kUnusedJob) {
