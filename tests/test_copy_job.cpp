@@ -9,6 +9,7 @@
 #include "support/TestFiles.h"
 
 #include "support/Faults.h"
+#include "platform/TemporaryName.h"
 #include "platform/Unicode.h"
 #include "present/JsonReportWriter.h"
 #include "present/Wording.h"
@@ -93,6 +94,38 @@ TEST_F(CopyJob, BumpVariantsOnlyWhenAsked)
     ASSERT_TRUE(run(BumpMaps::Skip).complete());
     EXPECT_TRUE(std::filesystem::exists(folders.target / "act/act_b.dds"));
     EXPECT_FALSE(std::filesystem::exists(folders.target / "act/act_b_bump.dds"));
+}
+
+// The bump variants belong to the name, not to its file: they are copied
+// even where the texture itself is missing.
+TEST_F(CopyJob, BumpVariantsOfAMissingTexture)
+{
+    writeFile(folders.source / "act/lone_bump.dds", "bump");
+    writeFile(folders.source / "act/lone_bump#.dds", "bump#");
+    writeFile(folders.models / "m1.ogf", modelNaming({"act\\lone"}));
+    std::filesystem::remove(folders.models / "sub/m2.ogf");
+    std::filesystem::remove(folders.models / "m3.ogf");
+
+    const JobReport result = run(BumpMaps::Include);
+    ASSERT_TRUE(result.complete()) << describe(result.error);
+    EXPECT_EQ(filesBelow(folders.target), (Files{{"act/lone_bump.dds", "bump"}, {"act/lone_bump#.dds", "bump#"}}));
+    EXPECT_EQ(copyPart(result).missingNames, 1); // act\lone
+}
+
+// A copy killed part way leaves its temporary file beside its target, at any
+// depth of textures/: the next copy removes every one, and nothing else.
+TEST_F(CopyJob, RemovesWhatAKilledCopyLeftAtEveryDepth)
+{
+    for (const char *target : {"left.dds", "act/left.dds", "ui/Variation Mod/deeper/left.dds"})
+        writeFile(temporaryBeside(folders.target / target), "unfinished");
+    writeFile(folders.target / "act/.kelvarn-own.dds", "the user's");
+    std::filesystem::remove(folders.models / "sub/m2.ogf");
+    std::filesystem::remove(folders.models / "m3.ogf");
+    writeFile(folders.models / "m1.ogf", modelNaming({"act\\act_b"}));
+
+    ASSERT_TRUE(run().complete());
+    EXPECT_EQ(
+        filesBelow(folders.target), (Files{{"act/.kelvarn-own.dds", "the user's"}, {"act/act_b.dds", "image b"}}));
 }
 
 // A second run leaves every file already in the target alone and counts it

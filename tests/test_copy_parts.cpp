@@ -343,3 +343,39 @@ TEST_P(ChangingSources, AreCopiedWholeOrFail)
 }
 
 INSTANTIATE_TEST_SUITE_P(FileCopy, ChangingSources, testing::ValuesIn(kChangingSources), rowName<ChangingSourceCase>);
+
+// A copy's last step keeps to its placing: a new copy never replaces a file
+// that came to its place while it was being made (that file stays, the copy
+// is dropped); an update replaces it.
+struct MeanwhileCase {
+    const char *name;
+    Placing placing;
+    CopyOutcome outcome;
+    const char *left; // what the target holds after
+};
+
+const MeanwhileCase kMeanwhile[] = {
+    {"NewKeepsIt", Placing::New, CopyOutcome::AlreadyPresent, "came meanwhile"},
+    {"ReplaceReplacesIt", Placing::Replace, CopyOutcome::Updated, "source"},
+};
+
+class FileThatCameMeanwhile : public testing::TestWithParam<MeanwhileCase> { };
+
+TEST_P(FileThatCameMeanwhile, IsTreatedAsThePlacingSays)
+{
+    const MeanwhileCase &c = GetParam();
+    TempFolder folder;
+    writeFile(folder / "a.dds", "source");
+    CopyFailure failure;
+    std::optional<PendingCopy> pending;
+    ASSERT_EQ(PendingCopy::fill(folder / "a.dds", {folder / "copies", "act/a.dds"}, c.placing, {}, pending, failure),
+        CopyOutcome::Copied)
+        << failure.error.reason;
+    writeFile(folder / "copies/act/a.dds", "came meanwhile");
+    PendingCopy::flushAll(std::span(&*pending, 1));
+    EXPECT_EQ(pending->place(failure), c.outcome) << failure.error.reason;
+    pending.reset();
+    EXPECT_EQ(filesBelow(folder / "copies"), (std::map<std::string, std::string>{{"act/a.dds", c.left}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(FileCopy, FileThatCameMeanwhile, testing::ValuesIn(kMeanwhile), rowName<MeanwhileCase>);

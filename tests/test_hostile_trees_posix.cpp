@@ -91,6 +91,7 @@ struct TexturesLink {
     const char *link; // below the textures folder
     const char *leadsTo; // below the test's root: "source/…" is inside the textures folder
     bool followed;
+    const char *outside = "private"; // below the test's root: where one not followed leads
 };
 
 const TexturesLink kTexturesLinks[] = {
@@ -99,6 +100,8 @@ const TexturesLink kTexturesLinks[] = {
     {"FileLinkInside", "act/secret.dds", "source/real/secret.dds", true},
     {"FolderLinkInside", "act", "source/real", true},
     {"LinkInsideToALinkOutside", "act/secret.dds", "source/hop.dds", false},
+    // Beside the textures folder, under a name that begins as its does.
+    {"FolderLinkToALongerName", "act", "source2", false, "source2"},
 };
 
 class TexturesFolderLinks : public HostileTreesOnPosix, public testing::WithParamInterface<TexturesLink> { };
@@ -108,6 +111,7 @@ TEST_P(TexturesFolderLinks, AreFollowedOnlyInside)
     const TexturesLink &row = GetParam();
     writeFile(folders.root / "private/id_rsa", "private key");
     writeFile(folders.root / "private/secret.dds", "private key");
+    writeFile(folders.root / "source2/secret.dds", "beside");
     writeFile(folders.source / "real/secret.dds", "shared");
     std::filesystem::create_symlink(folders.root / "private/id_rsa", folders.source / "hop.dds");
     std::filesystem::create_directories((folders.source / row.link).parent_path());
@@ -126,7 +130,7 @@ TEST_P(TexturesFolderLinks, AreFollowedOnlyInside)
             continue;
         }
         ASSERT_NE(told, report.problems.end());
-        EXPECT_EQ(told->reason.find(pathText(folders.root / "private")), 0u) << told->reason;
+        EXPECT_EQ(told->reason.find(pathText(folders.root / row.outside)), 0u) << told->reason;
         for (const SizedFile &unused : report.part<UnusedPart>().unused)
             EXPECT_EQ(unused.relative.string().find("act"), std::string::npos) << unused.relative;
         if (kind != &kUnusedJob) {
@@ -139,6 +143,40 @@ TEST_P(TexturesFolderLinks, AreFollowedOnlyInside)
 
 INSTANTIATE_TEST_SUITE_P(HostileTreesOnPosix, TexturesFolderLinks, testing::ValuesIn(kTexturesLinks),
     [](const testing::TestParamInfo<TexturesLink> &row) { return std::string(row.param.name); });
+
+// A link inside the textures folder to a folder beside it: the folder's own
+// names resolve through its own path, whether the link comes before it or
+// after it, and a link leading back up ends.
+struct SiblingLink {
+    const char *name;
+    const char *link;
+    const char *folder; // where the link leads, beside it
+};
+
+const SiblingLink kSiblingLinks[] = {
+    {"LinkBeforeTheFolder", "a_link", "z_real"},
+    {"LinkAfterTheFolder", "z_link", "a_real"},
+};
+
+class SiblingFolderLinks : public HostileTreesOnPosix, public testing::WithParamInterface<SiblingLink> { };
+
+TEST_P(SiblingFolderLinks, HideNoFolder)
+{
+    const SiblingLink &row = GetParam();
+    writeFile(folders.source / row.folder / "ak74.dds", "ak");
+    std::filesystem::create_directory_symlink(row.folder, folders.source / row.link);
+    std::filesystem::create_directory_symlink("..", folders.source / row.folder / "back");
+    writeFile(folders.models / "m.ogf", modelNaming({std::string(row.folder) + "\\ak74"}));
+
+    const JobReport report = CopyTextures(form, job);
+    ASSERT_TRUE(report.complete()) << describe(report.error);
+    EXPECT_TRUE(report.problems.empty()) << describe(report.problems.at(0));
+    EXPECT_EQ(copyPart(report).missingNames, 0);
+    EXPECT_EQ(filesBelow(folders.target), (Files{{std::string(row.folder) + "/ak74.dds", "ak"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(HostileTreesOnPosix, SiblingFolderLinks, testing::ValuesIn(kSiblingLinks),
+    [](const testing::TestParamInfo<SiblingLink> &row) { return std::string(row.param.name); });
 
 // What stands in textures/ on a copy's way: nothing is written through a
 // link there, and what blocks a copy is named, on the target's side; the dry

@@ -102,6 +102,14 @@ void putFullPath(json &entry, const std::string &key, const std::filesystem::pat
     putPath(entry, key, path, pathNameText(path, codePage));
 }
 
+// A text the system gave, in bytes that need not be UTF-8 (a message in the
+// locale's code page): read as a name is, UTF-8 or else through the code page.
+void putSystemText(json &entry, const std::string &key, const std::string &bytes, const CodePage &codePage)
+{
+    const std::optional<std::u16string> utf8 = decodeUtf8(bytes);
+    putText(entry, key, utf8 ? *utf8 : codePage.decode(bytes), bytes, utf8.has_value());
+}
+
 } // namespace
 
 json textureJson(const TextureEntry &texture, const CodePage &codePage)
@@ -125,7 +133,11 @@ json problemJson(const Problem &problem, const CodePage &codePage)
 {
     json entry{{"kind", problemKindName(problem.kind)}};
     putFullPath(entry, "file", problem.path, codePage);
-    entry["reason"] = problem.reason;
+    // A link's reason is where it leads: a path, its names read one by one as the file's are.
+    if (problem.kind == Problem::Kind::LinkOutside)
+        putFullPath(entry, "reason", pathOfText(problem.reason), codePage);
+    else
+        putSystemText(entry, "reason", problem.reason, codePage);
     return entry;
 }
 

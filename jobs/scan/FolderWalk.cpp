@@ -4,6 +4,7 @@
 #include "text/NtfsOrder.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -20,6 +21,8 @@ struct Level {
     std::filesystem::path relative; // below the root
     std::optional<FolderHandle> handle; // closed when far from the top
     std::vector<std::filesystem::path> subfolders;
+    std::set<std::filesystem::path> linked; // the subfolders that are links
+    EntryReach way; // whether the way from the root to it passes a link
     std::size_t next = 0; // the subfolder to enter next
 };
 
@@ -47,6 +50,15 @@ FolderListing sortedListing(std::vector<FolderEntry> entries, const CodePage &co
     return listing;
 }
 
+std::set<std::filesystem::path> linkedFolders(const std::vector<FolderEntry> &entries)
+{
+    std::set<std::filesystem::path> linked;
+    for (const FolderEntry &entry : entries)
+        if (entry.kind == EntryKind::Folder && entry.reach == EntryReach::ThroughLink)
+            linked.insert(entry.name);
+    return linked;
+}
+
 class Walk {
 public:
     Walk(const std::filesystem::path &root, LinksFollowed links, const CodePage &codePage,
@@ -63,7 +75,9 @@ public:
     bool run(std::stop_token stop);
 
 private:
-    void enter(FolderHandle handle, const std::filesystem::path &name, const std::filesystem::path &relative);
+    void enter(
+        FolderHandle handle, const std::filesystem::path &name, const std::filesystem::path &relative, EntryReach way);
+    bool toBeWalked(FolderId folder, EntryReach way);
     const FolderHandle *handleOf(std::size_t level);
     void report(const std::filesystem::path &relative, const SystemError &error);
     void dropLinksLeadingOut(
@@ -75,7 +89,7 @@ private:
     const CodePage &m_codePage;
     const std::function<void(const std::filesystem::path &, const FolderListing &)> &m_visit;
     const std::function<void(Problem)> &m_problem;
-    std::set<FolderId> m_visited;
+    std::map<FolderId, EntryReach> m_visited; // and how each was reached: Itself once it was at its own path
     std::vector<Level> m_levels; // an explicit stack: no recursion however deep the tree
 };
 
@@ -87,7 +101,7 @@ bool Walk::run(std::stop_token stop)
         report({}, error);
         return true;
     }
-    enter(std::move(*root), {}, {});
+    enter(std::move(*root), {}, {}, EntryReach::Itself);
     while (!m_levels.empty()) {
         if (stop.stop_requested())
             return false;
@@ -98,19 +112,22 @@ bool Walk::run(std::stop_token stop)
         }
         const std::filesystem::path name = top.subfolders[top.next++];
         const std::filesystem::path relative = top.relative / name;
+        const EntryReach way = top.way == EntryReach::ThroughLink || top.linked.contains(name) ? EntryReach::ThroughLink
+                                                                                               : EntryReach::Itself;
         const FolderHandle *parent = handleOf(m_levels.size() - 1);
         std::optional<FolderHandle> child = parent ? parent->openChild(name, error) : std::nullopt;
         if (child)
-            enter(std::move(*child), name, relative);
+            enter(std::move(*child), name, relative, way);
         else if (parent)
             report(relative, error);
     }
     return true;
 }
 
-void Walk::enter(FolderHandle handle, const std::filesystem::path &name, const std::filesystem::path &relative)
+void Walk::enter(
+    FolderHandle handle, const std::filesystem::path &name, const std::filesystem::path &relative, EntryReach way)
 {
-    if (!m_visited.insert(handle.id()).second)
+    if (!toBeWalked(handle.id(), way))
         return;
     SystemError error;
     std::optional<std::vector<FolderEntry>> entries = handle.entries(error);
@@ -120,11 +137,27 @@ void Walk::enter(FolderHandle handle, const std::filesystem::path &name, const s
     }
     if (m_links == LinksFollowed::WithinRoot)
         dropLinksLeadingOut(handle, relative, *entries);
+    std::set<std::filesystem::path> linked = linkedFolders(*entries);
     FolderListing listing = sortedListing(std::move(*entries), m_codePage);
     m_visit(relative, listing);
-    m_levels.push_back({name, relative, std::move(handle), std::move(listing.subfolders)});
+    m_levels.push_back({name, relative, std::move(handle), std::move(listing.subfolders), std::move(linked), way});
     if (m_levels.size() > kOpenLevels + 1)
         m_levels[m_levels.size() - kOpenLevels - 1].handle.reset();
+}
+
+// Whether the folder is to be walked, reached by way. The guard against loops
+// lets each folder in once, but its own path wins over a link that reached it
+// first: a link never hides a folder's own names. So a folder is walked at
+// most twice, and every loop (which passes a link) ends.
+bool Walk::toBeWalked(FolderId folder, EntryReach way)
+{
+    const auto [visited, first] = m_visited.try_emplace(folder, way);
+    if (first)
+        return true;
+    if (way == EntryReach::ThroughLink || visited->second == EntryReach::Itself)
+        return false;
+    visited->second = EntryReach::Itself;
+    return true;
 }
 
 // The open handle of a level, opened again from the nearest open one below

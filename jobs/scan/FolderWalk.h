@@ -25,9 +25,11 @@ enum class LinksFollowed { Anywhere, WithinRoot };
 // subfolders depth-first in listing order; relative is the folder's path
 // below root. Links are followed as links says (one not followed goes to
 // problem, naming where it leads), but a folder already visited is not
-// entered again. A folder that cannot be listed (or opened) goes to problem
-// and the walk goes on. Depth is not limited by the platform's path length.
-// Returns false when stopped.
+// entered again, save at its own path (no link on the way) when a link
+// reached it first: each folder below root is visited at its own path. A
+// folder that cannot be listed (or opened) goes to problem and the walk goes
+// on. Depth is not limited by the platform's path length. Returns false when
+// stopped.
 [[nodiscard]] bool walkFolders(const std::filesystem::path &root, LinksFollowed links, const CodePage &codePage,
     std::stop_token stop,
     const std::function<void(const std::filesystem::path &relative, const FolderListing &)> &visit,

@@ -56,6 +56,12 @@ std::optional<std::string> pathBytes(const std::filesystem::path &path)
 #endif
 }
 
+std::filesystem::path pathOfText(const std::string &text)
+{
+    // On POSIX a path of char8_t keeps its bytes; on Windows it reads them as UTF-8.
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
 std::string pathText(const std::filesystem::path &path)
 {
 #ifdef _WIN32

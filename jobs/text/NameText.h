@@ -24,8 +24,12 @@ std::u16string pathNameText(const std::filesystem::path &path, const CodePage &c
 // Windows, whose names are UTF-16 text already.
 std::optional<std::string> pathBytes(const std::filesystem::path &path);
 
-// A path as text for a message: UTF-8, the platform's separators.
+// A path as text for a message: UTF-8, the platform's separators. Where
+// the system's names are bytes, they are the text's bytes as they are.
 std::string pathText(const std::filesystem::path &path);
+
+// The path whose pathText text is.
+std::filesystem::path pathOfText(const std::string &text);
 
 // UTF-16 text of ASCII characters (numbers, our own fixed texts).
 inline std::u16string ascii(std::string_view text)
