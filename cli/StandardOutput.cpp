@@ -1,0 +1,78 @@
+#include "StandardOutput.h"
+
+#include "CommandLine.h"
+
+#include <cerrno>
+#include <cstdio>
+
+StandardOutput::StandardOutput(std::function<void()> onFailure)
+    : m_buffer(std::move(onFailure))
+    , m_stream(&m_buffer)
+{
+}
+
+std::optional<OutputFailure> StandardOutput::finish()
+{
+    m_stream.flush();
+    return m_buffer.failure();
+}
+
+// Written through the C stream, so that its buffer gathers the small pieces.
+bool StandardOutput::Buffer::write(std::string_view bytes)
+{
+    if (m_failure)
+        return false;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size())
+        return true;
+    fail();
+    return false;
+}
+
+void StandardOutput::Buffer::fail()
+{
+    // errno first: taking the system's reason may change it.
+    const OutputFailure::Cause cause
+        = errno == EPIPE ? OutputFailure::Cause::ReaderGone : OutputFailure::Cause::WriteFailed;
+    m_failure = OutputFailure{cause, SystemError::last()};
+    if (m_onFailure)
+        m_onFailure();
+}
+
+int StandardOutput::Buffer::sync()
+{
+    if (m_failure)
+        return -1;
+    if (std::fflush(stdout) == 0)
+        return 0;
+    fail();
+    return -1;
+}
+
+StandardOutput::Buffer::int_type StandardOutput::Buffer::overflow(int_type byte)
+{
+    if (traits_type::eq_int_type(byte, traits_type::eof()))
+        return sync() == 0 ? traits_type::not_eof(byte) : traits_type::eof();
+    const char c = traits_type::to_char_type(byte);
+    return write({&c, 1}) ? byte : traits_type::eof();
+}
+
+std::streamsize StandardOutput::Buffer::xsputn(const char *bytes, std::streamsize count)
+{
+    return write({bytes, std::size_t(count)}) ? count : 0;
+}
+
+int outputFailedStatus(const OutputFailure &failure)
+{
+    if (failure.cause == OutputFailure::Cause::ReaderGone)
+        return ClosedOutput;
+    printError("Cannot write to standard output: " + failure.error.reason);
+    return Failed;
+}
+
+int printAll(std::string_view text)
+{
+    StandardOutput out;
+    out.stream() << text;
+    const std::optional<OutputFailure> failure = out.finish();
+    return failure ? outputFailedStatus(*failure) : Done;
+}
