@@ -118,13 +118,13 @@ int runJob(const clltr &job, ReportForm form, PlainReport plain)
     const ProgressDrawing drawing = ::isatty(STDERR_FILENO) ? ProgressDrawing::OnStandardError : ProgressDrawing::Off;
     std::stop_source stop;
     const StopSignals signals(stop);
-    // Its own writes go on to the job's end, which stops the job the way a signal does.
+    // A write to it that fails stops the job the way a signal does: the rest could reach no one.
     StandardOutput out([stop]() mutable { stop.request_stop(); });
     if (form == ReportForm::Json) {
         JsonReportWriter json(out.stream(), job, kKelvarnVersion);
         JsonJobForm terminal(drawing, stop.get_token(), json);
         const JobReport report = job.Kind->run(terminal, job);
-        // Whether all of it went out, out tells, with the system's reason.
+        // Whether it all went out, out keeps, with the system's reason.
         return finish(
             report, job, [&json](const JobReport &done) { (void)json.finish(done); }, out, signals.exitStatus());
     }
