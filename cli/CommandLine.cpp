@@ -64,7 +64,10 @@ std::vector<Command> addCommands(CLI::App &app)
 
 void printOnStandardError(std::string_view text) noexcept
 {
-    (void)!std::fwrite(text.data(), 1, text.size(), stderr);
+    try {
+        fmt::print(stderr, "{}", text); // in UTF-16 to a Windows console, as the standard output
+    } catch (const std::exception &) { // nowhere left to tell it: the exit status still tells how it went
+    }
 }
 
 void printError(const std::string &message)

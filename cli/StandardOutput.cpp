@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fmt/format.h>
+#include <system_error>
 
 StandardOutput::StandardOutput(std::function<void()> onFailure)
     : m_buffer(std::move(onFailure))
@@ -17,23 +19,27 @@ std::optional<OutputFailure> StandardOutput::finish()
     return m_buffer.failure();
 }
 
-// Written through the C stream, so that its buffer gathers the small pieces.
+// Written through fmt, which writes to a Windows console in UTF-16 so that
+// names show as they are, and elsewhere to the C stream, whose buffer gathers
+// the small pieces.
 bool StandardOutput::Buffer::write(std::string_view bytes)
 {
     if (m_failure)
         return false;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size())
+    try {
+        fmt::print(stdout, "{}", bytes);
         return true;
-    fail();
-    return false;
+    } catch (const std::system_error &error) {
+        fail(error.code());
+        return false;
+    }
 }
 
-void StandardOutput::Buffer::fail()
+void StandardOutput::Buffer::fail(std::error_code code)
 {
-    // errno first: taking the system's reason may change it.
     const OutputFailure::Cause cause
-        = errno == EPIPE ? OutputFailure::Cause::ReaderGone : OutputFailure::Cause::WriteFailed;
-    m_failure = OutputFailure{cause, SystemError::last()};
+        = code == std::errc::broken_pipe ? OutputFailure::Cause::ReaderGone : OutputFailure::Cause::WriteFailed;
+    m_failure = OutputFailure{cause, SystemError{code.value(), code.message()}};
     if (m_onFailure)
         m_onFailure();
 }
@@ -44,7 +50,7 @@ int StandardOutput::Buffer::sync()
         return -1;
     if (std::fflush(stdout) == 0)
         return 0;
-    fail();
+    fail(std::error_code(errno, std::generic_category()));
     return -1;
 }
 

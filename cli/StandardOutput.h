@@ -7,6 +7,7 @@
 #include <ostream>
 #include <streambuf>
 #include <string_view>
+#include <system_error>
 
 // Why what a command printed did not all reach standard output.
 struct OutputFailure {
@@ -45,7 +46,7 @@ private:
 
     private:
         bool write(std::string_view bytes);
-        void fail();
+        void fail(std::error_code code);
 
         std::function<void()> m_onFailure;
         std::optional<OutputFailure> m_failure;
