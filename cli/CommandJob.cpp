@@ -110,7 +110,7 @@ std::string summaryLine(const clltr &job, const JobReport &report)
 
 void printSummary(std::ostream &out, const clltr &job, const JobReport &report)
 {
-    out << summaryLine(job, report) << '\n';
+    out << summaryLine(job, report) + '\n';
 }
 
 int runJob(const clltr &job, ReportForm form, PlainReport plain)

@@ -26,6 +26,8 @@ struct CopyArguments {
 };
 
 // What the dry run would do, one file or missing name a line, then the counts.
+// Each line goes out in one piece: a console draws each piece on its own
+// (Wine's turns a piece's trailing space into a move of the cursor).
 void printPlan(std::ostream &out, const clltr &job, const JobReport &report)
 {
     for (const PlannedFile &file : copyPart(report).plan) {
@@ -34,12 +36,12 @@ void printPlan(std::ostream &out, const clltr &job, const JobReport &report)
         else if (file.state == PlannedFile::State::ToUpdate)
             out << fmt::format("update {} {}\n", pathText(file.file.relative), file.file.size);
         else if (file.state == PlannedFile::State::Present)
-            out << "present " << pathText(file.file.relative) << '\n';
+            out << fmt::format("present {}\n", pathText(file.file.relative));
         else if (file.state == PlannedFile::State::DiffersFromSource)
-            out << "differs " << pathText(file.file.relative) << '\n';
+            out << fmt::format("differs {}\n", pathText(file.file.relative));
     }
     for (const std::u16string &name : copyPart(report).missing)
-        out << "missing " << toUtf8(name) << '\n';
+        out << fmt::format("missing {}\n", toUtf8(name));
     printSummary(out, job, report);
 }
 
@@ -49,7 +51,7 @@ void printCopyWritten(std::ostream &out, const clltr &job, const JobReport &repo
     const std::string missing = copyPart(report).missingNames > 0
         ? fmt::format(", missing names to {}", pathText(job.Work.missingReport()))
         : "";
-    out << summaryLine(job, report) << missing << '\n';
+    out << fmt::format("{}{}\n", summaryLine(job, report), missing);
 }
 
 int runCopy(const CopyArguments &arguments)
