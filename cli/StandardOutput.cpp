@@ -6,6 +6,26 @@
 #include <cstdio>
 #include <fmt/format.h>
 #include <system_error>
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+// The failure of a write to a pipe whose reader went away: EPIPE on POSIX. On
+// Windows the C library calls it "Invalid argument"; the system's own error,
+// still the last one, tells it.
+bool readerGone([[maybe_unused]] std::error_code code)
+{
+#ifdef _WIN32
+    const DWORD error = ::GetLastError();
+    return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE;
+#else
+    return code == std::errc::broken_pipe;
+#endif
+}
+
+} // namespace
 
 StandardOutput::StandardOutput(std::function<void()> onFailure)
     : m_buffer(std::move(onFailure))
@@ -38,7 +58,7 @@ bool StandardOutput::Buffer::write(std::string_view bytes)
 void StandardOutput::Buffer::fail(std::error_code code)
 {
     const OutputFailure::Cause cause
-        = code == std::errc::broken_pipe ? OutputFailure::Cause::ReaderGone : OutputFailure::Cause::WriteFailed;
+        = readerGone(code) ? OutputFailure::Cause::ReaderGone : OutputFailure::Cause::WriteFailed;
     m_failure = OutputFailure{cause, SystemError{code.value(), code.message()}};
     if (m_onFailure)
         m_onFailure();
@@ -54,12 +74,12 @@ int StandardOutput::Buffer::sync()
     return -1;
 }
 
-StandardOutput::Buffer::int_type StandardOutput::Buffer::overflow(int_type byte)
+StandardOutput::Buffer::int_type StandardOutput::Buffer::overflow(int_type next)
 {
-    if (traits_type::eq_int_type(byte, traits_type::eof()))
-        return sync() == 0 ? traits_type::not_eof(byte) : traits_type::eof();
-    const char c = traits_type::to_char_type(byte);
-    return write({&c, 1}) ? byte : traits_type::eof();
+    if (traits_type::eq_int_type(next, traits_type::eof()))
+        return sync() == 0 ? traits_type::not_eof(next) : traits_type::eof();
+    const char c = traits_type::to_char_type(next);
+    return write({&c, 1}) ? next : traits_type::eof();
 }
 
 std::streamsize StandardOutput::Buffer::xsputn(const char *bytes, std::streamsize count)

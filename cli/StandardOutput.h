@@ -41,7 +41,7 @@ private:
         int sync() override;
 
     protected:
-        int_type overflow(int_type byte) override;
+        int_type overflow(int_type next) override;
         std::streamsize xsputn(const char *bytes, std::streamsize count) override;
 
     private:

@@ -8,6 +8,7 @@
 #include "support/ModelBytes.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
+#include "support/WholeCopies.h"
 
 #include "platform/WorkFolderLock.h"
 
@@ -283,25 +284,6 @@ private:
     bool m_mounted = false;
 };
 
-// What is below work besides before: only whole copies, in textures/, of files below source.
-void expectOnlyWholeCopiesBeside(const std::filesystem::path &work, const std::map<std::string, std::string> &before,
-    const std::filesystem::path &source)
-{
-    std::map<std::string, std::string> files = filesBelow(work);
-    for (const auto &[name, bytes] : before) {
-        EXPECT_EQ(files[name], bytes) << name;
-        files.erase(name);
-    }
-    const std::map<std::string, std::string> sources = filesBelow(source);
-    for (const auto &[relative, bytes] : files) {
-        SCOPED_TRACE(relative);
-        ASSERT_TRUE(relative.starts_with("textures/")) << "a file left in the work folder";
-        const auto original = sources.find(relative.substr(9));
-        ASSERT_NE(original, sources.end()) << "a temporary file left";
-        EXPECT_EQ(bytes, original->second) << "a copy left half written";
-    }
-}
-
 // A copy onto a disk that fills up ends there, once: one message saying so,
 // where, and how many files were copied before; those stay whole, no
 // temporary is left, the old report stays; status 1.
@@ -366,27 +348,3 @@ TEST_P(FullOutput, IsAnErrorWithTheSystemsReason)
 
 INSTANTIATE_TEST_SUITE_P(Cli, FullOutput, testing::ValuesIn(kPrintingRuns),
     [](const testing::TestParamInfo<PrintingRun> &row) { return std::string(row.param.name); });
-
-// A reader that leaves early (copy --json | head -c 100) stops the job the way
-// a signal does: it says how far it got, leaves only whole copies and the old
-// list and report, and ends with the shell's status for SIGPIPE.
-TEST(CliClosedOutput, StopsTheJobCleanly)
-{
-    const JobFolders folders;
-    // A report well past what the pipe holds, still written, and copies under way, when the reader leaves.
-    for (int m = 0; m < 1000; ++m) {
-        const std::string texture = "t" + std::to_string(m);
-        writeFile(folders.models / (texture + ".ogf"), modelNaming({texture, texture + "_is_missing"}));
-        writeFile(folders.source / (texture + ".dds"), std::string(16 << 10, 'x'));
-    }
-    const std::map<std::string, std::string> before{
-        {"OrigTextur.txt", ""}, {"Spisok_Textur.txt", "old list"}, {"No_Textur.txt", "old report"}};
-    for (const auto &[name, bytes] : before)
-        writeFile(folders.work / name, bytes);
-    const CliRun run = runCli({"copy", "../models", "../source", "--json"}, folders.work, {.outReadUpTo = 100});
-
-    EXPECT_EQ(run.status, cli::ClosedOutput) << run.err;
-    EXPECT_TRUE(run.out.starts_with("{\n")) << run.out.substr(0, 100);
-    EXPECT_TRUE(run.err.starts_with("kelvarn-cli: The job was stopped after reading ")) << run.err;
-    expectOnlyWholeCopiesBeside(folders.work, before, folders.source);
-}

@@ -30,7 +30,7 @@ struct CliLimits {
     int creationMask = -1; // the umask it runs with (POSIX); -1: the test's own
     OutputTo out = OutputTo::Pipe;
     // Once it has read this many bytes of standard output (error), the test
-    // closes its end of the pipe (POSIX); 0: before the program starts; none: reads to the end.
+    // closes its end of the pipe; 0: before the program starts (POSIX); none: reads to the end.
     std::optional<std::size_t> outReadUpTo = std::nullopt;
     std::optional<std::size_t> errReadUpTo = std::nullopt;
 };
