@@ -3,6 +3,7 @@
 #include "report/CopyPart.h"
 #include "JobChecks.h"
 #include "KelvarnVersion.h"
+#include "StandardOutput.h"
 #include "StopSignals.h"
 #include "JsonJobForm.h"
 #include "platform/FileFacts.h"
@@ -12,28 +13,29 @@
 
 #include <cstdio>
 #include <functional>
-#include <iostream>
 #include <fmt/format.h>
 #include <unistd.h>
 
 namespace {
 
-// What a command prints on standard output of a job that ended well; false when it could not.
-using Presenter = std::function<bool(const JobReport &report)>;
+// What a command prints on standard output of a job that ended well.
+using Presenter = std::function<void(const JobReport &report)>;
 
 // stoppedStatus: the status of a job stopped by a signal, when one came.
-int finish(const JobReport &report, const clltr &job, const Presenter &present, std::optional<int> stoppedStatus)
+int finish(const JobReport &report, const clltr &job, const Presenter &present, StandardOutput &out,
+    std::optional<int> stoppedStatus)
 {
     for (const EndLine &line : endLines(job, report, Wording()))
         printError(line.is == EndLine::Is::Warning ? "warning: " + line.text : line.text);
     if (report.error)
         return Failed;
-    if (report.ending == JobEnding::Stopped)
+    // A signal is the stop's cause even when the output failed as well (a terminal gone with SIGHUP).
+    if (report.ending == JobEnding::Stopped && (stoppedStatus || !out.failed()))
         return stoppedStatus.value_or(Failed);
-    if (!present(report)) {
-        printError("Cannot write the report to standard output");
-        return Failed;
-    }
+    if (report.ending != JobEnding::Stopped)
+        present(report);
+    if (const std::optional<OutputFailure> failure = out.finish())
+        return outputFailedStatus(*failure);
     return report.complete() ? Done : DoneWithProblems;
 }
 
@@ -106,9 +108,9 @@ std::string summaryLine(const clltr &job, const JobReport &report)
     return job.Kind->counts(Wording(), report) + written;
 }
 
-void printSummary(const clltr &job, const JobReport &report)
+void printSummary(std::ostream &out, const clltr &job, const JobReport &report)
 {
-    fmt::print("{}\n", summaryLine(job, report));
+    out << summaryLine(job, report) + '\n';
 }
 
 int runJob(const clltr &job, ReportForm form, PlainReport plain)
@@ -116,20 +118,18 @@ int runJob(const clltr &job, ReportForm form, PlainReport plain)
     const ProgressDrawing drawing = ::isatty(STDERR_FILENO) ? ProgressDrawing::OnStandardError : ProgressDrawing::Off;
     std::stop_source stop;
     const StopSignals signals(stop);
+    // A write to it that fails stops the job the way a signal does: the rest could reach no one.
+    StandardOutput out([stop]() mutable { stop.request_stop(); });
     if (form == ReportForm::Json) {
-        JsonReportWriter json(std::cout, job, kKelvarnVersion);
+        JsonReportWriter json(out.stream(), job, kKelvarnVersion);
         JsonJobForm terminal(drawing, stop.get_token(), json);
         const JobReport report = job.Kind->run(terminal, job);
+        // Whether it all went out, out keeps, with the system's reason.
         return finish(
-            report, job, [&json](const JobReport &done) { return json.finish(done); }, signals.exitStatus());
+            report, job, [&json](const JobReport &done) { (void)json.finish(done); }, out, signals.exitStatus());
     }
     TerminalJobForm terminal(drawing, stop.get_token());
     const JobReport report = job.Kind->run(terminal, job);
     return finish(
-        report, job,
-        [&](const JobReport &done) {
-            plain(job, done);
-            return true;
-        },
-        signals.exitStatus());
+        report, job, [&](const JobReport &done) { plain(out.stream(), job, done); }, out, signals.exitStatus());
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 
 // What a job writes on standard output at its end.
@@ -41,18 +42,19 @@ std::filesystem::path texturesFolder(const std::string &argument);
 // Done when error is none; else the exit status of a job that cannot start, its reason printed.
 [[nodiscard]] ExitStatus startStatus(const JobError &error);
 
-// What a command prints on standard output of a job that ended well, in plain text.
-using PlainReport = void (*)(const clltr &job, const JobReport &report);
+// What a command prints on out (standard output) of a job that ended well, in plain text.
+using PlainReport = void (*)(std::ostream &out, const clltr &job, const JobReport &report);
 
 // The job's counts and what it left in the work folder, one line: "3 models
 // read, 12 texture names, written to /w/Spisok_Textur.txt".
 std::string summaryLine(const clltr &job, const JobReport &report);
-// Prints the summary line on standard output.
-void printSummary(const clltr &job, const JobReport &report);
+// Prints the summary line on out.
+void printSummary(std::ostream &out, const clltr &job, const JobReport &report);
 
 // Runs the job, drawing its progress on standard error when that is a
 // terminal; prints its problems, then plain (or the JSON report); returns
 // the exit status. Ctrl-C (and the other signals StopSignals takes) stops
 // the job: it then says so and how far it got, and ends with the shell's
-// status for the signal.
+// status for the signal. So does a write to standard output that fails,
+// ending with outputFailedStatus; a failed write of the end's own text too.
 int runJob(const clltr &job, ReportForm form, PlainReport plain = printSummary);

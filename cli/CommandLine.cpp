@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "HelpText.h"
+#include "StandardOutput.h"
 #include "KelvarnVersion.h"
 #include "present/Wording.h"
 
@@ -36,7 +37,7 @@ std::string unexpectedArguments(const CLI::App &command)
 int wrongUsage(const CLI::App &command, const std::string &message)
 {
     printError(message);
-    fmt::print(stderr, "{}\n", usageHint(command));
+    printOnStandardError(usageHint(command) + "\n");
     return WrongUsage;
 }
 
@@ -61,9 +62,17 @@ std::vector<Command> addCommands(CLI::App &app)
 
 } // namespace
 
+void printOnStandardError(std::string_view text) noexcept
+{
+    try {
+        fmt::print(stderr, "{}", text); // in UTF-16 to a Windows console, as the standard output
+    } catch (const std::exception &) { // nowhere left to tell it: the exit status still tells how it went
+    }
+}
+
 void printError(const std::string &message)
 {
-    fmt::print(stderr, "kelvarn-cli: {}\n", message);
+    printOnStandardError(fmt::format("kelvarn-cli: {}\n", message));
 }
 
 int runCommandLine(const std::vector<std::string> &arguments)
@@ -74,11 +83,9 @@ int runCommandLine(const std::vector<std::string> &arguments)
         std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
         app.parse(reversed);
     } catch (const CLI::CallForHelp &) {
-        fmt::print("{}", helpText(chosenCommand(app)));
-        return Done;
+        return printAll(helpText(chosenCommand(app)));
     } catch (const CLI::CallForVersion &) {
-        fmt::print("kelvarn-cli {}\n", kKelvarnVersion);
-        return Done;
+        return printAll(fmt::format("kelvarn-cli {}\n", kKelvarnVersion));
     } catch (const CLI::ParseError &error) {
         return wrongUsage(chosenCommand(app), error.what());
     }

@@ -26,29 +26,32 @@ struct CopyArguments {
 };
 
 // What the dry run would do, one file or missing name a line, then the counts.
-void printPlan(const clltr &job, const JobReport &report)
+// Each line goes out in one piece: a console draws each piece on its own
+// (Wine's turns a piece's trailing space into a move of the cursor).
+void printPlan(std::ostream &out, const clltr &job, const JobReport &report)
 {
     for (const PlannedFile &file : copyPart(report).plan) {
         if (file.state == PlannedFile::State::ToCopy)
-            fmt::print("copy {} {}\n", pathText(file.file.relative), file.file.size);
+            out << fmt::format("copy {} {}\n", pathText(file.file.relative), file.file.size);
         else if (file.state == PlannedFile::State::ToUpdate)
-            fmt::print("update {} {}\n", pathText(file.file.relative), file.file.size);
+            out << fmt::format("update {} {}\n", pathText(file.file.relative), file.file.size);
         else if (file.state == PlannedFile::State::Present)
-            fmt::print("present {}\n", pathText(file.file.relative));
+            out << fmt::format("present {}\n", pathText(file.file.relative));
         else if (file.state == PlannedFile::State::DiffersFromSource)
-            fmt::print("differs {}\n", pathText(file.file.relative));
+            out << fmt::format("differs {}\n", pathText(file.file.relative));
     }
     for (const std::u16string &name : copyPart(report).missing)
-        fmt::print("missing {}\n", toUtf8(name));
-    printSummary(job, report);
+        out << fmt::format("missing {}\n", toUtf8(name));
+    printSummary(out, job, report);
 }
 
 // The summary, and where the missing names went.
-void printCopyWritten(const clltr &job, const JobReport &report)
+void printCopyWritten(std::ostream &out, const clltr &job, const JobReport &report)
 {
-    const std::string missing
-        = copyPart(report).missingNames > 0 ? fmt::format(", missing names to {}", pathText(job.Work.missingReport())) : "";
-    fmt::print("{}{}\n", summaryLine(job, report), missing);
+    const std::string missing = copyPart(report).missingNames > 0
+        ? fmt::format(", missing names to {}", pathText(job.Work.missingReport()))
+        : "";
+    out << fmt::format("{}{}\n", summaryLine(job, report), missing);
 }
 
 int runCopy(const CopyArguments &arguments)

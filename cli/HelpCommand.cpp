@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "HelpText.h"
+#include "StandardOutput.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -17,8 +18,5 @@ Command addHelpCommand(CLI::App &app)
     help->add_option("COMMAND", *name, fmt::format("The command to tell about: {}", fmt::join(names, ", ")))
         ->type_name("")
         ->check(CLI::IsMember(names).description(""));
-    return {help, [&app, name] {
-                fmt::print("{}", helpText(name->empty() ? app : *app.get_subcommand(*name)));
-                return Done;
-            }};
+    return {help, [&app, name] { return printAll(helpText(name->empty() ? app : *app.get_subcommand(*name))); }};
 }

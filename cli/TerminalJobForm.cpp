@@ -1,5 +1,6 @@
 #include "TerminalJobForm.h"
 
+#include "CommandLine.h"
 #include "TerminalWidth.h"
 
 #include <algorithm>
@@ -56,12 +57,12 @@ void TerminalJobForm::draw(int position)
         const int filled = span > 0 ? int(std::int64_t(position - m_minimum) * width / span) : width;
         line = fmt::format("[{:<{}}]{}", std::string(size_t(filled), '#'), width, count);
     }
-    fmt::print(stderr, "\r{}{}", line, progressLineEnd(int(line.size())));
+    printOnStandardError(fmt::format("\r{}{}", line, progressLineEnd(int(line.size()))));
     std::fflush(stderr);
 }
 
 void TerminalJobForm::unlockControls()
 {
     if (m_drawn)
-        fmt::print(stderr, "\n");
+        printOnStandardError("\n");
 }

@@ -19,11 +19,11 @@ struct UnusedArguments {
 };
 
 // The unused files with their sizes, one a line, then the counts.
-void printUnused(const clltr &job, const JobReport &report)
+void printUnused(std::ostream &out, const clltr &job, const JobReport &report)
 {
     for (const SizedFile &file : report.part<UnusedPart>().unused)
-        fmt::print("{} {}\n", pathText(file.relative), file.size);
-    printSummary(job, report);
+        out << fmt::format("{} {}\n", pathText(file.relative), file.size);
+    printSummary(out, job, report);
 }
 
 int runUnused(const UnusedArguments &arguments)

@@ -4,9 +4,11 @@
 #include "support/CliExpectations.h"
 #include "support/CliRun.h"
 #include "support/ExpectedText.h"
+#include "support/JobFolders.h"
 #include "support/ModelBytes.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
+#include "support/WholeCopies.h"
 
 #include "platform/WorkFolderLock.h"
 
@@ -409,4 +411,28 @@ TEST(CliGuidance, NoModelsIsAWarningAndAnEmptyList)
         run.err, "kelvarn-cli: warning: no model files (*.ogf) were found below " + (root / "models").string() + "\n");
     EXPECT_EQ(run.out, cli::listSummary(0, 0, root / "Spisok_Textur.txt"));
     EXPECT_EQ(readFile(root / "Spisok_Textur.txt"), "");
+}
+
+// A reader that leaves early (copy --json | head -c 100) stops the job the way
+// a signal does: it says how far it got, leaves only whole copies and the old
+// list and report, and ends with the shell's status for SIGPIPE.
+TEST(CliClosedOutput, StopsTheJobCleanly)
+{
+    const JobFolders folders;
+    // A report well past what the pipe holds, still written, and copies under way, when the reader leaves.
+    for (int m = 0; m < 1000; ++m) {
+        const std::string texture = "t" + std::to_string(m);
+        writeFile(folders.models / (texture + ".ogf"), modelNaming({texture, texture + "_is_missing"}));
+        writeFile(folders.source / (texture + ".dds"), std::string(16 << 10, 'x'));
+    }
+    const std::map<std::string, std::string> before{
+        {"OrigTextur.txt", ""}, {"Spisok_Textur.txt", "old list"}, {"No_Textur.txt", "old report"}};
+    for (const auto &[name, bytes] : before)
+        writeFile(folders.work / name, bytes);
+    const CliRun run = runCli({"copy", "../models", "../source", "--json"}, folders.work, {.outReadUpTo = 100});
+
+    EXPECT_EQ(run.status, cli::ClosedOutput) << run.err;
+    EXPECT_TRUE(run.out.starts_with("{\n")) << run.out.substr(0, 100);
+    EXPECT_TRUE(run.err.starts_with("kelvarn-cli: The job was stopped after reading ")) << run.err;
+    expectOnlyWholeCopiesBeside(folders.work, before, folders.source);
 }

@@ -8,6 +8,7 @@
 #include "support/ModelBytes.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
+#include "support/WholeCopies.h"
 
 #include "platform/WorkFolderLock.h"
 
@@ -186,7 +187,7 @@ struct EndingSignal {
     // Below the work folder, what shows the job under way: a file it copies, or
     // (ending in "/"; empty: the work folder) a folder where a temporary file appears.
     const char *underWay;
-    const char *said; // what standard error ends with
+    const char *said; // what standard error ends with; nullptr: standard error is a pipe no one reads
 };
 
 const EndingSignal kEndingSignals[] = {
@@ -198,6 +199,9 @@ const EndingSignal kEndingSignals[] = {
     {"CopyTerminated", {"copy", "../models", "../source"}, SIGTERM, "textures/first.dds",
         "the 1 files copied stay, nothing else was changed.\n"},
     {"CopyInterruptedInALargeFile", {"copy", "../large", "../source"}, SIGINT, "textures/", "nothing was changed.\n"},
+    // Standard error gone with the terminal, say: the message cannot go out, the status still tells the stop.
+    {"CopyTerminatedWithNoOneReadingErrors", {"copy", "../models", "../source"}, SIGTERM, "textures/first.dds",
+        nullptr},
 };
 
 class StopSignal : public testing::TestWithParam<EndingSignal> { };
@@ -230,8 +234,10 @@ TEST_P(StopSignal, StopsTheJobCleanly)
     for (const auto &[name, bytes] : before)
         writeFile(folders.work / name, bytes);
     // Should the large copy not stop, it fails at the file size limit instead of filling the disk.
-    CliProcess run(
-        c.args, folders.work, {.fileSizeLimit = std::uint64_t(1) << 30, .timeout = std::chrono::seconds(60)});
+    CliProcess run(c.args, folders.work,
+        {.fileSizeLimit = std::uint64_t(1) << 30,
+            .timeout = std::chrono::seconds(60),
+            .errReadUpTo = c.said ? std::nullopt : std::optional<std::size_t>(0)});
     while (run.running() && !jobUnderWay(folders.work, c.underWay))
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const auto sent = std::chrono::steady_clock::now();
@@ -242,8 +248,10 @@ TEST_P(StopSignal, StopsTheJobCleanly)
 
     EXPECT_EQ(ended.status, 128 + c.signal) << ended.err;
     EXPECT_EQ(ended.out, "");
-    EXPECT_TRUE(ended.err.starts_with("kelvarn-cli: The job was stopped after reading ")) << ended.err;
-    EXPECT_TRUE(ended.err.ends_with(c.said)) << ended.err;
+    if (c.said) {
+        EXPECT_TRUE(ended.err.starts_with("kelvarn-cli: The job was stopped after reading ")) << ended.err;
+        EXPECT_TRUE(ended.err.ends_with(c.said)) << ended.err;
+    }
     std::map<std::string, std::string> expected = before;
     if (std::string(c.underWay).ends_with(".dds"))
         expected[c.underWay] = "first";
@@ -297,22 +305,46 @@ TEST(CliDiskFull, EndsTheCopyOnceKeepingWhatWasCopied)
 
     EXPECT_EQ(run.status, cli::Failed);
     EXPECT_EQ(run.out, "");
-    std::map<std::string, std::string> files = filesBelow(folders.work);
-    EXPECT_EQ(files["OrigTextur.txt"], "");
-    EXPECT_EQ(files["No_Textur.txt"], "old report");
-    files.erase("OrigTextur.txt");
-    files.erase("No_Textur.txt");
-    const std::map<std::string, std::string> source = filesBelow(folders.source);
-    for (const auto &[relative, bytes] : files) {
-        SCOPED_TRACE(relative);
-        ASSERT_TRUE(relative.starts_with("textures/")) << "a file left in the work folder";
-        const auto original = source.find(relative.substr(9));
-        ASSERT_NE(original, source.end()) << "a temporary file left";
-        EXPECT_EQ(bytes, original->second) << "a copy left half written";
-    }
-    EXPECT_LT(files.size(), names.size());
+    expectOnlyWholeCopiesBeside(
+        folders.work, {{"OrigTextur.txt", ""}, {"No_Textur.txt", "old report"}}, folders.source);
+    const std::size_t copied = filesBelow(folders.target).size();
+    EXPECT_LT(copied, names.size());
     EXPECT_EQ(run.err,
         "kelvarn-cli: No room left to copy into " + (folders.work / "textures").string()
-            + ": No space left on device; the copy was ended, the " + std::to_string(files.size())
+            + ": No space left on device; the copy was ended, the " + std::to_string(copied)
             + " files copied before stay\n");
 }
+
+struct PrintingRun {
+    const char *name;
+    Args args;
+};
+
+const PrintingRun kPrintingRuns[] = {
+    {"List", {"list", "../models"}},
+    {"Copy", {"copy", "../models", "../source"}},
+    {"DryRun", {"copy", "../models", "../source", "--dry-run"}},
+    {"Unused", {"unused", "../models", "../source"}},
+    {"CopyJson", {"copy", "../models", "../source", "--json"}},
+};
+
+class FullOutput : public testing::TestWithParam<PrintingRun> { };
+
+// Standard output on a full disk: what a command prints cannot be written,
+// which is an error with the system's reason and status 1; no temporary is left.
+TEST_P(FullOutput, IsAnErrorWithTheSystemsReason)
+{
+    const JobFolders folders;
+    writeFile(folders.models / "a.ogf", modelNaming({"a"}));
+    writeFile(folders.source / "a.dds", "a");
+    writeFile(folders.source / "unused.dds", "unused");
+    writeFile(folders.work / "OrigTextur.txt", "");
+    const CliRun run = runCli(GetParam().args, folders.work, {.out = OutputTo::FullDevice});
+    EXPECT_EQ(run.status, cli::Failed);
+    EXPECT_EQ(run.err, "kelvarn-cli: Cannot write to standard output: No space left on device\n");
+    for (const auto &[relative, bytes] : filesBelow(folders.work))
+        EXPECT_FALSE(contains(relative, ".kelvarn-")) << relative;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, FullOutput, testing::ValuesIn(kPrintingRuns),
+    [](const testing::TestParamInfo<PrintingRun> &row) { return std::string(row.param.name); });

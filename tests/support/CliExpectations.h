@@ -13,7 +13,7 @@ inline bool contains(const std::string &text, const std::string &part)
 
 namespace cli {
 
-enum Status { Done = 0, Failed = 1, WrongUsage = 2, DoneWithProblems = 3 };
+enum Status { Done = 0, Failed = 1, WrongUsage = 2, DoneWithProblems = 3, ClosedOutput = 141 };
 
 inline std::string listSummary(int models, int names, const std::filesystem::path &listFile)
 {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,21 @@ struct CliRun {
 
 enum class Privileges { Keep, Drop }; // Drop: as root, run as "nobody" so that file permissions hold
 
+// Where a run's standard output goes (POSIX): a pipe the test reads, or
+// /dev/full, where every write fails for want of room.
+enum class OutputTo { Pipe, FullDevice };
+
 struct CliLimits {
     Privileges privileges = Privileges::Keep;
     std::uint64_t fileSizeLimit = 0; // the largest file it may write; 0: no limit
     std::uint64_t addressSpaceLimit = 0; // the memory it may map; 0: no limit
     std::chrono::seconds timeout{120};
     int creationMask = -1; // the umask it runs with (POSIX); -1: the test's own
+    OutputTo out = OutputTo::Pipe;
+    // Once it has read this many bytes of standard output (error), the test
+    // closes its end of the pipe; 0: before the program starts (POSIX); none: reads to the end.
+    std::optional<std::size_t> outReadUpTo = std::nullopt;
+    std::optional<std::size_t> errReadUpTo = std::nullopt;
 };
 
 // The path of kelvarn-cli, the program built with the tests.

@@ -13,16 +13,17 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
 const char *const kSetpriv = "/usr/bin/setpriv";
 
-// Everything that comes out of the read end of a pipe, until it closes.
-void readAll(int fd, std::string &into)
+// What comes out of the read end of a pipe, until it closes or upTo bytes came.
+void readAll(int fd, std::string &into, std::optional<std::size_t> upTo)
 {
     char buffer[65536];
-    for (;;) {
+    while (!upTo || into.size() < *upTo) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got > 0)
             into.append(buffer, std::size_t(got));
@@ -30,6 +31,11 @@ void readAll(int fd, std::string &into)
             break;
     }
     ::close(fd);
+}
+
+void closeReadEnd(int &fd)
+{
+    ::close(std::exchange(fd, -1));
 }
 
 std::vector<std::string> commandLine(const std::vector<std::string> &args, Privileges privileges)
@@ -91,6 +97,14 @@ CliProcess::CliProcess(
     int err[2] = {-1, -1};
     m_impl->deadline = std::chrono::steady_clock::now() + limits.timeout;
     if (::pipe2(out, O_CLOEXEC) == 0 && ::pipe2(err, O_CLOEXEC) == 0) {
+        if (limits.out == OutputTo::FullDevice) {
+            ::close(std::exchange(out[1], ::open("/dev/full", O_WRONLY | O_CLOEXEC)));
+            closeReadEnd(out[0]);
+        }
+        if (limits.outReadUpTo == 0u)
+            closeReadEnd(out[0]);
+        if (limits.errReadUpTo == 0u)
+            closeReadEnd(err[0]);
         m_impl->pid = ::fork();
         if (m_impl->pid == 0)
             execInChild(argv.data(), workDir.c_str(), out[1], err[1], limits);
@@ -99,9 +113,11 @@ CliProcess::CliProcess(
         if (fd >= 0)
             ::close(fd);
     if (out[0] >= 0)
-        m_impl->outReader = std::jthread([fd = out[0], this] { readAll(fd, m_impl->out); });
+        m_impl->outReader
+            = std::jthread([fd = out[0], this, upTo = limits.outReadUpTo] { readAll(fd, m_impl->out, upTo); });
     if (err[0] >= 0)
-        m_impl->errReader = std::jthread([fd = err[0], this] { readAll(fd, m_impl->err); });
+        m_impl->errReader
+            = std::jthread([fd = err[0], this, upTo = limits.errReadUpTo] { readAll(fd, m_impl->err, upTo); });
 }
 
 CliProcess::~CliProcess()

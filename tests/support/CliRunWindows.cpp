@@ -46,12 +46,12 @@ std::wstring commandLine(const std::vector<std::string> &args)
     return command;
 }
 
-// Everything that comes out of the read end of a pipe, until it closes.
-void readAll(HANDLE pipe, std::string &into)
+// What comes out of the read end of a pipe, until it closes or upTo bytes came.
+void readAll(HANDLE pipe, std::string &into, std::optional<std::size_t> upTo)
 {
     char buffer[65536];
     DWORD got = 0;
-    while (::ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got > 0)
+    while ((!upTo || into.size() < *upTo) && ::ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got > 0)
         into.append(buffer, got);
     ::CloseHandle(pipe);
 }
@@ -118,9 +118,11 @@ CliProcess::CliProcess(
         if (handle && handle != INVALID_HANDLE_VALUE)
             ::CloseHandle(handle);
     if (outRead)
-        m_impl->outReader = std::jthread([outRead, this] { readAll(outRead, m_impl->out); });
+        m_impl->outReader
+            = std::jthread([outRead, this, upTo = limits.outReadUpTo] { readAll(outRead, m_impl->out, upTo); });
     if (errRead)
-        m_impl->errReader = std::jthread([errRead, this] { readAll(errRead, m_impl->err); });
+        m_impl->errReader
+            = std::jthread([errRead, this, upTo = limits.errReadUpTo] { readAll(errRead, m_impl->err, upTo); });
 }
 
 CliProcess::~CliProcess()
