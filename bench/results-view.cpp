@@ -51,8 +51,7 @@ JobReport copyReport()
         }
         report.models.push_back(std::move(read));
     }
-    std::sort(copy.plan.begin(), copy.plan.end(),
-        [](const PlannedFile &a, const PlannedFile &b) { return a.file.relative < b.file.relative; });
+    sortByPath(copy.plan);
     report.textureNameCount = kNames;
     return report;
 }

@@ -49,12 +49,9 @@ public:
     {
         if (resolution.found == Resolution::File::None)
             return resolution.state;
-        const auto found = std::lower_bound(m_files.begin(), m_files.end(), resolution.file,
-            [](const PlannedFile &file, const std::filesystem::path &key) { return file.file.relative < key; });
         // Every file reached comes to an end; one that did not was left by a stop.
-        if (found == m_files.end() || found->file.relative != resolution.file)
-            return TextureState::Failed;
-        return textureState(found->state, m_written);
+        const PlannedFile *found = findByPath(m_files, resolution.file);
+        return found ? textureState(found->state, m_written) : TextureState::Failed;
     }
 
 private:

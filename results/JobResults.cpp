@@ -30,10 +30,8 @@ public:
 
     std::optional<std::uint64_t> of(const std::filesystem::path &file) const
     {
-        const auto found = std::lower_bound(m_plan.begin(), m_plan.end(), file,
-            [](const PlannedFile &planned, const std::filesystem::path &key) { return planned.file.relative < key; });
-        if (found == m_plan.end() || found->file.relative != file
-            || (found->state != PlannedFile::State::ToCopy && found->state != PlannedFile::State::ToUpdate))
+        const PlannedFile *found = findByPath(m_plan, file);
+        if (!found || (found->state != PlannedFile::State::ToCopy && found->state != PlannedFile::State::ToUpdate))
             return std::nullopt;
         return found->file.size;
     }

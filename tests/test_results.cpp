@@ -390,8 +390,7 @@ JobReport copyReportOfNames(int n)
             report.models.push_back({"m" + std::to_string(i) + ".ogf", "m" + std::to_string(i) + ".ogf", {}, {}});
         report.models.back().names.push_back(copy.textures.back().name);
     }
-    std::sort(copy.plan.begin(), copy.plan.end(),
-        [](const PlannedFile &a, const PlannedFile &b) { return a.file.relative < b.file.relative; });
+    sortByPath(copy.plan);
     return report;
 }
 

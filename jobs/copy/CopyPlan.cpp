@@ -52,7 +52,6 @@ std::vector<Problem> CopyPlan::failures() const
 std::vector<PlannedFile> CopyPlan::files() const
 {
     std::vector<PlannedFile> files = m_files;
-    std::sort(
-        files.begin(), files.end(), [](const auto &a, const auto &b) { return a.file.relative < b.file.relative; });
+    sortByPath(files);
     return files;
 }

@@ -199,7 +199,6 @@ CopyTally CopyQueue::finish()
     std::sort(m_tally.failures.begin(), m_tally.failures.end(),
         [](const Problem &a, const Problem &b) { return a.path < b.path; });
     std::sort(m_tally.differing.begin(), m_tally.differing.end());
-    std::sort(m_tally.files.begin(), m_tally.files.end(),
-        [](const PlannedFile &a, const PlannedFile &b) { return a.file.relative < b.file.relative; });
+    sortByPath(m_tally.files);
     return m_tally;
 }

@@ -3,6 +3,7 @@
 #include "report/JobReport.h"
 #include "report/TextureState.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -45,6 +46,21 @@ struct PlannedFile {
     SizedFile file;
     State state;
 };
+
+// Sorts files by path, the order every list of them is kept in.
+inline void sortByPath(std::vector<PlannedFile> &files)
+{
+    std::sort(files.begin(), files.end(),
+        [](const PlannedFile &a, const PlannedFile &b) { return a.file.relative < b.file.relative; });
+}
+
+// The file at relative in files sorted by path; nullptr when it is not there.
+inline const PlannedFile *findByPath(const std::vector<PlannedFile> &files, const std::filesystem::path &relative)
+{
+    const auto found = std::lower_bound(files.begin(), files.end(), relative,
+        [](const PlannedFile &file, const std::filesystem::path &key) { return file.file.relative < key; });
+    return found != files.end() && found->file.relative == relative ? &*found : nullptr;
+}
 
 // Whether a job's files were copied or only planned (a dry run).
 enum class FilesWritten { Yes, PlannedOnly };
