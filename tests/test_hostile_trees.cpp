@@ -64,22 +64,32 @@ TEST_F(HostileTrees, ModelLargerThanMemoryIsScannedInPieces)
 // a level built as the Linux program is, 850 as the Windows one, and over
 // 4 KiB sanitized: 20 000 levels need nearly 13 MiB, past the 8 MiB of a Linux
 // thread; 4 000 need 3.2 MiB, past the 2 MiB of a Windows one (under Wine,
-// each file made in a large folder costs milliseconds).
+// a file made in a folder costs time in proportion to the files already in it,
+// so the chain's files are spread over folders of a hundred).
 #ifdef _WIN32
 constexpr int kDeepChainLevels = 4000;
 #else
 constexpr int kDeepChainLevels = 20000;
 #endif
 
+std::string chainLink(int level)
+{
+    return "chain\\" + std::to_string(level / 100) + "\\c" + std::to_string(level);
+}
+
+std::filesystem::path chainFile(const std::filesystem::path &source, int level, const char *extension)
+{
+    return source / "chain" / std::to_string(level / 100) / ("c" + std::to_string(level) + extension);
+}
+
 // Each sequence names the next; the last names an image.
 TEST_F(HostileTrees, SequenceChainDeeperThanAStackHoldsIsCopiedWhole)
 {
     const int levels = kDeepChainLevels;
     for (int level = 0; level < levels; ++level)
-        writeFile(folders.source / "chain" / ("c" + std::to_string(level) + ".seq"),
-            "1\r\nc" + std::to_string(level + 1) + "\r\n");
-    writeFile(folders.source / "chain" / ("c" + std::to_string(levels) + ".dds"), "end");
-    writeFile(folders.models / "m.ogf", modelNaming({"chain\\c0"}));
+        writeFile(chainFile(folders.source, level, ".seq"), "1\r\n" + chainLink(level + 1) + "\r\n");
+    writeFile(chainFile(folders.source, levels, ".dds"), "end");
+    writeFile(folders.models / "m.ogf", modelNaming({chainLink(0)}));
     const JobReport result = CopyTextures(form, job);
     ASSERT_TRUE(result.complete()) << describe(result.error);
     EXPECT_EQ(copyPart(result).copiedFiles, levels + 1);
