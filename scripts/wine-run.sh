@@ -7,9 +7,19 @@ set -euo pipefail
 prefix=$(realpath -m "$1")
 shift
 export WINEPREFIX="$prefix" WINEARCH=win64 LC_ALL=C.UTF-8 LANG=C.UTF-8
-export WINEDEBUG="${WINEDEBUG:--all}"
+# Quiet, but for why a program could not start or died unhandled: without
+# these a program that never reached its first line would end with no word.
+export WINEDEBUG="${WINEDEBUG:--all,err+module,err+seh,err+process}"
 # No Mono or Gecko: nothing here needs them, and their installers would ask.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+
+# What Wine said while starting goes to a log beside the prefix, shown only
+# when the start failed: the test's output stays the program's own.
+failed_start() {
+  echo "wine-run: $1 in $prefix failed; Wine said:" >&2
+  cat "$prefix.log" >&2
+  exit 1
+}
 
 if [ ! -f "$prefix/.kelvarn-ready" ]; then
   mkdir -p "$(dirname "$prefix")"
@@ -17,7 +27,7 @@ if [ ! -f "$prefix/.kelvarn-ready" ]; then
   (
     flock 9
     if [ ! -f "$prefix/.kelvarn-ready" ]; then
-      wineboot -i >/dev/null 2>&1
+      wineboot -i >"$prefix.log" 2>&1 || failed_start "making the prefix"
       wineserver -w
       touch "$prefix/.kelvarn-ready"
     fi
@@ -33,8 +43,8 @@ fi
 (
   flock 9
   # The lock is not theirs to keep.
-  if wineserver -p </dev/null >/dev/null 2>&1 9>&-; then
-    wine wineboot </dev/null >/dev/null 2>&1 9>&-
+  if wineserver -p </dev/null >"$prefix.log" 2>&1 9>&-; then
+    wine wineboot </dev/null >>"$prefix.log" 2>&1 9>&- || failed_start "starting the server"
   fi
 ) 9>"$prefix.lock"
 exec wine "$@"
