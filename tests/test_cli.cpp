@@ -50,6 +50,17 @@ struct RefusedRun {
 const RefusedRun kRefusedRuns[] = {
     {"NoCommand", {}, cli::WrongUsage, {}, cli::programHint()},
     {"UnknownCommand", {"show", "models"}, cli::WrongUsage, {"show"}, cli::programHint()},
+    {"MistypedCommand", {"cpy", "models", "models"}, cli::WrongUsage, {"cpy", "; did you mean copy?"},
+        cli::programHint()},
+    {"CommandInCapitals", {"LIST", "models"}, cli::WrongUsage, {"; did you mean list?"}, cli::programHint()},
+    {"MistypedOption", {"copy", "models", "models", "--bmp"}, cli::WrongUsage, {"--bmp", "; did you mean --bump?"},
+        cli::commandHint("copy")},
+    {"OptionWithLettersSwapped", {"list", "models", "--jsno"}, cli::WrongUsage, {"; did you mean --json?"},
+        cli::commandHint("list")},
+    // The slip, not the folder it leaves missing, is told.
+    {"MistypedOptionTakingAFolder", {"copy", "models", "--dryrun"}, cli::WrongUsage, {"; did you mean --dry-run?"},
+        cli::commandHint("copy")},
+    {"MistypedProgramOption", {"--versoin"}, cli::WrongUsage, {"; did you mean --version?"}, cli::programHint()},
     {"ListWithoutFolder", {"list"}, cli::WrongUsage, {"MODELS_DIR"}, cli::commandHint("list")},
     {"ListWithTwoFolders", {"list", "models", "x"}, cli::WrongUsage, {" x"}, cli::commandHint("list")},
     {"CopyWithOneFolder", {"copy", "models"}, cli::WrongUsage, {"TEXTURES_DIR"}, cli::commandHint("copy")},
@@ -92,6 +103,16 @@ TEST_P(RefusedRuns, EndWithTheirStatusAndWriteNothing)
 
 INSTANTIATE_TEST_SUITE_P(Cli, RefusedRuns, testing::ValuesIn(kRefusedRuns),
     [](const testing::TestParamInfo<RefusedRun> &row) { return std::string(row.param.name); });
+
+// A word far from every command and option is not taken for a slip.
+TEST_F(Cli, SuggestsNothingForAWordLikeNoName)
+{
+    for (const Args &args : {Args{"show", "models"}, Args{"list", "models", "--fast"}, Args{"copy", "x", "y", "z"}}) {
+        const CliRun run = runCli(args, s_dir->path());
+        EXPECT_EQ(run.status, cli::WrongUsage) << run.err;
+        EXPECT_FALSE(contains(run.err, "did you mean")) << run.err;
+    }
+}
 
 // What a command's --help shows: its usage line, then its own options only,
 // each value named for what it is (DIR, FILE, NAME; never CLI11's TEXT).
