@@ -413,6 +413,10 @@
         <translation>Можно указать только одну папку; %1 — лишняя</translation>
     </message>
     <message>
+        <source>Cannot show the window without a display; kelvarn-cli does the same work without one</source>
+        <translation>Окно нельзя показать без дисплея; kelvarn-cli делает ту же работу без него</translation>
+    </message>
+    <message>
         <source>Unknown option %1</source>
         <translation>Неизвестный параметр %1</translation>
     </message>
