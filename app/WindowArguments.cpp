@@ -86,14 +86,20 @@ ConsoleOptions parseLeniently(QCommandLineParser &parser, const WindowOptions &o
     return console;
 }
 
+// The help, of the window's options or with Qt's own too.
+bool asksForHelp(const QCommandLineParser &parser, const ConsoleOptions &console)
+{
+    return parser.isSet(console.help) || parser.isSet(QStringLiteral("help-all"));
+}
+
 // True when the arguments ask for something the parser answers on the
-// console: the help (with Qt's own options too), the version.
+// console: the help, the version.
 bool asksTheConsole(int argc, char **argv)
 {
     QCommandLineParser parser;
     const WindowOptions options; // untranslated, and never shown
     const ConsoleOptions console = parseLeniently(parser, options, argumentList(argc, argv));
-    return parser.isSet(console.help) || parser.isSet(QStringLiteral("help-all")) || parser.isSet(console.version);
+    return asksForHelp(parser, console) || parser.isSet(console.version);
 }
 
 // Reads arguments into parser, described already; what is wrong with them
@@ -151,7 +157,7 @@ std::optional<int> answerOnConsole(int &argc, char **argv, Language language)
     const ConsoleOptions answers = parseLeniently(parser, options, QCoreApplication::arguments());
     if (parser.isSet(answers.version))
         parser.showVersion();
-    if (parser.isSet(answers.help) || parser.isSet(QStringLiteral("help-all")))
+    if (asksForHelp(parser, answers))
         parser.showHelp(EXIT_SUCCESS);
     return refuse(*wrongArguments(parser, options, QCoreApplication::arguments()));
 }

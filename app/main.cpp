@@ -40,6 +40,7 @@ int main(int argc, char *argv[])
     const Language language = windowLanguage(argc, argv);
     if (const std::optional<int> status = answerOnConsole(argc, argv, language))
         return *status;
+    // No display to start on ends the program with its message and status 1, not an abort.
     std::optional<StartWithoutDisplay> withoutDisplay(std::in_place, translationInto(language));
     QApplication app(argc, argv);
     withoutDisplay.reset();
