@@ -274,7 +274,7 @@ TEST_F(WindowTest, ListJobWritesTheListAndOpensIt)
     EXPECT_TRUE(enabled(m_window->controls().Button1));
     EXPECT_EQ(::SendMessageW(m_window->controls().ProgressBar1, PBM_GETPOS, 0, 0), 0);
     const std::wstring status = text(m_window->controls().Label1);
-    EXPECT_EQ(status.substr(0, status.find(L'\n')), L"Моделей: 6, имён текстур: 11; список:");
+    EXPECT_EQ(status.substr(0, status.find(L'\n')), L"Моделей: 6, имён текстур: 11, различных: 10; список:");
     EXPECT_TRUE(status.ends_with(L"Spisok_Textur.txt")) << ::testing::PrintToString(status);
     holdForPicture("list"); // the README's picture after a list job
 }
