@@ -31,13 +31,38 @@ struct ConsoleOptions {
     QCommandLineOption version;
 };
 
+// Qt's own options (QGuiApplication's, QApplication's and those of the X
+// platform), which the application takes out of the arguments once it
+// exists: known to the parser too, so that the window's arguments can be
+// checked before any application exists, without a display. Hidden from the
+// help, which tells the window's own.
+void addQtsOwnOptions(QCommandLineParser &parser)
+{
+    const char *const withValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+        "qwindowgeometry", "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "session", "style", "stylesheet",
+        "display", "name", "visual"};
+    const char *const flags[] = {"reverse", "testability", "widgetcount", "nograb", "dograb"};
+    const auto addHidden = [&parser](const char *name, const QString &valueName) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    };
+    for (const char *name : withValue)
+        addHidden(name, QStringLiteral("VALUE"));
+    for (const char *name : flags)
+        addHidden(name, QString());
+}
+
 ConsoleOptions describe(QCommandLineParser &parser, const WindowOptions &options)
 {
+    // Qt's own options are single-dash words (-platform offscreen).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         translated("Lists the textures that model files (*.ogf) use, or copies them, in a window."));
     ConsoleOptions console{parser.addHelpOption(), parser.addVersionOption()};
     parser.addOption(options.workDir);
     parser.addOption(options.language);
+    addQtsOwnOptions(parser);
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
         translated("Folder with models to start the chosen action with, as if dropped onto the window"),
         QStringLiteral("[FOLDER]"));
@@ -52,9 +77,8 @@ QStringList argumentList(int argc, char **argv)
     return arguments;
 }
 
-// Parses arguments as far as they go: options of QApplication's own
-// (-platform, say) are unknown to the window's parser, so a failed parse is
-// no answer. Returns the options the parser answers itself.
+// Parses arguments as far as they go: a wrong argument beside the help or the
+// version is no answer. Returns the options the parser answers itself.
 ConsoleOptions parseLeniently(QCommandLineParser &parser, const WindowOptions &options, const QStringList &arguments)
 {
     const ConsoleOptions console = describe(parser, options);
@@ -62,22 +86,52 @@ ConsoleOptions parseLeniently(QCommandLineParser &parser, const WindowOptions &o
     return console;
 }
 
+// The help, of the window's options or with Qt's own too.
+bool asksForHelp(const QCommandLineParser &parser, const ConsoleOptions &console)
+{
+    return parser.isSet(console.help) || parser.isSet(QStringLiteral("help-all"));
+}
+
 // True when the arguments ask for something the parser answers on the
-// console: the help (with Qt's own options too), the version.
+// console: the help, the version.
 bool asksTheConsole(int argc, char **argv)
 {
     QCommandLineParser parser;
     const WindowOptions options; // untranslated, and never shown
     const ConsoleOptions console = parseLeniently(parser, options, argumentList(argc, argv));
-    return parser.isSet(console.help) || parser.isSet(QStringLiteral("help-all")) || parser.isSet(console.version);
+    return asksForHelp(parser, console) || parser.isSet(console.version);
 }
 
-// Tells what is wrong with the arguments as Qt's parser tells its own errors, and ends the program.
-[[noreturn]] void refuse(const QString &what)
+// Reads arguments into parser, described already; what is wrong with them
+// (in the language installed), or nothing.
+std::optional<QString> wrongArguments(
+    QCommandLineParser &parser, const WindowOptions &options, const QStringList &arguments)
+{
+    if (!parser.parse(arguments))
+        return parser.errorText();
+    const QString language = parser.value(options.language);
+    if (parser.isSet(options.language) && !languageNamed(language.toStdString()))
+        return translated("The language %1 is not ru or en").arg(language);
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() > 1)
+        return translated("Only one folder can be given; %1 is one too many").arg(folders[1]);
+    return std::nullopt;
+}
+
+bool argumentsAreWrong(int argc, char **argv)
+{
+    QCommandLineParser parser;
+    const WindowOptions options; // untranslated, and never shown
+    describe(parser, options);
+    return wrongArguments(parser, options, argumentList(argc, argv)).has_value();
+}
+
+// Tells what is wrong with the arguments as Qt's parser tells its own errors.
+int refuse(const QString &what)
 {
     std::fputs(
         qPrintable(QCoreApplication::applicationName() + QStringLiteral(": ") + what + QLatin1Char('\n')), stderr);
-    std::exit(EXIT_FAILURE);
+    return EXIT_FAILURE;
 }
 
 } // namespace
@@ -92,7 +146,7 @@ Language windowLanguage(int argc, char **argv)
 
 std::optional<int> answerOnConsole(int &argc, char **argv, Language language)
 {
-    if (!asksTheConsole(argc, argv))
+    if (!asksTheConsole(argc, argv) && !argumentsAreWrong(argc, argv))
         return std::nullopt;
     QCoreApplication application(argc, argv); // needs no display
     QCoreApplication::setApplicationName(QStringLiteral("kelvarn"));
@@ -103,7 +157,9 @@ std::optional<int> answerOnConsole(int &argc, char **argv, Language language)
     const ConsoleOptions answers = parseLeniently(parser, options, QCoreApplication::arguments());
     if (parser.isSet(answers.version))
         parser.showVersion();
-    parser.showHelp(EXIT_SUCCESS);
+    if (asksForHelp(parser, answers))
+        parser.showHelp(EXIT_SUCCESS);
+    return refuse(*wrongArguments(parser, options, QCoreApplication::arguments()));
 }
 
 WindowArguments readWindowArguments(const QStringList &arguments)
@@ -111,12 +167,8 @@ WindowArguments readWindowArguments(const QStringList &arguments)
     QCommandLineParser parser;
     const WindowOptions options;
     describe(parser, options);
-    parser.process(arguments);
-    const QString language = parser.value(options.language);
-    if (parser.isSet(options.language) && !languageNamed(language.toStdString()))
-        refuse(translated("The language %1 is not ru or en").arg(language));
-    const QStringList folders = parser.positionalArguments();
-    if (folders.size() > 1)
-        refuse(translated("Only one folder can be given; %1 is one too many").arg(folders[1]));
-    return {parser.value(options.workDir), folders.value(0)};
+    // Told on the console before the application was made: here only as a guard.
+    if (const std::optional<QString> wrong = wrongArguments(parser, options, arguments))
+        std::exit(refuse(*wrong));
+    return {parser.value(options.workDir), parser.positionalArguments().value(0)};
 }

@@ -1,6 +1,7 @@
 // Kelvarn: gathers the textures that a tree of model files uses.
 #include "Language.h"
 #include "QtPaths.h"
+#include "StartWithoutDisplay.h"
 #include "Unit1.h"
 #include "WindowArguments.h"
 #include "WorkFolder.h"
@@ -39,7 +40,10 @@ int main(int argc, char *argv[])
     const Language language = windowLanguage(argc, argv);
     if (const std::optional<int> status = answerOnConsole(argc, argv, language))
         return *status;
+    // No display to start on ends the program with its message and status 1, not an abort.
+    std::optional<StartWithoutDisplay> withoutDisplay(std::in_place, translationInto(language));
     QApplication app(argc, argv);
+    withoutDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("Kelvarn"));
     QApplication::setWindowIcon(applicationIcon());
     QApplication::setDesktopFileName(QStringLiteral("kelvarn"));

@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "HelpText.h"
+#include "LikelyMeant.h"
 #include "StandardOutput.h"
 #include "KelvarnVersion.h"
 #include "present/Wording.h"
@@ -24,14 +25,50 @@ const CLI::App &chosenCommand(const CLI::App &app)
     return chosen.empty() ? app : *chosen.front();
 }
 
-// The arguments command was given but does not take, in CLI11's words; empty
-// when there are none. (CLI11's own check names a command's in reverse order.)
+// What command takes by name: its commands, and its options as written in full.
+std::vector<std::string> namesTaken(const CLI::App &command)
+{
+    std::vector<std::string> names;
+    for (const CLI::App *subcommand : command.get_subcommands({}))
+        names.push_back(subcommand->get_name());
+    for (const CLI::Option *option : command.get_options())
+        for (const std::string &name : option->get_lnames())
+            names.push_back("--" + name);
+    return names;
+}
+
+// "; did you mean copy?" after the first of the arguments that looks like a
+// slip for a name command takes; empty when none does.
+std::string suggestion(const CLI::App &command, const std::vector<std::string> &unexpected)
+{
+    const std::vector<std::string> names = namesTaken(command);
+    for (const std::string &argument : unexpected)
+        if (const std::optional<std::string> meant = likelyMeant(argument, names))
+            return fmt::format("; did you mean {}?", *meant);
+    return {};
+}
+
+// The arguments command was given but does not take, in CLI11's words, with
+// the name one of them likely stands for; empty when there are none. (CLI11's
+// own check names a command's in reverse order.)
 std::string unexpectedArguments(const CLI::App &command)
 {
-    const std::vector<std::string> unexpected = command.remaining(false);
-    if (unexpected.empty())
+    const std::vector<std::string> remaining = command.remaining(false);
+    if (remaining.empty())
         return {};
-    return CLI::ExtrasError(command.get_name(), {unexpected.rbegin(), unexpected.rend()}).what();
+    const std::vector<std::string> unexpected(remaining.rbegin(), remaining.rend());
+    return CLI::ExtrasError(command.get_name(), unexpected).what() + suggestion(command, unexpected);
+}
+
+// Why the parse failed: an argument the command does not take is the likelier
+// cause (a slip for an option, say, that leaves a folder missing); else
+// CLI11's words, with the name an argument likely stands for while no
+// command is chosen (CLI11 refuses an unknown one before it is kept).
+std::string parseFailure(const CLI::App &command, const CLI::ParseError &error, const std::vector<std::string> &given)
+{
+    if (const std::string unexpected = unexpectedArguments(command); !unexpected.empty())
+        return unexpected;
+    return error.what() + (command.get_parent() ? std::string() : suggestion(command, given));
 }
 
 int wrongUsage(const CLI::App &command, const std::string &message)
@@ -87,7 +124,7 @@ int runCommandLine(const std::vector<std::string> &arguments)
     } catch (const CLI::CallForVersion &) {
         return printAll(fmt::format("kelvarn-cli {}\n", kKelvarnVersion));
     } catch (const CLI::ParseError &error) {
-        return wrongUsage(chosenCommand(app), error.what());
+        return wrongUsage(chosenCommand(app), parseFailure(chosenCommand(app), error, arguments));
     }
     const CLI::App &program = app;
     for (const CLI::App *command : {&program, &chosenCommand(app)})

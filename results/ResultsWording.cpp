@@ -23,12 +23,12 @@ std::string ResultsWording::state(TextureState state) const
 
 std::string ResultsWording::stateCount(TextureState state, int count) const
 {
-    return text("%1: %2", {this->state(state), std::to_string(count)});
+    return text("%1: %2 names", {this->state(state), std::to_string(count)});
 }
 
 std::string ResultsWording::allStates(int count) const
 {
-    return text("all states: %1", {std::to_string(count)});
+    return text("all states: %1 names", {std::to_string(count)});
 }
 
 std::string ResultsWording::column(TextureColumn column) const
@@ -90,7 +90,7 @@ std::string ResultsWording::page(ResultsPage page, std::size_t rows) const
     const std::string count = std::to_string(rows);
     switch (page) {
     case ResultsPage::Textures:
-        return text("Textures (%1)", {count});
+        return text("Textures (%1 distinct)", {count});
     case ResultsPage::Models:
         return text("Models (%1)", {count});
     case ResultsPage::Problems:

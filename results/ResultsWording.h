@@ -24,11 +24,13 @@ public:
     std::string state(TextureState state) const;
     // A state with the count of names in it, for the state filter.
     std::string stateCount(TextureState state, int count) const;
+    // Every state, with the count of names in all.
     std::string allStates(int count) const;
     std::string column(TextureColumn column) const;
     std::string column(ModelColumn column) const;
     std::string column(ProblemColumn column) const;
     std::string problemKind(Problem::Kind kind) const;
+    // A page's title with the count of its rows: distinct names, models or problems.
     std::string page(ResultsPage page, std::size_t rows) const;
     std::string filterHint() const;
     std::string openFolder() const;

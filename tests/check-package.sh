@@ -141,6 +141,31 @@ check_cli_manual_page() {
   done < <(cli_commands)
 }
 
+# The window's page: each option its help lists described, both boxes of the
+# copy action, the results view.
+check_window_manual_page() {
+  local page options option caption
+  page=$(LC_ALL=C.UTF-8 rendered kelvarn)
+  options=$(sed -n '/^OPTIONS$/,/^EXIT STATUS$/p' <<<"$page")
+  while read -r option; do
+    grep -qE -- "^ +(-[a-z], )?$option( |$)" <<<"$options" || fail "the manual page of kelvarn does not describe $option"
+  done < <(LC_ALL=C.UTF-8 env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/kelvarn" --help |
+    sed -n '/^Options:/,/^$/p' | grep -oE -- '--[a-z]+' | grep -vx -- '--help-all' | sort -u)
+  for caption in 'List the textures' 'Copy the textures' 'Include bump maps' 'Update changed files'; do
+    grep -qE "^ +$caption$" <<<"$page" || fail "the manual page of kelvarn does not describe \"$caption\""
+  done
+  grep -qx '   The results' <<<"$page" || fail "the manual page of kelvarn does not describe the results"
+}
+
+# Every status kelvarn-cli ends with, each its own entry under EXIT STATUS.
+check_cli_exit_statuses() {
+  local statuses status
+  statuses=$(LC_ALL=C.UTF-8 rendered kelvarn-cli | sed -n '/^EXIT STATUS$/,/^FILES$/p')
+  for status in 0 1 2 3 129 130 141 143; do
+    grep -qE "^ +$status( |$)" <<<"$statuses" || fail "the manual page of kelvarn-cli does not describe the status $status"
+  done
+}
+
 # What bash completes after the words given (the last one being completed).
 completions() {
   PATH="$root/usr/bin:$PATH" bash -c '
@@ -190,6 +215,8 @@ check_installed_files
 check_manual_page kelvarn
 check_manual_page kelvarn-cli
 check_cli_manual_page
+check_cli_exit_statuses
+check_window_manual_page
 check_completion
 check_programs
 

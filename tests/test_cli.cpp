@@ -50,6 +50,17 @@ struct RefusedRun {
 const RefusedRun kRefusedRuns[] = {
     {"NoCommand", {}, cli::WrongUsage, {}, cli::programHint()},
     {"UnknownCommand", {"show", "models"}, cli::WrongUsage, {"show"}, cli::programHint()},
+    {"MistypedCommand", {"cpy", "models", "models"}, cli::WrongUsage, {"cpy", "; did you mean copy?"},
+        cli::programHint()},
+    {"CommandInCapitals", {"LIST", "models"}, cli::WrongUsage, {"; did you mean list?"}, cli::programHint()},
+    {"MistypedOption", {"copy", "models", "models", "--bmp"}, cli::WrongUsage, {"--bmp", "; did you mean --bump?"},
+        cli::commandHint("copy")},
+    {"OptionWithLettersSwapped", {"list", "models", "--jsno"}, cli::WrongUsage, {"; did you mean --json?"},
+        cli::commandHint("list")},
+    // The slip, not the folder it leaves missing, is told.
+    {"MistypedOptionTakingAFolder", {"copy", "models", "--dryrun"}, cli::WrongUsage, {"; did you mean --dry-run?"},
+        cli::commandHint("copy")},
+    {"MistypedProgramOption", {"--versoin"}, cli::WrongUsage, {"; did you mean --version?"}, cli::programHint()},
     {"ListWithoutFolder", {"list"}, cli::WrongUsage, {"MODELS_DIR"}, cli::commandHint("list")},
     {"ListWithTwoFolders", {"list", "models", "x"}, cli::WrongUsage, {" x"}, cli::commandHint("list")},
     {"CopyWithOneFolder", {"copy", "models"}, cli::WrongUsage, {"TEXTURES_DIR"}, cli::commandHint("copy")},
@@ -92,6 +103,16 @@ TEST_P(RefusedRuns, EndWithTheirStatusAndWriteNothing)
 
 INSTANTIATE_TEST_SUITE_P(Cli, RefusedRuns, testing::ValuesIn(kRefusedRuns),
     [](const testing::TestParamInfo<RefusedRun> &row) { return std::string(row.param.name); });
+
+// A word far from every command and option is not taken for a slip.
+TEST_F(Cli, SuggestsNothingForAWordLikeNoName)
+{
+    for (const Args &args : {Args{"show", "models"}, Args{"list", "models", "--fast"}, Args{"copy", "x", "y", "z"}}) {
+        const CliRun run = runCli(args, s_dir->path());
+        EXPECT_EQ(run.status, cli::WrongUsage) << run.err;
+        EXPECT_FALSE(contains(run.err, "did you mean")) << run.err;
+    }
+}
 
 // What a command's --help shows: its usage line, then its own options only,
 // each value named for what it is (DIR, FILE, NAME; never CLI11's TEXT).
@@ -172,7 +193,7 @@ TEST_F(Cli, ListWritesTheFileAndSumsUp)
     const CliRun run = runCli({"list", models().string(), "--workdir", work.path().string()}, s_dir->path());
     EXPECT_EQ(run.status, cli::Done);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, cli::listSummary(2, 3, work / "Spisok_Textur.txt"));
+    EXPECT_EQ(run.out, cli::listSummary(2, 3, 3, work / "Spisok_Textur.txt"));
     EXPECT_EQ(readFile(work / "Spisok_Textur.txt"),
         listBlock("a.ogf", {"act\\a", "act\\b"}) + listBlock("sub/b.ogf", {"fx\\c"}));
 }
@@ -199,7 +220,7 @@ TEST_F(Cli, ListInTheCurrentFolder)
     TempFolder work;
     const CliRun run = runCli({"list", models().string()}, work.path());
     EXPECT_EQ(run.status, cli::Done) << run.err;
-    EXPECT_EQ(run.out, cli::listSummary(2, 3, work / "Spisok_Textur.txt"));
+    EXPECT_EQ(run.out, cli::listSummary(2, 3, 3, work / "Spisok_Textur.txt"));
     EXPECT_EQ(readFile(work / "Spisok_Textur.txt"),
         listBlock("a.ogf", {"act\\a", "act\\b"}) + listBlock("sub/b.ogf", {"fx\\c"}));
 }
@@ -213,7 +234,8 @@ TEST_F(Cli, CopyCopiesAndSumsUp)
     const CliRun run = runCli({"copy", models().string(), "source", "--bump"}, work.path());
     EXPECT_EQ(run.status, cli::Done) << run.err;
     EXPECT_EQ(run.out,
-        cli::copySummary({.models = 2, .names = 3, .copied = 2, .present = 0, .missing = 1, .failed = 0}, work.path()));
+        cli::copySummary({.models = 2, .names = 3, .distinct = 3, .copied = 2, .present = 0, .missing = 1, .failed = 0},
+            work.path()));
     EXPECT_EQ(readFile(work / "textures/act/a_bump#.dds"), "bump");
     EXPECT_EQ(readFile(work / "No_Textur.txt"), kMissingReportHeading + missingBlock(1, "sub/b.ogf", {"fx\\c"}));
 }
@@ -235,7 +257,14 @@ TEST_F(Cli, CopyUpdateReplacesAChangedTexture)
     EXPECT_EQ(updated.status, cli::Done) << updated.err;
     EXPECT_EQ(updated.err, "");
     EXPECT_EQ(updated.out,
-        cli::copySummary({.models = 2, .names = 3, .copied = 0, .present = 0, .missing = 2, .failed = 0, .updated = 1},
+        cli::copySummary({.models = 2,
+                             .names = 3,
+                             .distinct = 3,
+                             .copied = 0,
+                             .present = 0,
+                             .missing = 2,
+                             .failed = 0,
+                             .updated = 1},
             work.path()));
     EXPECT_EQ(readFile(work / "textures/act/a.dds"), "new");
     update.push_back("--json");
@@ -254,7 +283,8 @@ TEST_F(Cli, FailedCopiesGiveStatus3)
     EXPECT_TRUE(contains(run.err, "Cannot write " + (work / "textures/act/a.dds").make_preferred().string()))
         << run.err;
     EXPECT_EQ(run.out,
-        cli::copySummary({.models = 2, .names = 3, .copied = 0, .present = 0, .missing = 2, .failed = 1}, work.path()));
+        cli::copySummary({.models = 2, .names = 3, .distinct = 3, .copied = 0, .present = 0, .missing = 2, .failed = 1},
+            work.path()));
 }
 
 // A frame found nowhere: a warning naming the model, the sequence and the
@@ -272,8 +302,14 @@ TEST_F(Cli, MissingFramesAreWarnedAndCounted)
         "kelvarn-cli: warning: a.ogf: the sequence " + std::filesystem::path("act/a.seq").make_preferred().string()
             + " names the frame act\\a2, found nowhere\n");
     EXPECT_EQ(run.out,
-        cli::copySummary(
-            {.models = 2, .names = 3, .copied = 2, .present = 0, .missing = 0, .failed = 0, .missingFrames = 1},
+        cli::copySummary({.models = 2,
+                             .names = 3,
+                             .distinct = 3,
+                             .copied = 2,
+                             .present = 0,
+                             .missing = 0,
+                             .failed = 0,
+                             .missingFrames = 1},
             work.path()));
     EXPECT_FALSE(std::filesystem::exists(work / "No_Textur.txt"));
     EXPECT_EQ(readFile(work / "textures/act/a1.dds"), "frame 1");
@@ -384,7 +420,7 @@ TEST(CliGuidance, OrigTakesTheListFromElsewhere)
     const CliRun run
         = runCli({"copy", "models", "source", "--orig", "lists/original.txt", "--workdir", "work"}, root.path());
     EXPECT_EQ(run.status, cli::Done) << run.err;
-    EXPECT_EQ(run.out, cli::copySummary({1, 2, 1, 0, 0, 0}, root / "work"));
+    EXPECT_EQ(run.out, cli::copySummary({1, 2, 2, 1, 0, 0, 0}, root / "work"));
     EXPECT_FALSE(std::filesystem::exists(root / "work/No_Textur.txt"));
 }
 
@@ -409,7 +445,7 @@ TEST(CliGuidance, NoModelsIsAWarningAndAnEmptyList)
     EXPECT_EQ(run.status, cli::Done);
     EXPECT_EQ(
         run.err, "kelvarn-cli: warning: no model files (*.ogf) were found below " + (root / "models").string() + "\n");
-    EXPECT_EQ(run.out, cli::listSummary(0, 0, root / "Spisok_Textur.txt"));
+    EXPECT_EQ(run.out, cli::listSummary(0, 0, 0, root / "Spisok_Textur.txt"));
     EXPECT_EQ(readFile(root / "Spisok_Textur.txt"), "");
 }
 

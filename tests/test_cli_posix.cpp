@@ -48,12 +48,14 @@ struct Unreadable {
 };
 
 const Unreadable kUnreadables[] = {
-    {"Model", {"list", "models"}, "models/locked.ogf", "texture names; 1 models unreadable, written to "},
-    {"ModelsSubfolder", {"list", "models"}, "models/locked", "texture names, written to "},
+    {"Model", {"list", "models"}, "models/locked.ogf", "distinct; 1 models unreadable, written to "},
+    {"ModelsSubfolder", {"list", "models"}, "models/locked", "distinct, written to "},
     {"TexturesSubfolder", {"copy", "models", "source"}, "source/locked",
-        cli::copyCounts({.models = 0, .names = 0, .copied = 3, .present = 0, .missing = 2, .failed = 0})},
+        cli::copyCounts(
+            {.models = 0, .names = 0, .distinct = 0, .copied = 3, .present = 0, .missing = 2, .failed = 0})},
     {"Sequence", {"copy", "models", "source"}, "source/fx/fire.seq",
-        cli::copyCounts({.models = 0, .names = 0, .copied = 1, .present = 0, .missing = 2, .failed = 1})},
+        cli::copyCounts(
+            {.models = 0, .names = 0, .distinct = 0, .copied = 1, .present = 0, .missing = 2, .failed = 1})},
 };
 
 class UnreadableInput : public testing::TestWithParam<Unreadable> { };

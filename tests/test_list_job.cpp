@@ -33,6 +33,7 @@ TEST_F(ListJob, WritesEveryModelByteForByte)
     ASSERT_TRUE(result.complete()) << describe(result.error);
     EXPECT_EQ(result.modelCount, 3);
     EXPECT_EQ(result.textureNameCount, 4);
+    EXPECT_EQ(result.distinctTextureNames, 3);
     EXPECT_EQ(job.Work.listFile(), folders.work / "Spisok_Textur.txt");
     EXPECT_EQ(readFile(job.Work.listFile()),
         listBlock("a.ogf", {}) + listBlock("b.ogf", {"act\\act_b", "\xf5\xe0r", "act\\act_b"})
@@ -43,6 +44,18 @@ TEST_F(ListJob, WritesEveryModelByteForByte)
     EXPECT_FALSE(form.locked);
     EXPECT_EQ(form.locks, 1);
     EXPECT_EQ(filesBelow(folders.work).size(), 1u) << "nothing else is left in the work folder";
+}
+
+// Every use of a name counts among the names; each name counts once among
+// the distinct ones, whichever models use it, spelt byte for byte.
+TEST_F(ListJob, CountsEachDistinctNameOnce)
+{
+    writeFile(folders.models / "a.ogf", modelNaming({"act\\a", "fx\\b", "act\\a"}));
+    writeFile(folders.models / "b.ogf", modelNaming({"act\\a", "ACT\\A"}));
+    const JobReport result = list();
+    ASSERT_TRUE(result.complete()) << describe(result.error);
+    EXPECT_EQ(result.textureNameCount, 5);
+    EXPECT_EQ(result.distinctTextureNames, 3);
 }
 
 TEST_F(ListJob, NoModelsGivesAnEmptyFileStillOpened)

@@ -231,6 +231,7 @@ JobReport endedAs(JobEnding ending, JobError error = {}, std::vector<Problem> pr
     report.problems = std::move(problems);
     report.modelCount = 2;
     report.textureNameCount = 5;
+    report.distinctTextureNames = 4;
     return report;
 }
 
@@ -254,23 +255,26 @@ TEST_P(OkEnds, ShowStatusAndMessage)
 
 INSTANTIATE_TEST_SUITE_P(OkCommand, OkEnds,
     testing::Values(EndCase{"ListOpened", &kListJob, endedAs(JobEnding::Finished), {},
-                        {"status: Моделей: 2, имён текстур: 5; список: | R/work/Spisok_Textur.txt | ",
+                        {"status: Моделей: 2, имён текстур: 5, различных: 4; список: | R/work/Spisok_Textur.txt | ",
                             "results of list: 5 names, per name"}},
         EndCase{"ListWithoutViewer", &kListJob, endedAs(JobEnding::Finished), {"Spisok_Textur.txt"},
-            {"status: Моделей: 2, имён текстур: 5; список: | R/work/Spisok_Textur.txt | Не удалось открыть "
+            {"status: Моделей: 2, имён текстур: 5, различных: 4; список: | R/work/Spisok_Textur.txt | Не удалось "
+             "открыть "
              "Spisok_Textur.txt; откройте его сами.",
                 "results of list: 5 names, per name"}},
         EndCase{"CopyWithoutFolderViewer", &kCopyJob, endedAs(JobEnding::Finished), {"No_Textur.txt", "textures"},
-            {"status: Моделей: 2, имён текстур: 5; скопировано файлов: 0, уже было: 0, не найдено имён: 0, не "
-             "найдено кадров: 0, не скопировано: 0; текстуры: | R/work/textures | Не удалось открыть "
+            {"status: Моделей: 2, имён текстур: 5, различных: 4; скопировано файлов: 0, уже было файлов: 0, не "
+             "найдено различных имён: 0, не найдено различных кадров: 0, не скопировано файлов: 0; текстуры: | "
+             "R/work/textures | Не удалось открыть "
              "textures; откройте её сами.",
                 "results of copy: 5 names, per name"},
             "textures"},
         EndCase{"CopyPassedFilesOver", &kCopyJob,
             endedAs(JobEnding::Finished, {}, {{Problem::Kind::UnreadableModel, "a.ogf", "denied"}}),
             {"textures", "No_Textur.txt"},
-            {"status: Моделей: 2, имён текстур: 5; скопировано файлов: 0, уже было: 0, не найдено имён: 0, не "
-             "найдено кадров: 0, не скопировано: 0; текстуры: | R/work/textures | ",
+            {"status: Моделей: 2, имён текстур: 5, различных: 4; скопировано файлов: 0, уже было файлов: 0, не "
+             "найдено различных имён: 0, не найдено различных кадров: 0, не скопировано файлов: 0; текстуры: | "
+             "R/work/textures | ",
                 "results of copy: 5 names, per name",
                 "warning Kelvarn: Эти модели не удалось прочитать, они пропущены:\nНе удаётся прочитать a.ogf: "
                 "denied"}},

@@ -54,12 +54,12 @@ TEST_F(Pipeline, DryRunTellsWhatTheCopyThenDoes)
                    "copy fx/fire_02.dds 7\n")
             + "missing wpn\\gone\n"
               "missing wpn\\x\xC2\x98\n"
-              "2 models read, 6 texture names; 4 files to copy (44 bytes), 1 files already present, "
-              "2 texture names missing, 0 frames missing, 0 files failed\n");
+              "2 models read, 6 texture names, 5 distinct; 4 files to copy (44 bytes), 1 files already present, "
+              "2 distinct names missing, 0 distinct frames missing, 0 files failed\n");
 
     const CliRun copy = run({"copy", "models", "source", "--bump", "--workdir", "work"});
     ASSERT_EQ(copy.status, cli::Done) << copy.err;
-    EXPECT_EQ(copy.out, cli::copySummary({2, 6, 4, 1, 2, 0}, m_root / "work"));
+    EXPECT_EQ(copy.out, cli::copySummary({2, 6, 5, 4, 1, 2, 0}, m_root / "work"));
     const auto copied = filesBelow(m_root / "work/textures");
     for (const char *file : {"act/A_bump.dds", "act/a.dds", "fx/fire.seq", "fx/fire_01.dds", "fx/fire_02.dds"})
         EXPECT_EQ(copied.at(file), readFile(m_root / "source" / file)) << file;
@@ -108,9 +108,9 @@ TEST_F(Pipeline, JsonReportHoldsEveryModelNameAndResolution)
         EXPECT_EQ(report["textures"][i], textures[i].entry) << textures[i].name;
     EXPECT_EQ(report["problems"], nlohmann::json::array());
     EXPECT_EQ(report["summary"],
-        nlohmann::json(
-            {{"models", 2}, {"unreadableModels", 0}, {"textureNames", 6}, {"filesCopied", 3}, {"filesPresent", 1},
-                {"namesMissing", 2}, {"framesMissing", 0}, {"filesFailed", 0}, {"filesDiffering", 0}}));
+        nlohmann::json({{"models", 2}, {"unreadableModels", 0}, {"textureNames", 6}, {"distinctTextureNames", 5},
+            {"filesCopied", 3}, {"filesPresent", 1}, {"namesMissing", 2}, {"framesMissing", 0}, {"filesFailed", 0},
+            {"filesDiffering", 0}}));
 }
 
 TEST_F(Pipeline, JsonReportOfAListNamesTheModels)
@@ -121,7 +121,8 @@ TEST_F(Pipeline, JsonReportOfAListNamesTheModels)
     EXPECT_EQ(report["command"], "list");
     EXPECT_FALSE(report.contains("textures"));
     EXPECT_EQ(report["models"][1], nlohmann::json({{"path", "sub/m2.ogf"}, {"textures", {{{"name", "act\\a"}}}}}));
-    EXPECT_EQ(report["summary"], nlohmann::json({{"models", 2}, {"unreadableModels", 0}, {"textureNames", 6}}));
+    EXPECT_EQ(report["summary"],
+        nlohmann::json({{"models", 2}, {"unreadableModels", 0}, {"textureNames", 6}, {"distinctTextureNames", 5}}));
 }
 
 struct UnusedCase {

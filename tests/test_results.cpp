@@ -439,6 +439,39 @@ TEST(ResultsWordingTest, EveryTextHasItsRussianTranslation)
         texts.push_back(wording.page(page, 3));
     EXPECT_TRUE(std::none_of(texts.begin(), texts.end(), [](const std::string &text) { return text.empty(); }));
     EXPECT_TRUE(untranslated.empty()) << "untranslated: " << *untranslated.begin();
-    EXPECT_EQ(ResultsWording(russianText).stateCount(TextureState::Missing, 4), "не найдена: 4");
     EXPECT_EQ(ResultsWording(russianText).modelsUsing(u"wpn\\wpn_хol", 2), "Модели, где есть wpn\\wpn_хol: 2");
 }
+
+// The counts of the results, each with its unit: the state box and the
+// texture page count distinct names (the rows), never files.
+struct ResultsCount {
+    const char *name;
+    std::string (*text)(const ResultsWording &wording);
+    const char *english;
+    const char *russian;
+};
+
+const ResultsCount kResultsCounts[] = {
+    {"State", [](const ResultsWording &w) { return w.stateCount(TextureState::Copied, 15); }, "copied: 15 names",
+        "скопирована, имён: 15"},
+    {"MissingState", [](const ResultsWording &w) { return w.stateCount(TextureState::Missing, 4); }, "missing: 4 names",
+        "не найдена, имён: 4"},
+    {"AllStates", [](const ResultsWording &w) { return w.allStates(84); }, "all states: 84 names",
+        "все состояния, имён: 84"},
+    {"TexturesPage", [](const ResultsWording &w) { return w.page(ResultsPage::Textures, 84); },
+        "Textures (84 distinct)", "Текстуры (различных: 84)"},
+    {"ModelsPage", [](const ResultsWording &w) { return w.page(ResultsPage::Models, 3); }, "Models (3)", "Модели (3)"},
+    {"ProblemsPage", [](const ResultsWording &w) { return w.page(ResultsPage::Problems, 1); }, "Problems (1)",
+        "Проблемы (1)"},
+};
+
+class ResultsCounts : public testing::TestWithParam<ResultsCount> { };
+
+TEST_P(ResultsCounts, NameTheirUnits)
+{
+    EXPECT_EQ(GetParam().text(ResultsWording()), GetParam().english);
+    EXPECT_EQ(GetParam().text(ResultsWording(russianText)), GetParam().russian);
+}
+
+INSTANTIATE_TEST_SUITE_P(ResultsWordingTest, ResultsCounts, testing::ValuesIn(kResultsCounts),
+    [](const testing::TestParamInfo<ResultsCount> &row) { return std::string(row.param.name); });

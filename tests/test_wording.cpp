@@ -135,6 +135,90 @@ struct JobEndCase {
     const char *messageStart;
 };
 
+// The counts of a finished job, each with its unit: every use of a name apart
+// from the distinct names, files apart from names.
+struct CountsCase {
+    const char *name;
+    JobReport result;
+    const JobKind *kind;
+    const char *english;
+    const char *russian;
+};
+
+// A job that read 3 models naming 160 textures, 84 of them distinct; one more
+// model could not be read when unreadable says so.
+JobReport readModels(int unreadable = 0)
+{
+    JobReport result;
+    result.modelCount = 3;
+    result.unreadableModels = unreadable;
+    result.textureNameCount = 160;
+    result.distinctTextureNames = 84;
+    return result;
+}
+
+// A copy of those models: 25 files copied (frames and bump maps among them),
+// 2 present, 65 distinct names and 1 frame found nowhere, 1 file failed; with
+// differing files updated and left when given.
+JobReport copied(std::optional<int> updated = std::nullopt, int differing = 0)
+{
+    JobReport result = readModels();
+    CopyPart &copy = result.partToFill<CopyPart>();
+    copy.copiedFiles = 25;
+    copy.presentFiles = 2;
+    copy.missingNames = 65;
+    copy.missingFrameNames = 1;
+    copy.failedFiles = 1;
+    copy.updatedFiles = updated;
+    copy.differing.assign(std::size_t(differing), "d.dds");
+    copy.bytesToCopy = 4096;
+    return result;
+}
+
+JobReport foundUnused()
+{
+    JobReport result = readModels();
+    result.partToFill<UnusedPart>().unused = {{"a.dds", 13}, {"b.dds", 7}};
+    return result;
+}
+
+class Counts : public testing::TestWithParam<CountsCase> { };
+
+TEST_P(Counts, NameTheirUnits)
+{
+    const CountsCase &c = GetParam();
+    EXPECT_EQ(c.kind->counts(Wording(), c.result), c.english);
+    EXPECT_EQ(c.kind->counts(Wording(russianText), c.result), c.russian);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wording, Counts,
+    testing::Values(CountsCase{"List", readModels(), &kListJob, "3 models read, 160 texture names, 84 distinct",
+                        "Моделей: 3, имён текстур: 160, различных: 84"},
+        CountsCase{"ListWithAnUnreadableModel", readModels(1), &kListJob,
+            "3 models read, 160 texture names, 84 distinct; 1 models unreadable",
+            "Моделей: 3, имён текстур: 160, различных: 84; не прочитано моделей: 1"},
+        CountsCase{"Copy", copied(), &kCopyJob,
+            "3 models read, 160 texture names, 84 distinct; 25 files copied, 2 files already present, 65 distinct "
+            "names missing, 1 distinct frames missing, 1 files failed",
+            "Моделей: 3, имён текстур: 160, различных: 84; скопировано файлов: 25, уже было файлов: 2, не найдено "
+            "различных имён: 65, не найдено различных кадров: 1, не скопировано файлов: 1"},
+        CountsCase{"CopyUpdatingDifferingFiles", copied(4, 1), &kCopyJob,
+            "3 models read, 160 texture names, 84 distinct; 25 files copied, 2 files already present, 65 distinct "
+            "names missing, 1 distinct frames missing, 1 files failed, 4 files updated; 1 files differ from their "
+            "source",
+            "Моделей: 3, имён текстур: 160, различных: 84; скопировано файлов: 25, уже было файлов: 2, не найдено "
+            "различных имён: 65, не найдено различных кадров: 1, не скопировано файлов: 1, обновлено файлов: 4; "
+            "файлов, отличающихся от исходных: 1"},
+        CountsCase{"DryRun", copied(4), &kDryRunJob,
+            "3 models read, 160 texture names, 84 distinct; 25 files to copy (4096 bytes), 2 files already present, "
+            "65 distinct names missing, 1 distinct frames missing, 1 files failed, 4 files to update",
+            "Моделей: 3, имён текстур: 160, различных: 84; к копированию файлов: 25 (4096 байт), уже было файлов: 2, "
+            "не найдено различных имён: 65, не найдено различных кадров: 1, не скопировано файлов: 1, к обновлению "
+            "файлов: 4"},
+        CountsCase{
+            "Unused", foundUnused(), &kUnusedJob, "2 unused files, 20 bytes", "Неиспользуемых файлов: 2, 20 байт"}),
+    [](const auto &row) { return std::string(row.param.name); });
+
 // A job over two models; it ended as error and stopped say, passing over problems.
 JobReport withModels(JobEnding ending = JobEnding::Finished, JobError error = {}, std::vector<Problem> problems = {})
 {
@@ -144,6 +228,7 @@ JobReport withModels(JobEnding ending = JobEnding::Finished, JobError error = {}
     result.problems = std::move(problems);
     result.modelCount = 2;
     result.textureNameCount = 5;
+    result.distinctTextureNames = 4;
     return result;
 }
 
@@ -184,17 +269,19 @@ TEST_P(JobEnds, ShowStatusWrittenPathAndMessage)
 
 INSTANTIATE_TEST_SUITE_P(Wording, JobEnds,
     testing::Values(JobEndCase{"ListDone", withModels(), &kListJob,
-                        "Моделей: 2, имён текстур: 5; список:", fs::path("w") / "Spisok_Textur.txt", std::nullopt, ""},
+                        "Моделей: 2, имён текстур: 5, различных: 4; список:", fs::path("w") / "Spisok_Textur.txt",
+                        std::nullopt, ""},
         JobEndCase{"CopyDone", withModels(), &kCopyJob,
-            "Моделей: 2, имён текстур: 5; скопировано файлов: 0, уже было: 0, не найдено имён: 0, не найдено "
-            "кадров: 0, не скопировано: 0; текстуры:",
+            "Моделей: 2, имён текстур: 5, различных: 4; скопировано файлов: 0, уже было файлов: 0, не найдено "
+            "различных имён: 0, не найдено различных кадров: 0, не скопировано файлов: 0; текстуры:",
             fs::path("w") / "textures", std::nullopt, ""},
         JobEndCase{"FilesPassedOver", withModels(JobEnding::Finished, {}, {kUnreadable}), &kListJob,
-            "Моделей: 2, имён текстур: 5; список:", fs::path("w") / "Spisok_Textur.txt", MessageKind::Warning,
+            "Моделей: 2, имён текстур: 5, различных: 4; список:", fs::path("w") / "Spisok_Textur.txt",
+            MessageKind::Warning,
             "Эти модели не удалось прочитать, они пропущены:\nНе удаётся прочитать a.ogf: denied"},
         JobEndCase{"MissingFrame", withMissingFrame(), &kCopyJob,
-            "Моделей: 2, имён текстур: 5; скопировано файлов: 0, уже было: 0, не найдено имён: 0, не найдено "
-            "кадров: 1, не скопировано: 0; текстуры:",
+            "Моделей: 2, имён текстур: 5, различных: 4; скопировано файлов: 0, уже было файлов: 0, не найдено "
+            "различных имён: 0, не найдено различных кадров: 1, не скопировано файлов: 0; текстуры:",
             fs::path("w") / "textures", MessageKind::Warning,
             "Эти кадры последовательностей нигде не найдены и пропущены:\na.ogf: последовательность fx называет "
             "кадр fx\\f2, он нигде не найден"},

@@ -322,7 +322,8 @@ private slots:
         QVERIFY(m_desktop.messages[0].text.startsWith(
             QStringLiteral("Эти текстуры не удалось записать в папку назначения:\nНе удаётся записать")));
         QVERIFY(m_form->Label1->toolTip().contains(QStringLiteral(
-            "скопировано файлов: 0, уже было: 0, не найдено имён: 0, не найдено кадров: 0, не скопировано: 1")));
+            "скопировано файлов: 0, уже было файлов: 0, не найдено различных имён: 0, не найдено различных кадров: 0, "
+            "не скопировано файлов: 1")));
     }
 
     void copyOntoItselfIsRefused()
@@ -352,7 +353,8 @@ private slots:
         QVERIFY(readFile(list).contains("sub/m.ogf\r\nTextures-------------\r\n1: act\\act_m\r\n"));
         QCOMPARE(m_desktop.opened, QStringList{list});
         QVERIFY(m_desktop.messages.isEmpty());
-        QCOMPARE(m_form->Label1->toolTip(), QStringLiteral("Моделей: 1, имён текстур: 1; список: %1").arg(list));
+        QCOMPARE(m_form->Label1->toolTip(),
+            QStringLiteral("Моделей: 1, имён текстур: 1, различных: 1; список: %1").arg(list));
         // The README's picture: KELVARN_SCREENSHOT=FILE saves the window as it is now.
         if (const QString picture = qEnvironmentVariable("KELVARN_SCREENSHOT"); !picture.isEmpty())
             QVERIFY(m_form->grab().save(picture));
@@ -371,8 +373,8 @@ private slots:
         QVERIFY(results->geometry().top() > m_form->Label1->geometry().bottom());
         QVERIFY(m_form->rect().contains(results->geometry()));
         QCOMPARE(tabTitles(results->Pages),
-            QStringList(
-                {QStringLiteral("Текстуры (3)"), QStringLiteral("Модели (2)"), QStringLiteral("Проблемы (0)")}));
+            QStringList({QStringLiteral("Текстуры (различных: 3)"), QStringLiteral("Модели (2)"),
+                QStringLiteral("Проблемы (0)")}));
         QTreeView *view = results->currentView();
         QCOMPARE(shownColumn(view), QStringList({"act\\gone", "fx\\fire", "act\\a"}));
         QCOMPARE(shownColumn(view, 1),
@@ -384,8 +386,8 @@ private slots:
         QCOMPARE(view->model()->rowCount(fire), 2);
         QCOMPARE(view->model()->index(1, 1, fire).data().toString(), QStringLiteral("не найдена"));
         QCOMPARE(comboItems(results->States),
-            QStringList({QStringLiteral("все состояния: 3"), QStringLiteral("не найдена: 1"),
-                QStringLiteral("нет кадров: 1"), QStringLiteral("скопирована: 1")}));
+            QStringList({QStringLiteral("все состояния, имён: 3"), QStringLiteral("не найдена, имён: 1"),
+                QStringLiteral("нет кадров, имён: 1"), QStringLiteral("скопирована, имён: 1")}));
         view->expand(fire);
         view->setCurrentIndex(view->model()->index(2, 0));
         saveScreenshot(m_form.get(), "copy");
@@ -505,8 +507,9 @@ private slots:
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QTRY_VERIFY(idle());
         QCOMPARE(m_form->Label1->toolTip(),
-            QStringLiteral("Моделей: 1, имён текстур: 1; список: %1 Не удалось открыть Spisok_Textur.txt; "
-                           "откройте его сами.")
+            QStringLiteral(
+                "Моделей: 1, имён текстур: 1, различных: 1; список: %1 Не удалось открыть Spisok_Textur.txt; "
+                "откройте его сами.")
                 .arg(list));
     }
 

@@ -58,14 +58,14 @@ private slots:
             QStringList(
                 {QStringLiteral("Choose the folder with models"), QStringLiteral("Choose the textures folder")}));
         QCOMPARE(m_form->Label1->toolTip(),
-            QStringLiteral("1 models read, 2 texture names; 1 files copied, 0 files already present, 1 texture names "
-                           "missing, 0 frames missing, 0 files failed; the textures: %1 Could not open the folder "
-                           "textures; open it yourself.")
+            QStringLiteral("1 models read, 2 texture names, 2 distinct; 1 files copied, 0 files already present, 1 "
+                           "distinct names missing, 0 distinct frames missing, 0 files failed; the textures: %1 Could "
+                           "not open the folder textures; open it yourself.")
                 .arg(target));
         ResultsView *results = m_form->Results;
         QCOMPARE(tabTitles(results->Pages),
-            QStringList(
-                {QStringLiteral("Textures (2)"), QStringLiteral("Models (1)"), QStringLiteral("Problems (0)")}));
+            QStringList({QStringLiteral("Textures (2 distinct)"), QStringLiteral("Models (1)"),
+                QStringLiteral("Problems (0)")}));
         QCOMPARE(
             shownColumn(results->currentView(), 1), QStringList({QStringLiteral("missing"), QStringLiteral("copied")}));
         saveScreenshot(m_form.get(), "english-copy");

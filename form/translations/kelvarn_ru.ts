@@ -141,8 +141,8 @@
         <translation>… и ещё %1</translation>
     </message>
     <message>
-        <source>%1 models read, %2 texture names</source>
-        <translation>Моделей: %1, имён текстур: %2</translation>
+        <source>%1 models read, %2 texture names, %3 distinct</source>
+        <translation>Моделей: %1, имён текстур: %2, различных: %3</translation>
     </message>
     <message>
         <source>; %1 files copied</source>
@@ -153,12 +153,12 @@
         <translation>; к копированию файлов: %1 (%2 байт)</translation>
     </message>
     <message>
-        <source>, %1 files already present, %2 texture names missing, %3 frames missing, %4 files failed</source>
-        <translation>, уже было: %1, не найдено имён: %2, не найдено кадров: %3, не скопировано: %4</translation>
+        <source>, %1 files already present, %2 distinct names missing, %3 distinct frames missing, %4 files failed</source>
+        <translation>, уже было файлов: %1, не найдено различных имён: %2, не найдено различных кадров: %3, не скопировано файлов: %4</translation>
     </message>
     <message>
         <source>; %1 files differ from their source</source>
-        <translation>; отличаются от исходных: %1</translation>
+        <translation>; файлов, отличающихся от исходных: %1</translation>
     </message>
     <message>
         <source>; %1 models unreadable</source>
@@ -166,11 +166,11 @@
     </message>
     <message>
         <source>, %1 files updated</source>
-        <translation>, обновлено: %1</translation>
+        <translation>, обновлено файлов: %1</translation>
     </message>
     <message>
         <source>, %1 files to update</source>
-        <translation>, к обновлению: %1</translation>
+        <translation>, к обновлению файлов: %1</translation>
     </message>
     <message>
         <source>%1 unused files, %2 bytes</source>
@@ -261,12 +261,12 @@
         <translation>оригинальная</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>%1: %2 names</source>
+        <translation>%1, имён: %2</translation>
     </message>
     <message>
-        <source>all states: %1</source>
-        <translation>все состояния: %1</translation>
+        <source>all states: %1 names</source>
+        <translation>все состояния, имён: %1</translation>
     </message>
     <message>
         <source>Texture name</source>
@@ -333,8 +333,8 @@
         <translation>кадры не прочитаны</translation>
     </message>
     <message>
-        <source>Textures (%1)</source>
-        <translation>Текстуры (%1)</translation>
+        <source>Textures (%1 distinct)</source>
+        <translation>Текстуры (различных: %1)</translation>
     </message>
     <message>
         <source>Models (%1)</source>
@@ -411,6 +411,10 @@
     <message>
         <source>Only one folder can be given; %1 is one too many</source>
         <translation>Можно указать только одну папку; %1 — лишняя</translation>
+    </message>
+    <message>
+        <source>Cannot show the window without a display; kelvarn-cli does the same work without one</source>
+        <translation>Окно нельзя показать без дисплея; kelvarn-cli делает ту же работу без него</translation>
     </message>
     <message>
         <source>Unknown option %1</source>

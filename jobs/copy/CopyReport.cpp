@@ -58,7 +58,8 @@ std::string fileCounts(const Wording &wording, const JobReport &report, FilesWri
         ? std::string()
         : wording.text(planned ? ", %1 files to update" : ", %1 files updated", {number(*copy.updatedFiles)});
     return wording.modelsRead(report) + files
-        + wording.text(", %1 files already present, %2 texture names missing, %3 frames missing, %4 files failed",
+        + wording.text(", %1 files already present, %2 distinct names missing, %3 distinct frames missing, %4 files "
+                       "failed",
             {number(copy.presentFiles), number(copy.missingNames), number(copy.missingFrameNames),
                 number(copy.failedFiles)})
         + updated + differingCount(wording, report) + wording.unreadableModels(report);

@@ -12,7 +12,9 @@ class JsonReportWriter;
 
 // What the copy's and the dry run's reports tell beyond every report.
 
-// "3 models read, 12 texture names; 9 files copied, …"
+// "3 models read, 12 texture names, 10 distinct; 9 files copied, …": files
+// counted as files (a sequence's frames and bump maps among them), missing
+// names and frames each once.
 std::string copyCounts(const Wording &wording, const JobReport &report);
 // "…; 9 files to copy (1234 bytes), …"
 std::string dryRunCounts(const Wording &wording, const JobReport &report);

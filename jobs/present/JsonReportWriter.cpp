@@ -65,7 +65,7 @@ bool JsonReportWriter::finish(const JobReport &report)
     m_job.Kind->sections(*this, report);
     section("problems", report.problems, [this](const Problem &problem) { return problemJson(problem, m_codePage); });
     json summary{{"models", report.modelCount}, {"unreadableModels", report.unreadableModels},
-        {"textureNames", report.textureNameCount}};
+        {"textureNames", report.textureNameCount}, {"distinctTextureNames", report.distinctTextureNames}};
     summary.update(m_job.Kind->figures(report));
     member("summary", summary);
     m_out << "\n}\n";

@@ -254,8 +254,9 @@ std::string Wording::stopped(const JobReport &report) const
 
 std::string Wording::modelsRead(const JobReport &report) const
 {
-    return text("%1 models read, %2 texture names",
-        {std::to_string(report.modelCount), std::to_string(report.textureNameCount)});
+    return text("%1 models read, %2 texture names, %3 distinct",
+        {std::to_string(report.modelCount), std::to_string(report.textureNameCount),
+            std::to_string(report.distinctTextureNames)});
 }
 
 std::string Wording::unreadableModels(const JobReport &report) const

@@ -51,7 +51,8 @@ public:
     std::string done(const std::string &counts, JobOutput output) const;
     // That the job was stopped, how far it got and what stays of it.
     std::string stopped(const JobReport &report) const;
-    // How many models a job read and how many texture names they gave: the first of its counts.
+    // How many models a job read, how many texture names they gave and how
+    // many of those are distinct: the first of its counts.
     std::string modelsRead(const JobReport &report) const;
     // The models that could not be read, after a job's counts; empty when there are none.
     std::string unreadableModels(const JobReport &report) const;

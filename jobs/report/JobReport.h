@@ -45,7 +45,8 @@ struct JobReport {
     std::vector<Caution> cautions; // copy, dry run, unused
     int modelCount = 0; // read (a stopped job: handed to it)
     int unreadableModels = 0; // that could not be read, not among modelCount
-    int textureNameCount = 0;
+    int textureNameCount = 0; // every use of a name, in every model
+    int distinctTextureNames = 0; // each name once, however many models use it
     std::vector<Model> models; // per name: every model
     // The job kind's own figures and details, of a type the kind defines
     // (see part()); none when the job failed before it began them.

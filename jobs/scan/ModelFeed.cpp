@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -204,6 +205,7 @@ bool readEachModel(JobForm &form, const std::filesystem::path &modelsDir, const 
     ModelFeed feed(modelsDir, codePage, form.stopToken());
     std::optional<std::size_t> count;
     std::vector<Problem> modelProblems;
+    std::unordered_set<std::u16string> distinctNames;
     for (std::size_t index = 0;; ++index) {
         if (!count)
             feed.waitForModel(index);
@@ -219,6 +221,8 @@ bool readEachModel(JobForm &form, const std::filesystem::path &modelsDir, const 
         if (model->problem)
             modelProblems.push_back(*model->problem);
         report.textureNameCount += int(model->names.size());
+        distinctNames.insert(model->names.begin(), model->names.end());
+        report.distinctTextureNames = int(distinctNames.size());
         useModel(*model);
         form.setProgressPosition(int(index + 1));
     }

@@ -15,6 +15,6 @@
 // shows the search until the count is known, then the models handed over.
 // The form's stop token reaches every thread of it. Unreadable models and
 // unlistable folders go to report.problems; the counts of models and names
-// are added up. Returns false when stopped (report.ending says so).
+// (every use of a name, and each name once) are added up. Returns false when stopped (report.ending says so).
 [[nodiscard]] bool readEachModel(JobForm &form, const std::filesystem::path &modelsDir, const CodePage &codePage,
     JobReport &report, const std::function<void(const Model &)> &useModel);

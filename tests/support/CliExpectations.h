@@ -15,14 +15,20 @@ namespace cli {
 
 enum Status { Done = 0, Failed = 1, WrongUsage = 2, DoneWithProblems = 3, ClosedOutput = 141 };
 
-inline std::string listSummary(int models, int names, const std::filesystem::path &listFile)
+// "N models read, N texture names, N distinct": every use of a name, then each name once.
+inline std::string modelsRead(int models, int names, int distinct)
 {
-    return std::to_string(models) + " models read, " + std::to_string(names) + " texture names, written to "
-        + listFile.string() + "\n";
+    return std::to_string(models) + " models read, " + std::to_string(names) + " texture names, "
+        + std::to_string(distinct) + " distinct";
+}
+
+inline std::string listSummary(int models, int names, int distinct, const std::filesystem::path &listFile)
+{
+    return modelsRead(models, names, distinct) + ", written to " + listFile.string() + "\n";
 }
 
 struct CopyCounts {
-    int models, names, copied, present, missing, failed;
+    int models, names, distinct, copied, present, missing, failed;
     int missingFrames = 0;
     std::optional<int> updated = std::nullopt; // told by a copy with --update only
 };
@@ -30,8 +36,8 @@ struct CopyCounts {
 inline std::string copyCounts(const CopyCounts &c)
 {
     return std::to_string(c.copied) + " files copied, " + std::to_string(c.present) + " files already present, "
-        + std::to_string(c.missing) + " texture names missing, " + std::to_string(c.missingFrames) + " frames missing, "
-        + std::to_string(c.failed) + " files failed"
+        + std::to_string(c.missing) + " distinct names missing, " + std::to_string(c.missingFrames)
+        + " distinct frames missing, " + std::to_string(c.failed) + " files failed"
         + (c.updated ? ", " + std::to_string(*c.updated) + " files updated" : std::string());
 }
 
@@ -40,8 +46,8 @@ inline std::string copySummary(const CopyCounts &c, const std::filesystem::path 
 {
     const std::string missing
         = c.missing > 0 ? ", missing names to " + (work / "No_Textur.txt").make_preferred().string() : "";
-    return std::to_string(c.models) + " models read, " + std::to_string(c.names) + " texture names; " + copyCounts(c)
-        + ", written to " + (work / "textures").make_preferred().string() + missing + "\n";
+    return modelsRead(c.models, c.names, c.distinct) + "; " + copyCounts(c) + ", written to "
+        + (work / "textures").make_preferred().string() + missing + "\n";
 }
 
 // The line after a usage error that names the help to read: the program's,

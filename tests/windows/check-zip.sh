@@ -36,10 +36,10 @@ lines=$(tr -cd '\n' < "$readme" | wc -c)
 [ "$(tail -c 2 "$readme" | od -An -tx1 | tr -d ' ')" = 0d0a ] || fail "README.txt's last line has no CR LF"
 
 text=$(tr -d '\r' < "$readme")
-for russian in 'Что делает Kelvarn' 'OrigTextur.txt лежит рядом с kelvarn.exe' 'Две программы' 'Результаты появляются' 'Командная строка' 'меню «Отправить»'; do
+for russian in 'Что делает Kelvarn' 'OrigTextur.txt лежит рядом с kelvarn.exe' 'Две программы' 'Результаты появляются' 'Результаты в окне' 'Командная строка' 'меню «Отправить»'; do
   grep -qF "$russian" <<<"$text" || fail "README.txt has no \"$russian\""
 done
-for english in 'What Kelvarn does' 'OrigTextur.txt goes next to kelvarn.exe' 'The two programs' 'The results appear' 'The command line' '"Send to"'; do
+for english in 'What Kelvarn does' 'OrigTextur.txt goes next to kelvarn.exe' 'The two programs' 'The results appear' 'The results in the window' 'The command line' '"Send to"'; do
   grep -qF "$english" <<<"$text" || fail "README.txt has no \"$english\""
 done
 # The synopsis, in both languages, is the program's usage line by line.

@@ -274,7 +274,7 @@ TEST_F(WindowTest, ListJobWritesTheListAndOpensIt)
     EXPECT_TRUE(enabled(m_window->controls().Button1));
     EXPECT_EQ(::SendMessageW(m_window->controls().ProgressBar1, PBM_GETPOS, 0, 0), 0);
     const std::wstring status = text(m_window->controls().Label1);
-    EXPECT_EQ(status.substr(0, status.find(L'\n')), L"Моделей: 6, имён текстур: 11; список:");
+    EXPECT_EQ(status.substr(0, status.find(L'\n')), L"Моделей: 6, имён текстур: 11, различных: 10; список:");
     EXPECT_TRUE(status.ends_with(L"Spisok_Textur.txt")) << ::testing::PrintToString(status);
     holdForPicture("list"); // the README's picture after a list job
 }
@@ -375,11 +375,11 @@ TEST_F(WindowTest, ResultsHavePagesStatesSortingCopyingFoldersAndUsers)
     ResultsList &results = m_window->results();
     const HWND list = results.list();
     ASSERT_EQ(TabCtrl_GetItemCount(results.pages()), 3);
-    EXPECT_EQ(tabTitle(results.pages(), 0), L"Текстуры (10)");
+    EXPECT_EQ(tabTitle(results.pages(), 0), L"Текстуры (различных: 10)");
     EXPECT_EQ(tabTitle(results.pages(), 2), L"Проблемы (0)");
-    EXPECT_EQ(text(results.states()), L"все состояния: 10");
+    EXPECT_EQ(text(results.states()), L"все состояния, имён: 10");
     chooseState(window, results.states(), 1); // the first state some name is in: the missing ones
-    EXPECT_EQ(text(results.states()), L"не найдена: 2");
+    EXPECT_EQ(text(results.states()), L"не найдена, имён: 2");
     EXPECT_EQ(ListView_GetItemCount(list), 2);
     chooseState(window, results.states(), 0);
     clickHeader(window, list, 0);
@@ -653,7 +653,7 @@ TEST_F(EnglishWindowTest, ShowsItsCaptionsDialogsMessagesAndResultsInEnglish)
     EXPECT_EQ(m_folderInstructions,
         (std::vector<std::wstring>{L"Choose the folder with models", L"Choose the textures folder"}));
     const std::wstring status = text(form.Label1);
-    EXPECT_TRUE(status.starts_with(L"6 models read, 11 texture names; 9 files copied"))
+    EXPECT_TRUE(status.starts_with(L"6 models read, 11 texture names, 10 distinct; 9 files copied"))
         << ::testing::PrintToString(status);
     EXPECT_TRUE(status.ends_with(L"Could not open the folder textures; open it yourself. Could not open No_Textur.txt; "
                                  L"open it yourself."))
