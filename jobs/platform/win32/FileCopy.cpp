@@ -185,7 +185,8 @@ std::optional<CopyFailure> foreseeWriting(const TargetPlace &target)
 void PendingCopy::discard()
 {
     const HANDLE file = asHandle(std::exchange(m_file, -1));
-    SystemError ignored; // the copy has failed or been placed already: nothing to tell of
+    // The copy has failed or been placed already: a temporary that stays is the next job's to remove.
+    SystemError ignored;
     if (file != INVALID_HANDLE_VALUE && !m_temporary.empty())
         (void)removeOnClose(file, ignored);
     if (file != INVALID_HANDLE_VALUE)
