@@ -25,6 +25,7 @@
 
 using namespace std::string_literals;
 using Lines = std::vector<std::u16string>;
+using Files = std::map<std::string, std::string>;
 
 struct RelativePathCase {
     const char *name;
@@ -323,8 +324,8 @@ TEST_P(ChangingSources, AreCopiedWholeOrFail)
     };
     CopyFailure failure;
     std::optional<PendingCopy> pending;
-    const CopyOutcome filled
-        = PendingCopy::fill(source, {folder / "copies", "saving.dds"}, Placing::New, {}, pending, failure, editor);
+    const CopyOutcome filled = PendingCopy::fill(source, {folder / "copies", "saving.dds"}, Placing::New, {}, pending,
+        failure, {.wayChecked = {}, .afterPiece = editor});
     ASSERT_EQ(filled, GetParam().outcome) << failure.error.reason;
     const std::filesystem::path target = folder / "copies" / "saving.dds";
     if (filled == CopyOutcome::Failed) {
@@ -379,3 +380,65 @@ TEST_P(FileThatCameMeanwhile, IsTreatedAsThePlacingSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(FileCopy, FileThatCameMeanwhile, testing::ValuesIn(kMeanwhile), rowName<MeanwhileCase>);
+
+// A folder on a copy's way swapped for something else once it has been
+// looked at and before the copy is written (a link put in its place, or a
+// folder standing in for one where the system makes no links): the copy goes
+// into the folder that was looked at, wherever it has been moved, or fails;
+// nothing reaches what stands at its place now.
+struct SwapCase {
+    const char *name;
+    // Puts the stand-in at place; false where the system cannot make it.
+    std::function<bool(const std::filesystem::path &place, const std::filesystem::path &outside)> standIn;
+};
+
+const SwapCase kSwaps[] = {
+    {"ForAnotherFolder",
+        [](const std::filesystem::path &place, const std::filesystem::path &) {
+            return std::filesystem::create_directory(place);
+        }},
+    {"ForALinkOutside",
+        [](const std::filesystem::path &place, const std::filesystem::path &outside) {
+            std::error_code linked;
+            std::filesystem::create_directory_symlink(outside, place, linked);
+            return !linked && std::filesystem::is_symlink(place);
+        }},
+};
+
+class FolderSwappedMidCopy : public testing::TestWithParam<SwapCase> { };
+
+TEST_P(FolderSwappedMidCopy, IsNeverWrittenThrough)
+{
+    TempFolder folder;
+    const std::filesystem::path outside = folder / "outside";
+    std::filesystem::create_directories(outside);
+    if (!GetParam().standIn(folder / "probe", outside))
+        GTEST_SKIP() << "this system makes no symbolic links here (Wine)";
+    writeFile(folder / "a.dds", "source");
+    std::filesystem::create_directories(folder / "copies/act");
+    const CopyHooks swap{.wayChecked =
+                             [&] {
+                                 std::filesystem::rename(folder / "copies/act", folder / "copies/moved");
+                                 ASSERT_TRUE(GetParam().standIn(folder / "copies/act", outside));
+                             },
+        .afterPiece = {}};
+    CopyFailure failure;
+    std::optional<PendingCopy> pending;
+    CopyOutcome outcome = PendingCopy::fill(
+        folder / "a.dds", {folder / "copies", "act/a.dds"}, Placing::New, {}, pending, failure, swap);
+    if (outcome == CopyOutcome::Copied) {
+        PendingCopy::flushAll(std::span(&*pending, 1));
+        outcome = pending->place(failure);
+        pending.reset();
+    }
+    EXPECT_EQ(filesBelow(outside), Files{});
+    EXPECT_EQ(filesBelow(folder / "copies/act"), Files{});
+    if (outcome == CopyOutcome::Failed) {
+        EXPECT_EQ(failure.side, CopySide::Target);
+        return;
+    }
+    EXPECT_EQ(outcome, CopyOutcome::Copied) << failure.error.reason;
+    EXPECT_EQ(filesBelow(folder / "copies/moved"), (Files{{"a.dds", "source"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(FileCopy, FolderSwappedMidCopy, testing::ValuesIn(kSwaps), rowName<SwapCase>);

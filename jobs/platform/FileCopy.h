@@ -81,9 +81,16 @@ enum class Placing {
     Replace, // over the file there
 };
 
-// What a copy in hand calls after each piece of its source it has copied:
-// empty, or a test changing the source under its copy.
+// What a copy in hand calls after each piece of its source it has copied.
 using AfterPiece = std::function<void()>;
+
+// What a copy in hand calls as it goes: empty, or a test changing what is
+// around the copy right then.
+struct CopyHooks {
+    // Once the target's folders have been looked at, before anything is written there.
+    std::function<void()> wayChecked;
+    AfterPiece afterPiece;
+};
 
 // A copy's bytes in a temporary file beside its target, not yet in place.
 // Dropped without being placed, it removes the temporary.
@@ -95,7 +102,7 @@ public:
 
     // Copies the regular file source into a new temporary file beside target
     // (folders on the way are made), in pieces of a few MiB with the stop
-    // looked at between them and afterPiece called after each, and gives it
+    // looked at between them and hooks called as they say, and gives it
     // source's modification time, to be placed later as placing says. A
     // source whose size or time changed while it was copied (an editor still
     // saving it) is copied again, a few times at most, then fails: no copy
@@ -103,7 +110,7 @@ public:
     // (failure set) or Stopped, leaving nothing.
     [[nodiscard]] static CopyOutcome fill(const std::filesystem::path &source, const TargetPlace &target,
         Placing placing, std::stop_token stop, std::optional<PendingCopy> &pending, CopyFailure &failure,
-        const AfterPiece &afterPiece = {});
+        const CopyHooks &hooks = {});
 
     // Puts the bytes of every copy on disk, so that none stands under its
     // name without them after a power cut: flushing many together costs far
@@ -124,15 +131,16 @@ private:
         Placing placing, std::uint64_t size);
     // One copy of source, as fill; nullopt (nothing left) when source changed while it was copied.
     [[nodiscard]] static std::optional<CopyOutcome> fillOnce(const std::filesystem::path &source,
-        const TargetPlace &target, Placing placing, const std::stop_token &stop, const AfterPiece &afterPiece,
+        const TargetPlace &target, Placing placing, const std::stop_token &stop, const CopyHooks &hooks,
         std::optional<PendingCopy> &pending, CopyFailure &failure);
     // Moves the temporary into place, once flushed (see place).
     [[nodiscard]] CopyOutcome takePlace(CopyFailure &failure);
     void discard();
 
-    std::intptr_t m_file; // open until flushed; a descriptor or a HANDLE
-    std::intptr_t m_folder; // the target's folder (POSIX), held open so that no link can come between
-    std::filesystem::path m_temporary; // its name in m_folder (POSIX), its full path (Windows)
+    // A descriptor, open until flushed; or a HANDLE, open until placed (it is renamed and removed through it).
+    std::intptr_t m_file;
+    std::intptr_t m_folder; // the target's folder, held open so that no link can come between
+    std::filesystem::path m_temporary; // its name in m_folder
     TargetPlace m_target;
     Placing m_placing;
     std::uint64_t m_size;

@@ -61,11 +61,10 @@ CopyOutcome PendingCopy::place(CopyFailure &failure)
 }
 
 CopyOutcome PendingCopy::fill(const std::filesystem::path &source, const TargetPlace &target, Placing placing,
-    std::stop_token stop, std::optional<PendingCopy> &pending, CopyFailure &failure, const AfterPiece &afterPiece)
+    std::stop_token stop, std::optional<PendingCopy> &pending, CopyFailure &failure, const CopyHooks &hooks)
 {
     for (int attempt = 0; attempt < kCopyAttempts; ++attempt)
-        if (const std::optional<CopyOutcome> outcome
-            = fillOnce(source, target, placing, stop, afterPiece, pending, failure))
+        if (const std::optional<CopyOutcome> outcome = fillOnce(source, target, placing, stop, hooks, pending, failure))
             return *outcome;
     failure = {CopySide::Source, source, SystemError::because("it changed while it was copied")};
     return CopyOutcome::Failed;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the Windows zip: the guide README.txt in Russian and English, saved so
 # that Notepad shows it right (UTF-8 with a byte-order mark, CR LF), its
-# command-line synopsis the program's own, and an empty OrigTextur.txt beside
-# kelvarn.exe, so that a copy job needs no other step after unzipping.
+# command-line synopsis the program's own, an empty OrigTextur.txt beside
+# kelvarn.exe, so that a copy job needs no other step after unzipping, and the
+# icon in both programs.
 # Usage: check-zip.sh ZIP LINUX_KELVARN_CLI ("none" leaves the synopsis unchecked)
 set -euo pipefail
 
@@ -24,8 +25,16 @@ done
 
 [ "$(member OrigTextur.txt | wc -c)" -eq 0 ] || fail "OrigTextur.txt is not empty"
 
-readme=$(mktemp)
-trap 'rm -f "$readme"' EXIT
+readme=$(mktemp) program=$(mktemp)
+trap 'rm -f "$readme" "$program"' EXIT
+
+# An icon is a group-icon resource (type 14) at the top of the program's resource tree.
+for exe in kelvarn.exe kelvarn-cli.exe; do
+  member "$exe" > "$program"
+  x86_64-w64-mingw32-objdump -p "$program" | sed -n '/Resource Directory section/,$p' |
+    grep -qE '^[0-9a-f]+   Entry: ID: 0x00000e,' || fail "$exe carries no icon"
+done
+
 member README.txt > "$readme"
 [ "$(head -c 3 "$readme" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "README.txt does not begin with a UTF-8 byte-order mark"
 iconv -f UTF-8 -t UTF-8 "$readme" > /dev/null || fail "README.txt is not UTF-8"

@@ -208,7 +208,7 @@ void PendingCopy::discard()
 }
 
 std::optional<CopyOutcome> PendingCopy::fillOnce(const std::filesystem::path &sourcePath, const TargetPlace &target,
-    Placing placing, const std::stop_token &stop, const AfterPiece &afterPiece, std::optional<PendingCopy> &pending,
+    Placing placing, const std::stop_token &stop, const CopyHooks &hooks, std::optional<PendingCopy> &pending,
     CopyFailure &failure)
 {
     SystemError error;
@@ -221,6 +221,8 @@ std::optional<CopyOutcome> PendingCopy::fillOnce(const std::filesystem::path &so
     std::optional<Descriptor> folder = openTargetFolder(target, MissingFolders::Make, failure);
     if (!folder)
         return CopyOutcome::Failed;
+    if (hooks.wayChecked)
+        hooks.wayChecked();
     std::filesystem::path temporary;
     const int to = createTemporaryIn(folder->get(), target.relative.filename(), temporary);
     if (to < 0) {
@@ -229,7 +231,7 @@ std::optional<CopyOutcome> PendingCopy::fillOnce(const std::filesystem::path &so
     }
     // Owned from here: dropped on any failure, it removes the temporary.
     PendingCopy copy(to, folder->release(), temporary, target, placing, std::uint64_t(before.st_size));
-    switch (copyUnchanged(int(source->handle()), to, before, stop, afterPiece)) {
+    switch (copyUnchanged(int(source->handle()), to, before, stop, hooks.afterPiece)) {
     case Filling::Done:
         pending.emplace(std::move(copy));
         return CopyOutcome::Copied;

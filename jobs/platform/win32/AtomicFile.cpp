@@ -43,7 +43,7 @@ AtomicFile::~AtomicFile()
 
 bool AtomicFile::open(SystemError &error)
 {
-    std::optional<TemporaryFile> temporary = createTemporaryBeside(longPath(m_target), MissingFolders::Fail, error);
+    std::optional<TemporaryFile> temporary = createTemporaryBeside(longPath(m_target), error);
     if (!temporary)
         return false;
     m_temporary = std::move(temporary->path);

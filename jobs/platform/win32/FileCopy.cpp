@@ -1,6 +1,8 @@
 #include "platform/FileCopy.h"
 
 #include "LongPath.h"
+#include "RelativeFile.h"
+#include "TargetFolder.h"
 #include "TemporaryFile.h"
 #include "Win32.h"
 #include "platform/InputFile.h"
@@ -15,17 +17,8 @@ namespace {
 // The piece copied at a time: a stop waits for one piece at most.
 constexpr std::size_t kBufferSize = std::size_t(1) << 20;
 
-bool isMissing(DWORD code)
-{
-    return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
-}
-
-// The last error, set to code first: for a refusal of our own in the system's words.
-SystemError systemError(DWORD code)
-{
-    ::SetLastError(code);
-    return SystemError::last();
-}
+// Names tried for a temporary file before giving up.
+constexpr int kNameAttempts = 100;
 
 // One copy's two ends: the source's path, the target's file and its place.
 struct CopyEnds {
@@ -63,7 +56,8 @@ std::uint64_t joined(DWORD high, DWORD low)
     return (std::uint64_t(high) << 32) | low;
 }
 
-FileStamp stampFrom(const WIN32_FILE_ATTRIBUTE_DATA &data)
+// A file's stamp from what the system tells of it: a WIN32_FILE_ATTRIBUTE_DATA or a BY_HANDLE_FILE_INFORMATION.
+template <typename Facts> FileStamp stampFrom(const Facts &data)
 {
     return {joined(data.nFileSizeHigh, data.nFileSizeLow),
         FileTime(std::int64_t(joined(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime)))};
@@ -99,73 +93,58 @@ std::optional<CopyOutcome> copyUnchanged(InputFile &source, const BY_HANDLE_FILE
     return CopyOutcome::Failed;
 }
 
-enum class WayEnd { Whole, AtMissing };
-
-// Looks at each folder of target's way from root down: each must be a
-// folder, and below root no link (a reparse point). With
-// MissingFolders::Create the missing ones are made. The deepest folder
-// there (AtMissing: the walk stopped at a missing one), or nullopt with
-// failure set when one blocks the way.
-std::optional<std::filesystem::path> walkWay(
-    const TargetPlace &target, MissingFolders missing, WayEnd &end, CopyFailure &failure)
+// A new file in folder (open as folder), named as temporaryBeside names one
+// for name (temporary tells which), opened with access and created with
+// options added. Invalid with error set when none could be made.
+UniqueHandle createTemporaryIn(HANDLE folder, const std::filesystem::path &name, ACCESS_MASK access, ULONG options,
+    std::filesystem::path &temporary, SystemError &error)
 {
-    std::filesystem::path reached;
-    std::filesystem::path next = target.root;
-    const std::filesystem::path below = target.relative.parent_path();
-    auto name = below.begin();
-    while (true) {
-        const std::filesystem::path full = longPath(next);
-        DWORD attributes = ::GetFileAttributesW(full.c_str());
-        if (attributes == INVALID_FILE_ATTRIBUTES && isMissing(::GetLastError()) && missing == MissingFolders::Fail) {
-            end = WayEnd::AtMissing;
-            return reached;
-        }
-        // Another copy may make the same folder at the same time.
-        if (attributes == INVALID_FILE_ATTRIBUTES && isMissing(::GetLastError())
-            && (::CreateDirectoryW(full.c_str(), nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS))
-            attributes = ::GetFileAttributesW(full.c_str());
-        if (attributes == INVALID_FILE_ATTRIBUTES) {
-            failure = {CopySide::Target, target.path(), SystemError::last()};
-            return std::nullopt;
-        }
-        if (next != target.root && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-            failure = {CopySide::Target, target.path(), linkOnTheWay()};
-            return std::nullopt;
-        }
-        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-            failure = {CopySide::Target, target.path(), systemError(ERROR_DIRECTORY)};
-            return std::nullopt;
-        }
-        reached = next;
-        if (name == below.end()) {
-            end = WayEnd::Whole;
-            return reached;
-        }
-        next = reached / *name++;
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        temporary = temporaryBeside(name);
+        UniqueHandle file
+            = openInFolder(folder, temporary, {access, FILE_CREATE, FILE_NON_DIRECTORY_FILE | options}, error);
+        if (file.valid() || (error.code != ERROR_FILE_EXISTS && error.code != ERROR_ALREADY_EXISTS))
+            return file;
     }
+    error = SystemError::because("no free name for a temporary file");
+    return UniqueHandle();
+}
+
+// What stands at name in folder (open as folder, at path), its link not followed.
+std::optional<TargetFacts> lookAtEntry(
+    HANDLE folder, const std::filesystem::path &name, const std::filesystem::path &path, CopyFailure &failure)
+{
+    SystemError error;
+    const UniqueHandle entry
+        = openInFolder(folder, name, {FILE_READ_ATTRIBUTES, FILE_OPEN, FILE_OPEN_REPARSE_POINT}, error);
+    if (!entry.valid() && isMissing(error.code))
+        return TargetFacts{};
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!entry.valid() || !::GetFileInformationByHandle(entry.get(), &info)) {
+        failure = {CopySide::Target, path, entry.valid() ? SystemError::last() : error};
+        return std::nullopt;
+    }
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || isLink(entry.get(), path))
+        return TargetFacts{TargetFacts::Kind::Other, {}, false};
+    return TargetFacts{
+        TargetFacts::Kind::File, stampFrom(info), (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0};
 }
 
 } // namespace
 
 std::optional<TargetFacts> lookAtTarget(const TargetPlace &target, CopyFailure &failure)
 {
-    WayEnd end = WayEnd::Whole;
-    if (!walkWay(target, MissingFolders::Fail, end, failure))
-        return std::nullopt;
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (end == WayEnd::AtMissing)
+    CopyFailure blocked;
+    const std::optional<DeepestFolder> deepest = reachTargetFolder(target, MissingFolders::Fail, blocked);
+    if (!deepest && isMissing(blocked.error.code))
         return TargetFacts{};
-    if (!::GetFileAttributesExW(longPath(target.path()).c_str(), GetFileExInfoStandard, &data)) {
-        const SystemError error = SystemError::last();
-        if (isMissing(DWORD(error.code)))
-            return TargetFacts{};
-        failure = {CopySide::Target, target.path(), error};
+    if (!deepest) {
+        failure = std::move(blocked);
         return std::nullopt;
     }
-    if ((data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
-        return TargetFacts{TargetFacts::Kind::Other, {}, false};
-    return TargetFacts{
-        TargetFacts::Kind::File, stampFrom(data), (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0};
+    if (deepest->path != target.path().parent_path())
+        return TargetFacts{};
+    return lookAtEntry(deepest->folder.get(), target.relative.filename(), target.path(), failure);
 }
 
 std::optional<FileStamp> stampOf(const std::filesystem::path &source, CopyFailure &failure)
@@ -183,32 +162,42 @@ std::optional<FileStamp> stampOf(const std::filesystem::path &source, CopyFailur
 // as working out the user's rights against the folder's would be far longer.
 std::optional<CopyFailure> foreseeWriting(const TargetPlace &target)
 {
-    WayEnd end = WayEnd::Whole;
     CopyFailure failure;
-    const std::optional<std::filesystem::path> deepest = walkWay(target, MissingFolders::Fail, end, failure);
-    if (!deepest)
+    const std::optional<DeepestFolder> deepest = reachTargetFolder(target, MissingFolders::Fail, failure);
+    if (!deepest && !isMissing(failure.error.code))
         return failure;
+    SystemError error;
+    std::filesystem::path probe;
+    const ACCESS_MASK access = GENERIC_WRITE | DELETE;
     // The target folder not made yet: it is made in its parent, the work folder.
-    const std::filesystem::path folder = deepest->empty() ? target.root.parent_path() : *deepest;
-    const UniqueHandle probe(::CreateFileW(longPath(temporaryBeside(folder / L"probe")).c_str(), GENERIC_WRITE, 0,
-        nullptr, CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
-    if (probe.valid())
+    const UniqueHandle probed = deepest
+        ? createTemporaryIn(deepest->folder.get(), L"probe", access, FILE_DELETE_ON_CLOSE, probe, error)
+        : UniqueHandle(
+            ::CreateFileW(longPath(temporaryBeside(target.root.parent_path() / L"probe")).c_str(), access, 0, nullptr,
+                CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    if (probed.valid())
         return std::nullopt;
-    return CopyFailure{CopySide::Target, target.path(), SystemError::last()};
+    return CopyFailure{CopySide::Target, target.path(), deepest ? error : SystemError::last()};
 }
 
+// The temporary is removed through its handle, as it is renamed: its name
+// in the folder held may lead elsewhere by now.
 void PendingCopy::discard()
 {
-    // An open file cannot be deleted; the copy has failed already, so closing cannot make it worse.
-    if (m_file != -1)
-        ::CloseHandle(asHandle(std::exchange(m_file, -1)));
-    if (!m_temporary.empty())
-        ::DeleteFileW(m_temporary.c_str());
+    const HANDLE file = asHandle(std::exchange(m_file, -1));
+    // The copy has failed or been placed already: a temporary that stays is the next job's to remove.
+    SystemError ignored;
+    if (file != INVALID_HANDLE_VALUE && !m_temporary.empty())
+        (void)removeOnClose(file, ignored);
+    if (file != INVALID_HANDLE_VALUE)
+        ::CloseHandle(file);
     m_temporary.clear();
+    if (m_folder != -1)
+        ::CloseHandle(asHandle(std::exchange(m_folder, -1)));
 }
 
 std::optional<CopyOutcome> PendingCopy::fillOnce(const std::filesystem::path &sourcePath, const TargetPlace &target,
-    Placing placing, const std::stop_token &stop, const AfterPiece &afterPiece, std::optional<PendingCopy> &pending,
+    Placing placing, const std::stop_token &stop, const CopyHooks &hooks, std::optional<PendingCopy> &pending,
     CopyFailure &failure)
 {
     SystemError error;
@@ -218,46 +207,45 @@ std::optional<CopyOutcome> PendingCopy::fillOnce(const std::filesystem::path &so
         failure = {CopySide::Source, sourcePath, source ? SystemError::last() : error};
         return CopyOutcome::Failed;
     }
-    WayEnd end = WayEnd::Whole;
-    if (!walkWay(target, MissingFolders::Create, end, failure))
+    std::optional<DeepestFolder> folder = reachTargetFolder(target, MissingFolders::Create, failure);
+    if (!folder)
         return CopyOutcome::Failed;
-    std::optional<TemporaryFile> temporary
-        = createTemporaryBeside(longPath(target.path()), MissingFolders::Fail, error);
-    if (!temporary) {
+    if (hooks.wayChecked)
+        hooks.wayChecked();
+    std::filesystem::path temporary;
+    UniqueHandle file = createTemporaryIn(
+        folder->folder.get(), target.relative.filename(), GENERIC_WRITE | DELETE, 0, temporary, error);
+    if (!file.valid()) {
         failure = {CopySide::Target, target.path(), error};
         return CopyOutcome::Failed;
     }
     // Owned from here: dropped on any failure, it removes the temporary.
-    PendingCopy copy(std::intptr_t(temporary->handle.release()), -1, temporary->path, target, placing,
+    PendingCopy copy(asInteger(file.release()), asInteger(folder->folder.release()), temporary, target, placing,
         joined(before.nFileSizeHigh, before.nFileSizeLow));
     const std::optional<CopyOutcome> filled
-        = copyUnchanged(*source, before, {sourcePath, asHandle(copy.m_file), target}, stop, afterPiece, failure);
+        = copyUnchanged(*source, before, {sourcePath, asHandle(copy.m_file), target}, stop, hooks.afterPiece, failure);
     if (filled == CopyOutcome::Copied)
         pending.emplace(std::move(copy));
     return filled;
 }
 
+// The files stay open after their flush: each is moved into place, or
+// removed, through its own handle.
 void PendingCopy::flushAll(std::span<PendingCopy> copies)
 {
-    for (PendingCopy &copy : copies) {
-        const HANDLE file = asHandle(std::exchange(copy.m_file, -1));
-        const bool flushed = ::FlushFileBuffers(file);
-        const SystemError flushError = SystemError::last();
-        const bool closed = ::CloseHandle(file);
-        if (!flushed || !closed)
-            copy.m_flushError = flushed ? SystemError::last() : flushError;
-    }
+    for (PendingCopy &copy : copies)
+        if (!::FlushFileBuffers(asHandle(copy.m_file)))
+            copy.m_flushError = SystemError::last();
 }
 
 CopyOutcome PendingCopy::takePlace(CopyFailure &failure)
 {
-    // Without MOVEFILE_REPLACE_EXISTING the move fails on a target that another copy has just made.
-    const DWORD flags = m_placing == Placing::Replace ? MOVEFILE_REPLACE_EXISTING : 0;
-    if (::MoveFileExW(m_temporary.c_str(), longPath(m_target.path()).c_str(), flags)) {
+    SystemError error;
+    if (renameInto(asHandle(m_file), asHandle(m_folder), m_target.relative.filename(), m_placing, error)) {
         m_temporary.clear();
+        discard();
         return m_placing == Placing::New ? CopyOutcome::Copied : CopyOutcome::Updated;
     }
-    const SystemError error = SystemError::last();
     discard();
     if (m_placing == Placing::New && (error.code == ERROR_ALREADY_EXISTS || error.code == ERROR_FILE_EXISTS))
         return CopyOutcome::AlreadyPresent;
