@@ -83,7 +83,8 @@ TEST_F(EveryText, HasItsRussianTranslation)
         EXPECT_FALSE(text.empty());
     // The form's captions and dialog titles; the program's name and OK are the same in every language.
     for (const char *caption : {caption::kError, caption::kChooseModels, caption::kChooseTextures, caption::kActions,
-             caption::kListAction, caption::kCopyAction, caption::kBumpMaps})
+             caption::kListAction, caption::kCopyAction, caption::kBumpMaps, caption::kMakeOriginals,
+             caption::kChooseGameTextures, caption::kReplaceList, caption::kReplaceListQuestion})
         EXPECT_FALSE(wording.text(caption).empty());
     EXPECT_TRUE(m_untranslated.empty()) << "untranslated: " << *m_untranslated.begin();
 }
