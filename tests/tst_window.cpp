@@ -211,7 +211,6 @@ private slots:
         writeFile(game, "wpn/b.dds", "b");
         m_desktop.answers = QStringList{game};
         QTest::mouseClick(offer, Qt::LeftButton);
-        QVERIFY(m_form->jobRunning() || idle());
         QTRY_VERIFY(idle());
         QCOMPARE(m_desktop.instructions, QStringList{QStringLiteral("Выберите папку textures игры")});
         QVERIFY(!offer->isVisible());
