@@ -537,3 +537,15 @@ TEST(CliOriginals, MakesTheListTheCopyFindsItsNamesIn)
         "\xCD\xE5 \xED\xE0\xE9\xE4\xE5\xED\xFB \xF2\xE5\xEA\xF1\xF2\xF3\xF0\xFB--\r\n---------------------\r\n\r\n"
         "1: m.ogf\r\n\t1: fx\\gone\r\n");
 }
+
+// A reader of the list that leaves early ends the command with the shell's status for SIGPIPE, saying nothing of
+// it.
+TEST(CliOriginals, ToAReaderGoneEndsWithItsStatus)
+{
+    const JobFolders folders;
+    for (int n = 0; n < 1000; ++n) // a list well past what a pipe holds: 100 KB
+        writeFile(folders.source / (std::string(96, 't') + std::to_string(1000 + n) + ".dds"), "");
+    const CliRun run = runCli({"originals", "../source", "--output", "-"}, folders.work, {.outReadUpTo = 100});
+    EXPECT_EQ(run.status, cli::ClosedOutput) << run.err;
+    EXPECT_EQ(run.err, "");
+}

@@ -350,18 +350,6 @@ TEST(CliOriginals, PassesOverALinkLeadingOut)
     EXPECT_EQ(readFile(folders.work / "OrigTextur.txt"), "act\\a\r\n");
 }
 
-// A reader of the list that leaves early ends the command with the shell's status for SIGPIPE, saying nothing of
-// it. (Under Wine the reader gone after the job's end is told as a failed write, status 1.)
-TEST(CliOriginals, ToAReaderGoneEndsWithItsStatus)
-{
-    const JobFolders folders;
-    for (int n = 0; n < 4000; ++n) // a list well past what a pipe holds
-        writeFile(folders.source / ("texture_with_a_long_name_" + std::to_string(n) + ".dds"), "");
-    const CliRun run = runCli({"originals", "../source", "--output", "-"}, folders.work, {.outReadUpTo = 100});
-    EXPECT_EQ(run.status, cli::ClosedOutput) << run.err;
-    EXPECT_EQ(run.err, "");
-}
-
 class FullOutput : public testing::TestWithParam<PrintingRun> { };
 
 // Standard output on a full disk: what a command prints cannot be written,
