@@ -28,6 +28,11 @@ void showMessageBox(HWND owner, MessageKind kind, const std::wstring &caption, c
     ::MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OK | icon);
 }
 
+bool askYesNo(HWND owner, const std::wstring &caption, const std::wstring &text)
+{
+    return ::MessageBoxW(owner, text.c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
+
 bool openWithShell(const std::filesystem::path &path)
 {
     const HINSTANCE status = ::ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
@@ -38,5 +43,5 @@ bool openWithShell(const std::filesystem::path &path)
 
 FormServices FormServices::desktop()
 {
-    return {browseForFolder, showMessageBox, openWithShell};
+    return {browseForFolder, showMessageBox, openWithShell, askYesNo};
 }

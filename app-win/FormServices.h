@@ -17,6 +17,8 @@ struct FormServices {
         showMessage;
     // Opens a file or folder the way the desktop opens it; false when it cannot.
     std::function<bool(const std::filesystem::path &path)> openInShell;
+    // Asks a question to be answered yes or no; true for yes.
+    std::function<bool(HWND owner, const std::wstring &caption, const std::wstring &text)> confirm;
 
     static FormServices desktop();
 };

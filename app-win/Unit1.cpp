@@ -22,6 +22,7 @@ constexpr int kListActionId = 101;
 constexpr int kCopyActionId = 102;
 constexpr int kBumpMapsId = 103;
 constexpr int kUpdateDifferingId = 104;
+constexpr int kMakeOriginalsId = 105;
 constexpr UINT kMarqueeIntervalMs = 30;
 // The room the results take beside and below the form, at 96 DPI.
 constexpr SIZE kResultsClient = {640, 360};
@@ -68,7 +69,8 @@ TForm1::TForm1(HINSTANCE instance, FormServices services, std::filesystem::path 
     : m_services(std::move(services))
     , m_wording(translationInto(language))
     , m_resultsWording(translationInto(language))
-    , m_okCommand(*this, WorkFolder(std::move(workFolder)), m_wording)
+    , m_okCommand(*this, WorkFolder(workFolder), m_wording)
+    , m_originalsCommand(*this, WorkFolder(std::move(workFolder)), m_wording)
     , m_runner(
           [this](std::function<void()> call) {
               m_queued.push(std::move(call));
@@ -110,6 +112,8 @@ void TForm1::createControls(HINSTANCE instance)
     m_controls.CheckBox1 = captioned(caption::kBumpMaps, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kBumpMapsId);
     m_controls.CheckBox2 = captioned(caption::kUpdateDiffering, BS_AUTOCHECKBOX | WS_TABSTOP, kUpdateDifferingId);
     m_controls.Label1 = createChild(m_window, instance, WC_STATICW, "", SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0);
+    m_controls.OriginalsButton = captioned(caption::kMakeOriginals, BS_PUSHBUTTON | WS_TABSTOP, kMakeOriginalsId);
+    ::ShowWindow(m_controls.OriginalsButton, SW_HIDE); // until a copy is refused for want of the list
     m_status = std::make_unique<StatusLine>(m_window, m_controls.Label1, instance);
     m_results = std::make_unique<ResultsList>(
         m_window, instance, m_resultsWording, [this](const std::filesystem::path &folder) { openWithDesktop(folder); });
@@ -131,6 +135,8 @@ void TForm1::layOut(UINT dpi, const RECT *suggested)
             {m_controls.CopyAction, {16, 66, 194, 83}, CaptionRoom::CheckMark},
             {m_controls.CheckBox1, {8, 99, 121, 116}, CaptionRoom::CheckMark},
             {m_controls.Label1, {8, 127, 202, 181}, CaptionRoom::None}, // four lines of status
+            {m_controls.OriginalsButton, {8, 127, 202, 152},
+                CaptionRoom::Button}, // in the status's place, when offered
             // The update box came last: below the status, so that every other control keeps its place.
             {m_controls.CheckBox2, {8, 184, 202, 201}, CaptionRoom::CheckMark}});
     m_results->setFont(font);
@@ -281,6 +287,9 @@ void TForm1::handleCommand(WPARAM wParam)
     case kListActionId:
     case kCopyActionId:
         RadioGroup1Click();
+        break;
+    case kMakeOriginalsId:
+        m_originalsCommand.run();
         break;
     default:
         break;

@@ -5,6 +5,7 @@
 #include "JobForm.h"
 #include "JobRunner.h"
 #include "OkCommand.h"
+#include "OriginalsCommand.h"
 #include "ResultsList.h"
 #include "ResultsWording.h"
 #include "StatusLine.h"
@@ -30,6 +31,7 @@ struct FormControls {
     HWND CheckBox1 = nullptr; // the bump maps
     HWND CheckBox2 = nullptr; // replacing copies that differ from their sources
     HWND Label1 = nullptr; // the status: what the job does, what it did
+    HWND OriginalsButton = nullptr; // in the status's place when a copy was refused for want of OrigTextur.txt
 };
 
 // The program's one window: the action choice, the copy's options, a
@@ -91,6 +93,8 @@ private:
     DifferingTargets differingTargets() const override;
     std::filesystem::path chooseFolder(const std::string &instruction) override;
     void showMessage(MessageKind kind, const std::string &caption, const std::string &text) override;
+    bool confirm(const std::string &caption, const std::string &text) override;
+    void offerOriginalsList() override;
     bool openWithDesktop(const std::filesystem::path &path) override;
     void startJob(const clltr &job, JobEnded ended) override;
 
@@ -106,6 +110,7 @@ private:
     const Wording m_wording;
     const ResultsWording m_resultsWording;
     OkCommand m_okCommand;
+    OriginalsCommand m_originalsCommand;
     HWND m_window = nullptr;
     FormControls m_controls;
     HFONT m_font = nullptr;

@@ -93,6 +93,17 @@ void TForm1::showMessage(MessageKind kind, const std::string &caption, const std
     m_services.showMessage(m_window, kind, wideText(caption), wideText(text));
 }
 
+bool TForm1::confirm(const std::string &caption, const std::string &text)
+{
+    return m_services.confirm(m_window, wideText(caption), wideText(text));
+}
+
+void TForm1::offerOriginalsList()
+{
+    ::ShowWindow(m_controls.Label1, SW_HIDE);
+    ::ShowWindow(m_controls.OriginalsButton, SW_SHOW);
+}
+
 bool TForm1::openWithDesktop(const std::filesystem::path &path)
 {
     return m_services.openInShell(path);
@@ -102,6 +113,8 @@ void TForm1::startJob(const clltr &job, JobEnded ended)
 {
     // Locked here at once, so that no second click slips in before the job's own lock arrives.
     setControlsEnabled(false);
+    ::ShowWindow(m_controls.OriginalsButton, SW_HIDE); // the status is the job's again
+    ::ShowWindow(m_controls.Label1, SW_SHOW);
     m_results->clear(); // nothing of the last job stays
     m_barMaximum = 0;
     m_runner.start(job, std::move(ended));

@@ -14,6 +14,10 @@ FormServices FormServices::desktop()
         QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
         box.exec();
     };
+    services.confirm = [](QWidget *parent, const QString &caption, const QString &text) {
+        return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
+    };
     services.openInShell = [](const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     return services;
 }

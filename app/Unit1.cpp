@@ -81,6 +81,7 @@ TForm1::TForm1(FormServices services, const QString &workDir, QWidget *parent)
     , m_wording(qtTranslation())
     , m_resultsWording(qtTranslation())
     , m_okCommand(*this, WorkFolder(toPath(workFolder(workDir))), m_wording)
+    , m_originalsCommand(*this, WorkFolder(toPath(workFolder(workDir))), m_wording)
     , m_runner(queuedOn(this), static_cast<JobForm &>(*this))
 {
     setWindowTitle(QString::fromUtf8(caption::kProgramName));
@@ -128,6 +129,10 @@ void TForm1::createControls()
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    OriginalsButton = new QPushButton(captionText(caption::kMakeOriginals), this);
+    OriginalsButton->hide();
+    connect(OriginalsButton, &QPushButton::clicked, this, [this] { m_originalsCommand.run(); });
+
     Results = new ResultsView(
         m_resultsWording, [this](const std::filesystem::path &folder) { openWithDesktop(folder); }, this);
     Results->hide();
@@ -147,6 +152,7 @@ void TForm1::placeControls()
             {m_actions->button(kListItem), QRect(8, 15, 178, 17)},
             {m_actions->button(kCopyItem), QRect(8, 35, 178, 17)}, {CheckBox1, QRect(8, 99, 113, 17)},
             {Label1, QRect(8, 127, 194, 54), CaptionRoom::None}, // four lines of status
+            {OriginalsButton, QRect(8, 127, 194, 25)}, // in the status's place, when offered
             {CheckBox2, QRect(8, 184, 194, 17)}});
     m_formSize = size();
     m_statusHeight = Label1->height();
@@ -283,6 +289,17 @@ void TForm1::showMessage(MessageKind kind, const std::string &caption, const std
         QString::fromStdString(caption), QString::fromStdString(text));
 }
 
+bool TForm1::confirm(const std::string &caption, const std::string &text)
+{
+    return m_services.confirm(this, QString::fromStdString(caption), QString::fromStdString(text));
+}
+
+void TForm1::offerOriginalsList()
+{
+    Label1->hide();
+    OriginalsButton->show();
+}
+
 bool TForm1::openWithDesktop(const std::filesystem::path &path)
 {
     return m_services.openInShell(toQString(path));
@@ -292,6 +309,8 @@ void TForm1::startJob(const clltr &job, JobEnded ended)
 {
     // Locked here at once, so that no second click slips in before the job's own lock arrives.
     setControlsEnabled(false);
+    OriginalsButton->hide(); // the status line is the job's again
+    Label1->show();
     Results->clear(); // nothing of the last job stays
     m_barMaximum = 0;
     m_runner.start(job, std::move(ended));

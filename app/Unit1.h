@@ -4,6 +4,7 @@
 #include "JobForm.h"
 #include "JobRunner.h"
 #include "OkCommand.h"
+#include "OriginalsCommand.h"
 #include "ResultsWording.h"
 #include "present/Wording.h"
 #include "clltr.h"
@@ -37,6 +38,7 @@ public:
     QCheckBox *CheckBox1; // the bump maps
     QCheckBox *CheckBox2; // replacing copies that differ from their sources
     QLabel *Label1; // the status line: what the job does, what it did
+    QPushButton *OriginalsButton; // in the status line's place when a copy was refused for want of OrigTextur.txt
     ResultsView *Results; // below the form once a job has found something
 
     // The action chosen: kListJob or kCopyJob.
@@ -81,6 +83,8 @@ private:
     DifferingTargets differingTargets() const override;
     std::filesystem::path chooseFolder(const std::string &instruction) override;
     void showMessage(MessageKind kind, const std::string &caption, const std::string &text) override;
+    bool confirm(const std::string &caption, const std::string &text) override;
+    void offerOriginalsList() override;
     bool openWithDesktop(const std::filesystem::path &path) override;
     void startJob(const clltr &job, JobEnded ended) override;
 
@@ -96,6 +100,7 @@ private:
     const Wording m_wording;
     const ResultsWording m_resultsWording;
     OkCommand m_okCommand;
+    OriginalsCommand m_originalsCommand;
     QButtonGroup *m_actions = nullptr;
     // Its calls reach the window as queued invokes, which die with the window.
     JobRunner m_runner;

@@ -96,7 +96,9 @@ ExitStatus startStatus(const JobError &error)
     if (!error)
         return Done;
     // The command line has a way out the windows have not.
-    const char *hint = error.is<jobfault::MissingOrigList>() ? ", or give one with --orig FILE" : "";
+    const char *hint = error.is<jobfault::MissingOrigList>() ? ", or give one with --orig FILE"
+        : error.is<jobfault::OrigListExists>()               ? "; --replace replaces it"
+                                                             : "";
     printError(Wording().error(error) + hint);
     return error.is<jobfault::UnknownCodePage>() ? WrongUsage : Failed;
 }

@@ -32,13 +32,18 @@ void addBumpMaps(CLI::App &command, BumpMaps &bump)
         "--bump", [&bump] { bump = BumpMaps::Include; }, "Also take the bump-map variants");
 }
 
-void addJobOptions(CLI::App &command, JobOptions &options)
+void addCodePage(CLI::App &command, std::string &codePage)
 {
-    options.codePage = CodePage::defaultName();
+    codePage = CodePage::defaultName();
     command
-        .add_option("--codepage", options.codePage,
+        .add_option("--codepage", codePage,
             fmt::format("8-bit code page of texture names and text files (default: {})", CodePage::defaultName()))
         ->type_name("NAME");
+}
+
+void addJobOptions(CLI::App &command, JobOptions &options)
+{
+    addCodePage(command, options.codePage);
     command.add_flag_callback(
         "--json", [&options] { options.form = ReportForm::Json; },
         "Write one JSON document to standard output instead of the summary");

@@ -20,5 +20,8 @@ void addWorkFolder(CLI::App &command, std::string &folder);
 // --bump: the bump-map variants of every name too.
 void addBumpMaps(CLI::App &command, BumpMaps &bump);
 
-// --codepage NAME and --json, which every job's command takes.
+// --codepage NAME: the 8-bit code page of texture names and text files.
+void addCodePage(CLI::App &command, std::string &codePage);
+
+// --codepage NAME and --json, which every job's command but originals takes.
 void addJobOptions(CLI::App &command, JobOptions &options);

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <system_error>
 #ifdef _WIN32
+#include <io.h>
 #include <windows.h>
 #endif
 
@@ -19,7 +20,8 @@ bool readerGone([[maybe_unused]] std::error_code code)
 {
 #ifdef _WIN32
     const DWORD error = ::GetLastError();
-    return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE;
+    // Not connected: a pipe of the host's under Wine (kelvarn-cli.exe ... | head).
+    return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE || error == ERROR_PIPE_NOT_CONNECTED;
 #else
     return code == std::errc::broken_pipe;
 #endif
@@ -46,6 +48,17 @@ bool StandardOutput::Buffer::write(std::string_view bytes)
 {
     if (m_failure)
         return false;
+#ifdef _WIN32
+    // Anything but a console is written as fmt would write it, by the C
+    // stream, but without its exception: unwinding one clears the system's
+    // last error, which alone tells a reader gone.
+    if (!::_isatty(::_fileno(stdout))) {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size())
+            return true;
+        fail(std::error_code(errno, std::generic_category()));
+        return false;
+    }
+#endif
     try {
         fmt::print(stdout, "{}", bytes);
         return true;

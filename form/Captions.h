@@ -15,5 +15,10 @@ inline constexpr char kCopyAction[] = "Copy the textures";
 inline constexpr char kBumpMaps[] = "Include bump maps";
 inline constexpr char kUpdateDiffering[] = "Update changed files";
 inline constexpr char kOk[] = "OK";
+// The button offered with the refusal of a copy for want of OrigTextur.txt, and what it asks.
+inline constexpr char kMakeOriginals[] = "Make OrigTextur.txt…";
+inline constexpr char kChooseGameTextures[] = "Choose the folder of the game's textures";
+inline constexpr char kReplaceList[] = "Replace the list"; // the caption of the question
+inline constexpr char kReplaceListQuestion[] = "%1 is there already. Replace it with the names of the textures in %2?";
 
 } // namespace caption

@@ -36,8 +36,13 @@ void OkCommand::runWith(std::optional<std::filesystem::path> models)
     job.Bump = m_window.bumpMaps();
     job.Differing = m_window.differingTargets();
     job.Details = Detail::PerName; // the window shows what the job found
-    if (job.Kind == &kCopyJob && refused(copyJobError(job)))
-        return;
+    if (job.Kind == &kCopyJob) {
+        const JobError refusal = copyJobError(job);
+        if (refusal.is<jobfault::MissingOrigList>())
+            m_window.offerOriginalsList(); // beside the refusal, which is as it was
+        if (refused(refusal))
+            return;
+    }
     job.ModelsDir = models ? *models : chooseFolder(caption::kChooseModels);
     if (job.ModelsDir.empty())
         return;

@@ -30,6 +30,11 @@ public:
     // Lets the user pick a folder; empty when cancelled.
     virtual std::filesystem::path chooseFolder(const std::string &instruction) = 0;
     virtual void showMessage(MessageKind kind, const std::string &caption, const std::string &text) = 0;
+    // Asks a question to be answered yes or no; true for yes.
+    virtual bool confirm(const std::string &caption, const std::string &text) = 0;
+    // Shows, where the status is, the button that makes the list of original
+    // textures, until the next job starts: a copy was refused for want of one.
+    virtual void offerOriginalsList() = 0;
     // Opens a result the way the desktop opens it; false when it could not.
     virtual bool openWithDesktop(const std::filesystem::path &path) = 0;
     // Locks the controls and runs job on a thread of its own; ended is called
@@ -56,7 +61,7 @@ public:
     OkCommand(OkCommandWindow &window, WorkFolder work, const Wording &wording);
 
     // One click of OK: a copy without OrigTextur.txt is refused before any
-    // dialog; then the models folder is asked for and, for a copy, the
+    // dialog, the window offering to make the list; then the models folder is asked for and, for a copy, the
     // textures folder, which is checked. A cancelled dialog or a refusal
     // ends the click with nothing started.
     void run();

@@ -29,7 +29,8 @@ JobReport guardJob(
 {
     const JobControlsLock controls(form);
     try {
-        if (JobError error = modelsFolderError(job))
+        // A job that reads no models checks its own folder in its body.
+        if (JobError error = job.Kind->input == JobInput::Models ? modelsFolderError(job) : codePageError(job))
             return JobReport::failedWith(std::move(error));
         std::optional<WorkFolderLock> lock;
         if (use == WorkFolderUse::Writes) {

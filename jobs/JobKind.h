@@ -11,7 +11,11 @@ struct JobReport;
 struct clltr;
 
 // What a finished job leaves in its work folder for the user to look at.
-enum class JobOutput { None, List, Textures };
+enum class JobOutput { None, List, Textures, OrigList };
+
+// What a job starts from: the models folder it reads, or a textures folder
+// alone (the making of the list of original textures, which reads no model).
+enum class JobInput { Models, TexturesOnly };
 
 // A kind of job: its name, how it runs, and what its report tells beyond
 // what every report tells (how it ended, its problems, its models and names).
@@ -27,4 +31,5 @@ struct JobKind {
     // Its own figures in the JSON report's summary, after the models and names.
     nlohmann::ordered_json (*figures)(const JobReport &report);
     JobOutput output = JobOutput::None;
+    JobInput input = JobInput::Models;
 };

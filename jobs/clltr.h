@@ -12,6 +12,10 @@ enum class BumpMaps { Skip, Include };
 // source (in size or modification time): leaves it, or replaces it.
 enum class DifferingTargets { Keep, Replace };
 
+// What the making of a list of original textures does with a list already
+// there: keeps it (and makes none), or replaces it.
+enum class ExistingList { Keep, Replace };
+
 // How much a job tells beyond its counts and problems: nothing more; every
 // model and name's fate, in its report; or every model and name's fate
 // handed to its form as they are found and kept nowhere, so that memory does
@@ -22,14 +26,15 @@ enum class Detail { Summary, PerName, PerNameToForm };
 // results go. A fresh record is made for every run; nothing in it changes
 // while the job runs.
 struct clltr {
-    const JobKind *Kind = nullptr; // what the job does: kListJob, kCopyJob, kDryRunJob, kUnusedJob
+    const JobKind *Kind = nullptr; // what the job does: kListJob, kCopyJob, kDryRunJob, kUnusedJob, kOriginalsJob, …
     std::filesystem::path ModelsDir; // root of the model search
     std::filesystem::path SourceTexturesDir; // folder the textures are copied from
     WorkFolder Work; // the list, the missing-textures report and the textures copied
-    std::filesystem::path OrigListFileName; // list of original textures read by the copy
+    std::filesystem::path OrigListFileName; // list of original textures read by the copy, or made
     BumpMaps Bump = BumpMaps::Skip; // the bump-map variants of every name too
     DifferingTargets Differing = DifferingTargets::Keep;
     Detail Details = Detail::Summary;
+    ExistingList Existing = ExistingList::Keep; // the list of original textures, when one is made
     std::string CodePage = "windows-1251"; // 8-bit code page of names and text files
 };
 

@@ -79,6 +79,8 @@ std::string ResultsWording::problemKind(Problem::Kind kind) const
         return text("frames not read");
     case Problem::Kind::BlockedTarget:
         return text("not written");
+    case Problem::Kind::UnencodableName:
+        return text("name not in the code page");
     case Problem::Kind::LinkOutside:
         break;
     }

@@ -32,6 +32,8 @@ struct FakeDesktop {
     QStringList answers; // one per folder dialog; an empty string cancels
     QStringList instructions;
     QList<Message> messages;
+    QList<Message> questions; // asked to be answered yes or no
+    bool confirms = false; // the answer to every question
     QStringList opened;
     QStringList unopenable; // the desktop has no viewer for these
 
@@ -44,6 +46,10 @@ struct FakeDesktop {
         };
         services.showMessage = [this](QWidget *, QMessageBox::Icon icon, const QString &caption, const QString &text) {
             messages.append({icon, caption, text});
+        };
+        services.confirm = [this](QWidget *, const QString &caption, const QString &text) {
+            questions.append({QMessageBox::Question, caption, text});
+            return confirms;
         };
         services.openInShell = [this](const QString &path) {
             opened.append(path);

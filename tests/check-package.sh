@@ -186,16 +186,18 @@ expect_completions() {
 check_completion() {
   mkdir -p "$root/work-tree/models dir" "$root/work-tree/textures"
   touch "$root/work-tree/OrigTextur.txt"
-  expect_completions "copy help list unused" kelvarn-cli ''
+  expect_completions "copy help list originals unused" kelvarn-cli ''
   expect_completions "copy" kelvarn-cli co
   expect_completions "--help --version" kelvarn-cli --
   expect_completions "--bump --codepage --dry-run --help --json --orig --update --workdir" kelvarn-cli copy --
   expect_completions "--codepage --help --json --workdir" kelvarn-cli list --
+  expect_completions "--codepage --help --output --replace --workdir" kelvarn-cli originals --
+  expect_completions "OrigTextur.txt models dir textures" kelvarn-cli originals textures --output ''
   expect_completions "models dir textures" kelvarn-cli copy ''
   expect_completions "models dir" kelvarn-cli unused mo
   expect_completions "models dir textures" kelvarn-cli list --workdir ''
   expect_completions "OrigTextur.txt models dir textures" kelvarn-cli copy --orig ''
-  expect_completions "copy help list unused" kelvarn-cli help ''
+  expect_completions "copy help list originals unused" kelvarn-cli help ''
 }
 
 check_programs() {

@@ -83,6 +83,15 @@ const RefusedRun kRefusedRuns[] = {
     {"EmptyModelsFolderForCopy", {"copy", "", "models", "--workdir", "origwork"}, cli::Failed, {}},
     {"EmptyTexturesFolder", {"copy", "models", "", "--workdir", "origwork"}, cli::Failed, {}},
     {"EmptyWorkFolder", {"list", "models", "--workdir", ""}, cli::Failed, {}},
+    {"OriginalsWithoutFolder", {"originals"}, cli::WrongUsage, {"TEXTURES_DIR"}, cli::commandHint("originals")},
+    {"OriginalsOfAMissingFolder", {"originals", "nowhere"}, cli::Failed, {"nowhere", cli::kDoesNotExist}},
+    {"OriginalsOfAFile", {"originals", "a-file"}, cli::Failed, {"a-file", cli::kNotAFolder}},
+    {"OriginalsUnknownCodePage", {"originals", "models", "--codepage", "utf-8"}, cli::WrongUsage,
+        {"utf-8", cli::kAcceptedCodePageExample}},
+    {"OriginalsWithJson", {"originals", "models", "--json"}, cli::WrongUsage, {"--json"},
+        cli::commandHint("originals")},
+    {"OriginalsKeepTheListThere", {"originals", "models", "--workdir", "origwork"}, cli::Failed,
+        {"OrigTextur.txt is there already and was kept as it is; --replace replaces it"}},
 };
 
 class RefusedRuns : public Cli, public testing::WithParamInterface<RefusedRun> { };
@@ -131,6 +140,8 @@ const CommandHelp kCommandHelps[] = {
         {"--bump", "--dry-run", "--update", "--orig FILE", "--workdir DIR", "--codepage NAME", "--json"}},
     {"unused", "unused MODELS_DIR TEXTURES_DIR [--bump] [--codepage NAME] [--json]",
         {"--bump", "--codepage NAME", "--json"}},
+    {"originals", "originals TEXTURES_DIR [--replace] [--output FILE] [--workdir DIR] [--codepage NAME]",
+        {"--replace", "--output FILE", "--workdir DIR", "--codepage NAME"}},
 };
 
 // The options a help lists: its lines that start with "  -", up to their description.
@@ -471,4 +482,106 @@ TEST(CliClosedOutput, StopsTheJobCleanly)
     EXPECT_TRUE(run.out.starts_with("{\n")) << run.out.substr(0, 100);
     EXPECT_TRUE(run.err.starts_with("kelvarn-cli: The job was stopped after reading ")) << run.err;
     expectOnlyWholeCopiesBeside(folders.work, before, folders.source);
+}
+
+// A game's textures folder: files of a folder before its subfolders, each
+// list in NTFS order; a name with an image and a sequence once; other files
+// and letter case of the extension as they come.
+struct GameTextures {
+    JobFolders folders;
+    // The list the folder gives, in windows-1251 with CR LF.
+    const std::string list = "a\r\nb\r\nact\\x\r\nact\\sub\\y\r\nfx\\z\r\n\xEC\xEE\xE4\\\xF2\r\n";
+
+    GameTextures()
+    {
+        for (const char *file :
+            {"b.dds", "a.seq", "a.DDS", "notes.txt", "a.thm", "act/x.dds", "act/sub/y.seq", "fx/z.Seq"})
+            writeFile(folders.source / file, "x");
+        writeFile(folders.source / utf8Name("мод/т.dds"), "x");
+    }
+    std::string summary(const std::filesystem::path &listFile) const
+    {
+        return "6 texture names listed, written to " + std::filesystem::path(listFile).make_preferred().string() + "\n";
+    }
+};
+
+TEST(CliOriginals, ListsEachTextureOnceInTheOrderOfTheWalk)
+{
+    const GameTextures game;
+    const CliRun run = runCli({"originals", "../source"}, game.folders.work);
+    EXPECT_EQ(run.status, cli::Done) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, game.summary(game.folders.work / "OrigTextur.txt"));
+    EXPECT_EQ(readFile(game.folders.work / "OrigTextur.txt"), game.list);
+    EXPECT_EQ(filesBelow(game.folders.work).size(), 1u); // no temporary left
+}
+
+TEST(CliOriginals, KeepsAListThereUnlessToldToReplaceIt)
+{
+    const GameTextures game;
+    writeFile(game.folders.work / "OrigTextur.txt", "mine");
+    const CliRun kept = runCli({"originals", "../source"}, game.folders.work);
+    EXPECT_EQ(kept.status, cli::Failed);
+    EXPECT_EQ(kept.err,
+        "kelvarn-cli: " + (game.folders.work / "OrigTextur.txt").string()
+            + " is there already and was kept as it is; --replace replaces it\n");
+    EXPECT_EQ(readFile(game.folders.work / "OrigTextur.txt"), "mine");
+
+    const CliRun replaced = runCli({"originals", "../source", "--replace"}, game.folders.work);
+    EXPECT_EQ(replaced.status, cli::Done) << replaced.err;
+    EXPECT_EQ(readFile(game.folders.work / "OrigTextur.txt"), game.list);
+}
+
+TEST(CliOriginals, WritesToTheFileOrToStandardOutputAsAsked)
+{
+    const GameTextures game;
+    const CliRun printed = runCli({"originals", "../source", "--output", "-"}, game.folders.work);
+    EXPECT_EQ(printed.status, cli::Done) << printed.err;
+    EXPECT_EQ(printed.out, game.list);
+    EXPECT_EQ(printed.err, "");
+
+    writeFile(game.folders.root / "lists/game.txt", "old");
+    const CliRun elsewhere
+        = runCli({"originals", "../source", "--output", "../lists/game.txt", "--replace"}, game.folders.work);
+    EXPECT_EQ(elsewhere.status, cli::Done) << elsewhere.err;
+    EXPECT_EQ(elsewhere.out, game.summary(game.folders.root / "lists/game.txt"));
+    EXPECT_EQ(readFile(game.folders.root / "lists/game.txt"), game.list);
+    EXPECT_TRUE(filesBelow(game.folders.work).empty());
+}
+
+TEST(CliOriginals, LeavesOutANameTheCodePageCannotHold)
+{
+    const GameTextures game;
+    const CliRun run = runCli({"originals", "../source", "--codepage", "windows-1252"}, game.folders.work);
+    EXPECT_EQ(run.status, cli::DoneWithProblems);
+    EXPECT_EQ(run.err,
+        "kelvarn-cli: Left out " + (game.folders.source / utf8Name("мод/т.dds")).make_preferred().string()
+            + ": its name cannot be written in the code page windows-1252\n");
+    EXPECT_EQ(readFile(game.folders.work / "OrigTextur.txt"), game.list.substr(0, game.list.find("\xEC")));
+}
+
+// The list made is the one the copy reads: every name in it is an original, never missing.
+TEST(CliOriginals, MakesTheListTheCopyFindsItsNamesIn)
+{
+    const GameTextures game;
+    ASSERT_EQ(runCli({"originals", "../source"}, game.folders.work).status, cli::Done);
+    writeFile(game.folders.models / "m.ogf", modelNaming({"act\\x", "\xEC\xEE\xE4\\\xF2", "fx\\z", "fx\\gone"}));
+    std::filesystem::create_directories(game.folders.root / "empty");
+    const CliRun run = runCli({"copy", "../models", "../empty"}, game.folders.work);
+    EXPECT_EQ(run.status, cli::Done) << run.err;
+    EXPECT_EQ(readFile(game.folders.work / "No_Textur.txt"),
+        "\xCD\xE5 \xED\xE0\xE9\xE4\xE5\xED\xFB \xF2\xE5\xEA\xF1\xF2\xF3\xF0\xFB--\r\n---------------------\r\n\r\n"
+        "1: m.ogf\r\n\t1: fx\\gone\r\n");
+}
+
+// A reader of the list that leaves early ends the command with the shell's status for SIGPIPE, saying nothing of
+// it.
+TEST(CliOriginals, ToAReaderGoneEndsWithItsStatus)
+{
+    const JobFolders folders;
+    for (int n = 0; n < 1000; ++n) // a list well past what a pipe holds: 100 KB
+        writeFile(folders.source / (std::string(96, 't') + std::to_string(1000 + n) + ".dds"), "");
+    const CliRun run = runCli({"originals", "../source", "--output", "-"}, folders.work, {.outReadUpTo = 100});
+    EXPECT_EQ(run.status, cli::ClosedOutput) << run.err;
+    EXPECT_EQ(run.err, "");
 }

@@ -56,6 +56,8 @@ const Unreadable kUnreadables[] = {
     {"Sequence", {"copy", "models", "source"}, "source/fx/fire.seq",
         cli::copyCounts(
             {.models = 0, .names = 0, .distinct = 0, .copied = 1, .present = 0, .missing = 2, .failed = 1})},
+    {"OriginalsSubfolder", {"originals", "source", "--replace"}, "source/locked",
+        "3 texture names listed, written to "},
 };
 
 class UnreadableInput : public testing::TestWithParam<Unreadable> { };
@@ -85,6 +87,8 @@ TEST_P(UnreadableInput, IsReportedOnceWithStatus3)
     EXPECT_TRUE(contains(run.out, GetParam().summaryEnd)) << run.out;
     if (GetParam().args[0] == "list")
         EXPECT_TRUE(contains(readFile(work / "Spisok_Textur.txt"), listBlock("ok.ogf", {"a"})));
+    else if (GetParam().args[0] == "originals")
+        EXPECT_EQ(readFile(work / "OrigTextur.txt"), "a\r\nfx\\fire\r\nfx\\frame\r\n");
     else
         EXPECT_EQ(readFile(work / "textures/a.dds"), "a");
 }
@@ -328,7 +332,25 @@ const PrintingRun kPrintingRuns[] = {
     {"DryRun", {"copy", "../models", "../source", "--dry-run"}},
     {"Unused", {"unused", "../models", "../source"}},
     {"CopyJson", {"copy", "../models", "../source", "--json"}},
+    {"OriginalsToStandardOutput", {"originals", "../source", "--output", "-"}},
 };
+
+// The list of original textures names what the game's folder holds: a link
+// leading out of it is passed over and told, one staying inside is followed.
+TEST(CliOriginals, PassesOverALinkLeadingOut)
+{
+    const JobFolders folders;
+    writeFile(folders.root / "private/id_rsa", "secret");
+    writeFile(folders.source / "act/a.dds", "a");
+    std::filesystem::create_symlink("../../private/id_rsa", folders.source / "act/secret.dds");
+    std::filesystem::create_symlink("act", folders.source / "alias");
+    const CliRun run = runCli({"originals", "../source"}, folders.work);
+    EXPECT_EQ(run.status, cli::DoneWithProblems);
+    EXPECT_EQ(run.err,
+        "kelvarn-cli: Passed over the link " + (folders.source / "act/secret.dds").string()
+            + ": it leads outside the textures folder, to " + (folders.root / "private/id_rsa").string() + "\n");
+    EXPECT_EQ(readFile(folders.work / "OrigTextur.txt"), "act\\a\r\n");
+}
 
 class FullOutput : public testing::TestWithParam<PrintingRun> { };
 

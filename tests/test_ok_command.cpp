@@ -4,8 +4,10 @@
 #include "CopyTextures.h"
 #include "ListTextures.h"
 #include "OkCommand.h"
+#include "OriginalsCommand.h"
 #include "RussianText.h"
 #include "present/Wording.h"
+#include "support/RecordingForm.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,12 @@ public:
     {
         log.push_back((kind == MessageKind::Error ? "error " : "warning ") + caption + ": " + shown(text));
     }
+    bool confirm(const std::string &caption, const std::string &text) override
+    {
+        log.push_back("question " + caption + ": " + shown(text));
+        return confirms;
+    }
+    void offerOriginalsList() override { log.push_back("offer to make the list"); }
     bool openWithDesktop(const fs::path &path) override { return path.filename() != unopenable; }
     void startJob(const clltr &job, JobEnded whenEnded) override
     {
@@ -67,6 +75,7 @@ public:
     BumpMaps chosenBumps = BumpMaps::Skip;
     DifferingTargets chosenDiffering = DifferingTargets::Keep;
     std::deque<std::string> answers; // relative to root; "" cancels
+    bool confirms = false; // the answer to every question
     fs::path unopenable; // the name of a result the desktop has no viewer for
     std::vector<std::string> log;
     clltr started;
@@ -140,8 +149,9 @@ INSTANTIATE_TEST_SUITE_P(OkCommand, OkClicks,
         ClickCase{"ListStarts", &kListJob, BumpMaps::Skip, OrigList::Missing, {"models"},
             {kAskModels, "start list R/models "}},
         ClickCase{"CopyWithoutOrigList", &kCopyJob, BumpMaps::Skip, OrigList::Missing, {},
-            {"error Ошибка: Не найден OrigTextur.txt, работа прекращена.\nФайл ищется в папке R/work; для начала "
-             "работы достаточно пустого файла."}},
+            {"offer to make the list",
+                "error Ошибка: Не найден OrigTextur.txt, работа прекращена.\nФайл ищется в папке R/work; для начала "
+                "работы достаточно пустого файла."}},
         ClickCase{"CopyCancelledAtModels", &kCopyJob, BumpMaps::Skip, OrigList::Present, {""}, {kAskModels}},
         ClickCase{"CopyCancelledAtTextures", &kCopyJob, BumpMaps::Skip, OrigList::Present, {"models", ""},
             {kAskModels, kAskTextures}},
@@ -155,8 +165,9 @@ INSTANTIATE_TEST_SUITE_P(OkCommand, OkClicks,
             {kAskModels, kAskTextures, "start copy R/models R/source with bumps"}},
         ClickCase{"ListDropped", &kListJob, BumpMaps::Skip, OrigList::Missing, {}, {"start list R/models "}, "models"},
         ClickCase{"CopyDroppedWithoutOrigList", &kCopyJob, BumpMaps::Skip, OrigList::Missing, {},
-            {"error Ошибка: Не найден OrigTextur.txt, работа прекращена.\nФайл ищется в папке R/work; для начала "
-             "работы достаточно пустого файла."},
+            {"offer to make the list",
+                "error Ошибка: Не найден OrigTextur.txt, работа прекращена.\nФайл ищется в папке R/work; для начала "
+                "работы достаточно пустого файла."},
             "models"},
         ClickCase{"CopyDroppedCancelledAtTextures", &kCopyJob, BumpMaps::Skip, OrigList::Present, {""}, {kAskTextures},
             "models"},
@@ -179,8 +190,9 @@ TEST_F(OkCommandTest, AsksAndRefusesInTheWindowsLanguage)
     m_window.answers = {"models", ""};
     command.run();
     EXPECT_EQ(m_window.log,
-        (std::vector<std::string>{"error Error: OrigTextur.txt not found in R/work: the copy action needs the list of "
-                                  "original textures there (an empty file is enough to start)",
+        (std::vector<std::string>{"offer to make the list",
+            "error Error: OrigTextur.txt not found in R/work: the copy action needs the list of "
+            "original textures there (an empty file is enough to start)",
             "ask: Choose the folder with models", "ask: Choose the textures folder"}));
 }
 
@@ -301,3 +313,76 @@ TEST_F(OkCommandTest, ForgetsTheLastJobsUnopenedResults)
 }
 
 } // namespace
+
+// The button offered with the refusal: the game's textures folder asked for,
+// the list made by its job, its end told; a list there replaced only when the
+// user says yes.
+class OriginalsClicks : public OkCommandTest {
+protected:
+    OriginalsClicks()
+    {
+        fs::create_directories(m_root / "game");
+        std::ofstream(m_root / "game" / "a.dds").put('x');
+        std::ofstream(m_root / "game" / "b.seq").put('x');
+    }
+    // Runs the job the window was given, as the window's runner does, and hands it its report.
+    void runStartedJob()
+    {
+        RecordingForm form;
+        JobReport report = m_window.started.Kind->run(form, m_window.started);
+        m_window.ended(std::move(report));
+    }
+    std::string origList() const
+    {
+        std::ifstream in(m_root / "work" / "OrigTextur.txt", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    OriginalsCommand m_originals{m_window, WorkFolder(m_root / "work"), m_wording};
+};
+
+const std::string kAskGameTextures = "ask: Выберите папку textures игры";
+
+TEST_F(OriginalsClicks, MakeTheListAndSayWhereAndHowManyNames)
+{
+    m_window.answers = {"game"};
+    m_originals.run();
+    ASSERT_TRUE(m_window.ended);
+    runStartedJob();
+    EXPECT_EQ(m_window.log,
+        (std::vector<std::string>{kAskGameTextures, "start originals  R/game",
+            "status: Имён текстур в списке: 2; список: | R/work/OrigTextur.txt | "}));
+    EXPECT_EQ(origList(), "a\r\nb\r\n");
+}
+
+TEST_F(OriginalsClicks, KeepAListThereUnlessTheUserSaysReplaceIt)
+{
+    std::ofstream(m_root / "work" / "OrigTextur.txt") << "mine";
+    const std::string question = "question Замена списка: R/work/OrigTextur.txt уже есть. Заменить его именами "
+                                 "текстур из R/game?";
+    m_window.answers = {"game"};
+    m_originals.run();
+    EXPECT_EQ(m_window.log, (std::vector<std::string>{kAskGameTextures, question}));
+    EXPECT_FALSE(m_window.ended);
+    EXPECT_EQ(origList(), "mine");
+
+    m_window.log.clear();
+    m_window.confirms = true;
+    m_window.answers = {"game"};
+    m_originals.run();
+    ASSERT_TRUE(m_window.ended);
+    EXPECT_EQ(m_window.started.Existing, ExistingList::Replace);
+    runStartedJob();
+    EXPECT_EQ(origList(), "a\r\nb\r\n");
+}
+
+TEST_F(OriginalsClicks, EndAtACancelOrARefusal)
+{
+    m_window.answers = {""};
+    m_originals.run();
+    m_window.answers = {"nowhere"};
+    m_originals.run();
+    EXPECT_EQ(m_window.log,
+        (std::vector<std::string>{kAskGameTextures, kAskGameTextures, "error Ошибка: Папка R/nowhere не существует"}));
+    EXPECT_FALSE(m_window.ended);
+}

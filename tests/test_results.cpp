@@ -433,7 +433,7 @@ TEST(ResultsWordingTest, EveryTextHasItsRussianTranslation)
     for (const auto column : {ProblemColumn::Kind, ProblemColumn::Path, ProblemColumn::Reason})
         texts.push_back(wording.column(column));
     for (const auto kind : {Problem::Kind::UnreadableModel, Problem::Kind::UnlistableFolder, Problem::Kind::FailedCopy,
-             Problem::Kind::UnreadableSequence})
+             Problem::Kind::UnreadableSequence, Problem::Kind::UnencodableName})
         texts.push_back(wording.problemKind(kind));
     for (const auto page : {ResultsPage::Textures, ResultsPage::Models, ResultsPage::Problems})
         texts.push_back(wording.page(page, 3));

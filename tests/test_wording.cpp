@@ -3,6 +3,7 @@
 #include "Captions.h"
 #include "CopyTextures.h"
 #include "ListTextures.h"
+#include "OriginalTextures.h"
 #include "RussianText.h"
 #include "UnusedTextures.h"
 #include "WindowLanguage.h"
@@ -57,7 +58,7 @@ TEST_F(EveryText, HasItsRussianTranslation)
     std::vector<JobError> errors = {jobfault::UnknownCodePage{"s"}, jobfault::MissingOrigList{"f"},
         jobfault::SourceIsTarget{"f"}, jobfault::WorkFolderBusy{"f"}, jobfault::CannotRead{"f", "r"},
         jobfault::CannotWrite{"f", "r"}, jobfault::NotUtf8{"f", 2}, jobfault::FileTooLarge{"f", 1 << 20},
-        jobfault::DiskFull{"f", "r", 1}, jobfault::Unexpected{"r"}};
+        jobfault::DiskFull{"f", "r", 1}, jobfault::Unexpected{"r"}, jobfault::OrigListExists{"f"}};
     for (const FolderRole role : {FolderRole::Models, FolderRole::Textures})
         for (const Why why : {Why::EmptyName, Why::Missing, Why::NotAFolder})
             errors.push_back(jobfault::BadFolder{role, "f", why});
@@ -65,22 +66,25 @@ TEST_F(EveryText, HasItsRussianTranslation)
         EXPECT_FALSE(wording.error(error).empty());
     std::vector<Problem> problems;
     for (auto kind : {Problem::Kind::UnreadableModel, Problem::Kind::UnlistableFolder, Problem::Kind::FailedCopy,
-             Problem::Kind::UnreadableSequence})
+             Problem::Kind::UnreadableSequence, Problem::Kind::UnencodableName})
         problems.insert(problems.end(), 21, Problem{kind, "f", "r"});
-    EXPECT_EQ(wording.problems(problems).size(), 4u * (1 + 20 + 1));
+    EXPECT_EQ(wording.problems(problems).size(), 5u * (1 + 20 + 1));
     EXPECT_EQ(wording.missingFrames(std::vector<MissingFrame>(21, MissingFrame{"m", "s", u"f"})).size(), 1u + 20 + 1);
     JobReport result;
     for (const std::string &text :
         {wording.searching(), wording.reading(1, 2), wording.done(kListJob.counts(wording, result), JobOutput::List),
             kCopyJob.counts(wording, result), kDryRunJob.counts(wording, result), kUnusedJob.counts(wording, result),
-            wording.done("", JobOutput::Textures), wording.stopped(result), wording.failed(), wording.noModels("m"),
+            wording.done("", JobOutput::Textures),
+            wording.done(kOriginalsJob.counts(wording, result), JobOutput::OrigList), wording.stopped(result),
+            wording.failed(), wording.noModels("m"),
             wording.cannotOpen({{"a", Wording::Unopened::Is::File}, {"b", Wording::Unopened::Is::Folder}}),
             wording.notFound("f"), wording.caution({Caution::Kind::PathLikeOriginals, "f", 2, u"a/b"}),
             wording.caution({Caution::Kind::NoTextureFiles, "f", 0, {}})})
         EXPECT_FALSE(text.empty());
     // The form's captions and dialog titles; the program's name and OK are the same in every language.
     for (const char *caption : {caption::kError, caption::kChooseModels, caption::kChooseTextures, caption::kActions,
-             caption::kListAction, caption::kCopyAction, caption::kBumpMaps})
+             caption::kListAction, caption::kCopyAction, caption::kBumpMaps, caption::kMakeOriginals,
+             caption::kChooseGameTextures, caption::kReplaceList, caption::kReplaceListQuestion})
         EXPECT_FALSE(wording.text(caption).empty());
     EXPECT_TRUE(m_untranslated.empty()) << "untranslated: " << *m_untranslated.begin();
 }

@@ -181,6 +181,81 @@ private slots:
                 .arg(QDir::toNativeSeparators(m_programDir->path())));
     }
 
+    // With the refusal comes a button where the status is, the form's controls
+    // where they were: it makes the list from the game's textures folder through
+    // the job runner, says where and how many names, and the next OK copies.
+    void theRefusalOffersToMakeTheListAndTheNextOkCopies()
+    {
+        const QList<QWidget *> controls{
+            m_form->ProgressBar1, m_form->Button1, m_form->RadioGroup1, m_form->CheckBox1, m_form->CheckBox2};
+        QList<QRect> places;
+        for (QWidget *control : controls)
+            places << control->geometry();
+        m_form->setAction(kCopyJob);
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QCOMPARE(m_desktop.messages.size(), 1);
+        QVERIFY(m_desktop.instructions.isEmpty());
+        QPushButton *offer = m_form->OriginalsButton;
+        QVERIFY(offer->isVisible());
+        QCOMPARE(offer->text(), QStringLiteral("Создать OrigTextur.txt…"));
+        QCOMPARE(offer->geometry().topLeft(), m_form->Label1->geometry().topLeft());
+        QVERIFY(offer->width() >= offer->sizeHint().width());
+        QVERIFY(m_form->rect().contains(offer->geometry()));
+        for (int control = 0; control < controls.size(); ++control)
+            QCOMPARE(controls[control]->geometry(), places[control]);
+        saveScreenshot(m_form.get(), QStringLiteral("window-offers-originals"));
+
+        const QString game = m_modelsDir->filePath("game");
+        writeFile(game, "act/a.dds", "a");
+        writeFile(game, "act/a.seq", "1\r\n");
+        writeFile(game, "wpn/b.dds", "b");
+        m_desktop.answers = QStringList{game};
+        QTest::mouseClick(offer, Qt::LeftButton);
+        QTRY_VERIFY(idle());
+        QCOMPARE(m_desktop.instructions, QStringList{QStringLiteral("Выберите папку textures игры")});
+        QVERIFY(!offer->isVisible());
+        QVERIFY(m_form->Label1->isVisible());
+        const QString list = m_programDir->filePath("OrigTextur.txt");
+        QCOMPARE(readFile(list), QByteArray("act\\a\r\nwpn\\b\r\n"));
+        QCOMPARE(m_form->Label1->text(),
+            QStringLiteral("Имён текстур в списке: 2; список:\n%1").arg(QDir::toNativeSeparators(list)));
+        QCOMPARE(m_desktop.messages.size(), 1);
+
+        writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"act\\a", "act\\gone"}));
+        const QString empty = m_modelsDir->filePath("empty");
+        QVERIFY(QDir().mkpath(empty));
+        m_desktop.answers = QStringList{m_modelsDir->path(), empty};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QTRY_VERIFY(idle());
+        QVERIFY(readFile(m_programDir->filePath("No_Textur.txt")).endsWith("\r\n1: m.ogf\r\n\t1: act\\gone\r\n"));
+    }
+
+    // A list already there is replaced only when the user says yes.
+    void makingTheListAsksBeforeReplacingOne()
+    {
+        const QString game = m_modelsDir->filePath("game");
+        writeFile(game, "a.dds", "a");
+        const QString list = m_programDir->filePath("OrigTextur.txt");
+        writeFile(m_programDir->path(), "OrigTextur.txt", "mine");
+        m_desktop.answers = QStringList{game};
+        m_form->OriginalsButton->click();
+        QCOMPARE(m_desktop.questions.size(), 1);
+        QCOMPARE(m_desktop.questions[0].caption, QStringLiteral("Замена списка"));
+        QCOMPARE(m_desktop.questions[0].text,
+            QStringLiteral("%1 уже есть. Заменить его именами текстур из %2?")
+                .arg(QDir::toNativeSeparators(list), QDir::toNativeSeparators(game)));
+        QVERIFY(idle());
+        QCOMPARE(readFile(list), QByteArray("mine"));
+
+        m_desktop.confirms = true;
+        m_desktop.answers = QStringList{game};
+        m_form->OriginalsButton->click();
+        QTRY_VERIFY(idle());
+        QCOMPARE(m_desktop.questions.size(), 2);
+        QCOMPARE(readFile(list), QByteArray("a\r\n"));
+        QVERIFY(m_desktop.messages.isEmpty());
+    }
+
     void cancellingTheFirstDialogEndsTheClick_data()
     {
         QTest::addColumn<const JobKind *>("action");

@@ -420,5 +420,41 @@
         <source>Unknown option %1</source>
         <translation>Неизвестный параметр %1</translation>
     </message>
+    <message>
+        <source>%1 is there already and was kept as it is</source>
+        <translation>%1 уже есть и оставлен как был</translation>
+    </message>
+    <message>
+        <source>Left out %1: its name cannot be written in the code page %2</source>
+        <translation>Пропущен %1: его имя нельзя записать в кодовой странице %2</translation>
+    </message>
+    <message>
+        <source>The names of these textures cannot be written in the code page and were left out:</source>
+        <translation>Имена этих текстур нельзя записать в кодовой странице, они пропущены:</translation>
+    </message>
+    <message>
+        <source>%1 texture names listed</source>
+        <translation>Имён текстур в списке: %1</translation>
+    </message>
+    <message>
+        <source>name not in the code page</source>
+        <translation>имя вне кодовой страницы</translation>
+    </message>
+    <message>
+        <source>Make OrigTextur.txt…</source>
+        <translation>Создать OrigTextur.txt…</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the game's textures</source>
+        <translation>Выберите папку textures игры</translation>
+    </message>
+    <message>
+        <source>%1 is there already. Replace it with the names of the textures in %2?</source>
+        <translation>%1 уже есть. Заменить его именами текстур из %2?</translation>
+    </message>
+    <message>
+        <source>Replace the list</source>
+        <translation>Замена списка</translation>
+    </message>
 </context>
 </TS>

@@ -87,6 +87,8 @@ std::filesystem::path outputOf(const clltr &job)
         return job.Work.listFile();
     case JobOutput::Textures:
         return job.Work.textures();
+    case JobOutput::OrigList:
+        return job.OrigListFileName;
     }
     return {};
 }
@@ -116,7 +118,7 @@ std::vector<EndLine> endLines(const clltr &job, const JobReport &report, const W
         return lines;
     }
     add(EndLine::Is::Warning, warningLines(job, report, wording, Telling::OneALine));
-    if (report.modelCount + report.unreadableModels == 0)
+    if (job.Kind->input == JobInput::Models && report.modelCount + report.unreadableModels == 0)
         add(EndLine::Is::Warning, {wording.noModels(job.ModelsDir)});
     return lines;
 }

@@ -91,6 +91,8 @@ const char *problemKindName(Problem::Kind kind)
         return "unreadable-sequence";
     case Problem::Kind::BlockedTarget:
         return "blocked-target";
+    case Problem::Kind::UnencodableName:
+        return "unencodable-name";
     case Problem::Kind::LinkOutside:
         break;
     }

@@ -90,6 +90,9 @@ std::string Wording::error(const JobError &error) const
                             "empty file is enough to start)",
                     {pathText(fault.file.filename()), pathText(fault.file.parent_path())});
             },
+            [this](const OrigListExists &fault) {
+                return text("%1 is there already and was kept as it is", {pathText(fault.file)});
+            },
             [this](const SourceIsTarget &fault) {
                 return text("The textures folder %1 is the folder the textures are copied into; choose another one",
                     {pathText(fault.folder)});
@@ -140,6 +143,8 @@ std::string Wording::problem(const Problem &problem) const
         return text("Cannot read the frames of %1: %2", {path, problem.reason});
     case Problem::Kind::BlockedTarget:
         return text("Cannot write %1: %2", {path, problem.reason});
+    case Problem::Kind::UnencodableName:
+        return text("Left out %1: its name cannot be written in the code page %2", {path, problem.reason});
     case Problem::Kind::LinkOutside:
         break;
     }
@@ -172,7 +177,9 @@ std::vector<std::string> Wording::problems(const std::vector<Problem> &problems)
             {Problem::Kind::FailedCopy, "These textures could not be copied:"},
             {Problem::Kind::UnreadableSequence, "The frames of these sequences could not be read:"},
             {Problem::Kind::BlockedTarget, "These textures could not be written into the target folder:"},
-            {Problem::Kind::LinkOutside, "These links lead outside the textures folder and were not followed:"}};
+            {Problem::Kind::LinkOutside, "These links lead outside the textures folder and were not followed:"},
+            {Problem::Kind::UnencodableName,
+                "The names of these textures cannot be written in the code page and were left out:"}};
     std::vector<std::string> lines;
     for (const auto &[kind, heading] : headings) {
         const std::vector<std::string> listed = section(
@@ -236,6 +243,7 @@ std::string Wording::done(const std::string &counts, JobOutput output) const
     case JobOutput::None:
         break;
     case JobOutput::List:
+    case JobOutput::OrigList:
         return counts + text("; the list:");
     case JobOutput::Textures:
         return counts + text("; the textures:");

@@ -16,6 +16,7 @@ struct Problem {
         UnreadableSequence, // a sequence whose frames could not be read: they were not followed
         BlockedTarget, // a copy's target that could not be written: a file or link on its way, no write access
         LinkOutside, // a link in the textures folder leading out of it, not followed; reason: where it leads
+        UnencodableName, // a texture file whose name the code page cannot hold, left out; reason: the code page
     };
     Kind kind;
     std::filesystem::path path;
@@ -45,6 +46,10 @@ struct MissingOrigList {
 // The textures folder chosen is the one the textures are copied into.
 struct SourceIsTarget {
     std::filesystem::path folder;
+};
+// The list of original textures to be made is there already, and is kept.
+struct OrigListExists {
+    std::filesystem::path file;
 };
 // Another job holds the work folder.
 struct WorkFolderBusy {
@@ -84,9 +89,10 @@ struct Unexpected {
 // No error, or why the job failed.
 class JobError {
 public:
-    using Fault = std::variant<std::monostate, jobfault::UnknownCodePage, jobfault::BadFolder,
-        jobfault::MissingOrigList, jobfault::SourceIsTarget, jobfault::WorkFolderBusy, jobfault::CannotRead,
-        jobfault::CannotWrite, jobfault::NotUtf8, jobfault::FileTooLarge, jobfault::DiskFull, jobfault::Unexpected>;
+    using Fault
+        = std::variant<std::monostate, jobfault::UnknownCodePage, jobfault::BadFolder, jobfault::MissingOrigList,
+            jobfault::OrigListExists, jobfault::SourceIsTarget, jobfault::WorkFolderBusy, jobfault::CannotRead,
+            jobfault::CannotWrite, jobfault::NotUtf8, jobfault::FileTooLarge, jobfault::DiskFull, jobfault::Unexpected>;
 
     JobError() = default;
     template <typename Kind>

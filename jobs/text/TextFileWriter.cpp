@@ -4,6 +4,11 @@ namespace {
 constexpr std::size_t kFlushSize = std::size_t(1) << 20;
 }
 
+std::string textFileLine(std::u16string_view line, const CodePage &codePage)
+{
+    return codePage.encode(line) + "\r\n";
+}
+
 TextFileWriter::TextFileWriter(const std::filesystem::path &path, const CodePage &codePage)
     : m_file(path)
     , m_codePage(codePage)
@@ -20,8 +25,7 @@ JobError TextFileWriter::open()
 
 void TextFileWriter::writeLine(std::u16string_view line)
 {
-    m_pending += m_codePage.encode(line);
-    m_pending += "\r\n";
+    m_pending += textFileLine(line, m_codePage);
     if (m_pending.size() >= kFlushSize)
         flush();
 }

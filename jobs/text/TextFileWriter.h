@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// One line of a text file as written: in the code page, ended with CR LF.
+std::string textFileLine(std::u16string_view line, const CodePage &codePage);
+
 // Writes a text file in the 8-bit code page, without byte-order mark, every
 // line ended with CR LF. Nothing replaces the old file until commit(), so a
 // failed or interrupted run leaves it as it was.

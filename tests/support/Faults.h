@@ -26,6 +26,7 @@ inline std::string faultName(const JobError &error)
             return "NotAFolder";
         }
         std::string operator()(const MissingOrigList &) const { return "MissingOrigList"; }
+        std::string operator()(const OrigListExists &) const { return "OrigListExists"; }
         std::string operator()(const SourceIsTarget &) const { return "SourceIsTarget"; }
         std::string operator()(const WorkFolderBusy &) const { return "WorkFolderBusy"; }
         std::string operator()(const CannotRead &) const { return "CannotRead"; }

@@ -42,6 +42,10 @@ void WindowTest::SetUp()
     services.showMessage = [this](HWND, MessageKind kind, const std::wstring &caption, const std::wstring &text) {
         m_messages.push_back({kind, caption, text});
     };
+    services.confirm = [this](HWND, const std::wstring &caption, const std::wstring &text) {
+        m_questions.push_back({MessageKind::Warning, caption, text});
+        return m_confirms;
+    };
     services.openInShell = [this](const std::filesystem::path &path) {
         m_opened.push_back(path);
         return m_desktopOpens;
@@ -86,6 +90,12 @@ void WindowTest::runCopyOfExamples()
     answerFolders({examples / "models", examples / "textures"});
     m_window->Button1Click();
     runJobToEnd();
+}
+
+void WindowTest::click(HWND button)
+{
+    ::SendMessageW(m_window->handle(), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(button), BN_CLICKED),
+        reinterpret_cast<LPARAM>(button));
 }
 
 bool WindowTest::enabled(HWND control)

@@ -35,6 +35,8 @@ protected:
     void runJobToEnd();
     // Copies the textures of the shipped examples (two names missing) through the form, to the job's end.
     void runCopyOfExamples();
+    // Clicks a button of the form, as the user does, whether it shows or not.
+    void click(HWND button);
     static bool enabled(HWND control);
     static bool checked(HWND control);
     static std::wstring text(HWND control);
@@ -58,6 +60,8 @@ protected:
     std::deque<std::filesystem::path> m_folderAnswers;
     std::vector<std::wstring> m_folderInstructions;
     std::vector<ShownMessage> m_messages;
+    std::vector<ShownMessage> m_questions; // asked to be answered yes or no (their kind unused)
+    bool m_confirms = false; // the answer to every question
     std::vector<std::filesystem::path> m_opened;
     bool m_desktopOpens = true; // what opening a result answers
 };

@@ -219,6 +219,99 @@ TEST_F(WindowTest, CopyWithoutOrigListShowsTheErrorBeforeAnyDialog)
     EXPECT_FALSE(m_window->jobRunning());
 }
 
+namespace {
+
+// Whether control is shown on its window, whether or not the window is on the screen.
+bool shownOnItsWindow(HWND control)
+{
+    return (::GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+bool samePlace(const RECT &a, const RECT &b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+} // namespace
+
+// With the refusal comes a button where the status is, the form's controls
+// where they were: it makes the list from the game's textures folder through
+// the job runner, says where and how many names, and the next OK copies.
+TEST_F(WindowTest, TheRefusalOffersToMakeTheListAndTheNextOkCopies)
+{
+    const FormControls &form = m_window->controls();
+    const HWND others[] = {form.ProgressBar1, form.Button1, form.RadioGroup1, form.ListAction, form.CopyAction,
+        form.CheckBox1, form.CheckBox2};
+    std::vector<RECT> places;
+    for (HWND control : others)
+        places.push_back(placeIn(m_window->handle(), control));
+    EXPECT_FALSE(shownOnItsWindow(form.OriginalsButton));
+    m_window->setAction(kCopyJob);
+    m_window->Button1Click();
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_TRUE(m_folderInstructions.empty());
+    EXPECT_TRUE(shownOnItsWindow(form.OriginalsButton));
+    EXPECT_FALSE(shownOnItsWindow(form.Label1));
+    EXPECT_EQ(text(form.OriginalsButton), L"Создать OrigTextur.txt…");
+    const RECT offer = placeIn(m_window->handle(), form.OriginalsButton);
+    const RECT status = placeIn(m_window->handle(), form.Label1);
+    EXPECT_EQ(offer.left, status.left);
+    EXPECT_EQ(offer.top, status.top);
+    EXPECT_GE(offer.right - offer.left, textSize(form.OriginalsButton, text(form.OriginalsButton)).cx);
+    for (std::size_t control = 0; control < places.size(); ++control)
+        EXPECT_TRUE(samePlace(placeIn(m_window->handle(), others[control]), places[control])) << control;
+
+    answerFolders({kExamples / "textures"});
+    click(form.OriginalsButton);
+    EXPECT_TRUE(m_window->jobRunning()); // on the runner's thread
+    runJobToEnd();
+    EXPECT_EQ(m_folderInstructions, std::vector<std::wstring>{L"Выберите папку textures игры"});
+    EXPECT_FALSE(shownOnItsWindow(form.OriginalsButton));
+    EXPECT_TRUE(shownOnItsWindow(form.Label1));
+    const std::string list = contents(m_workFolder / "OrigTextur.txt");
+    EXPECT_NE(list.find("wpn\\wpn_ak74\r\n"), std::string::npos) << list;
+    const std::size_t names = static_cast<std::size_t>(std::count(list.begin(), list.end(), '\n'));
+    EXPECT_EQ(m_window->status().tip(),
+        L"Имён текстур в списке: " + std::to_wstring(names) + L"; список: "
+            + (m_workFolder / "OrigTextur.txt").native());
+    EXPECT_EQ(m_messages.size(), 1u);
+
+    fs::create_directory(m_workFolder / "other");
+    std::ofstream(m_workFolder / "other" / "x.dds").put('x'); // none of the models' textures
+    answerFolders({kExamples / "models", m_workFolder / "other"});
+    m_window->Button1Click();
+    runJobToEnd();
+    EXPECT_EQ(m_messages.size(), 1u);
+    const std::string missing = contents(m_workFolder / "No_Textur.txt");
+    EXPECT_NE(missing.find("wpn\\wpn_pm\r\n"), std::string::npos) << missing;
+    EXPECT_EQ(missing.find("wpn\\wpn_ak74\r\n"), std::string::npos) << missing;
+}
+
+// A list already there is replaced only when the user says yes.
+TEST_F(WindowTest, MakingTheListAsksBeforeReplacingOne)
+{
+    {
+        std::ofstream(m_workFolder / "OrigTextur.txt") << "mine";
+    }
+    answerFolders({kExamples / "textures"});
+    click(m_window->controls().OriginalsButton);
+    ASSERT_EQ(m_questions.size(), 1u);
+    EXPECT_EQ(m_questions[0].caption, L"Замена списка");
+    EXPECT_EQ(m_questions[0].text,
+        (m_workFolder / "OrigTextur.txt").native() + L" уже есть. Заменить его именами текстур из "
+            + (kExamples / "textures").native() + L"?");
+    EXPECT_FALSE(m_window->jobRunning());
+    EXPECT_EQ(contents(m_workFolder / "OrigTextur.txt"), "mine");
+
+    m_confirms = true;
+    answerFolders({kExamples / "textures"});
+    click(m_window->controls().OriginalsButton);
+    runJobToEnd();
+    EXPECT_EQ(m_questions.size(), 2u);
+    EXPECT_NE(contents(m_workFolder / "OrigTextur.txt").find("wpn\\wpn_ak74\r\n"), std::string::npos);
+    EXPECT_TRUE(m_messages.empty());
+}
+
 struct CancelCase {
     const JobKind *action;
     std::vector<fs::path> answers; // the last one cancels
