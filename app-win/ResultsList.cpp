@@ -163,12 +163,15 @@ void ResultsList::place(const RECT &area, int lineHeight)
     // A drop-down list's height is that of its open list.
     ::MoveWindow(m_states, area.right - statesWidth, top, statesWidth, lineHeight * 10, TRUE);
     top += lineHeight + gap;
-    const int usersHeight = lineHeight * (kUserLines + 1) + gap;
-    const int listHeight = std::max(0, static_cast<int>(area.bottom) - top - usersHeight - gap);
+    // The models naming a texture take their lines, but never more than a third
+    // of the room (a small screen at a high DPI): the rest is the list's.
+    const int room = std::max(0, static_cast<int>(area.bottom) - top);
+    const int usersHeight = std::min(lineHeight * (kUserLines + 1), room / 3);
+    const int listHeight = std::max(0, room - usersHeight - gap);
     ::MoveWindow(m_list, area.left, top, width, listHeight, TRUE);
     top += listHeight + gap;
     ::MoveWindow(m_usersTitle, area.left, top, width, lineHeight, TRUE);
-    ::MoveWindow(m_users, area.left, top + lineHeight, width, lineHeight * kUserLines, TRUE);
+    ::MoveWindow(m_users, area.left, top + lineHeight, width, std::max(0, usersHeight - lineHeight), TRUE);
 }
 
 // Narrows the rows to the typed text and the chosen state.

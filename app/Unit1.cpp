@@ -51,6 +51,14 @@ constexpr int kDesignedWidth = 209;
 constexpr int kResultsWidth = 640;
 constexpr int kResultsHeight = 360;
 
+// Where a window whose frame is at frame goes to stay on area, moved as little as needs be.
+QPoint keptOn(const QRect &area, const QRect &frame)
+{
+    const auto kept = [](int at, int least, int most) { return std::max(least, std::min(at, most)); };
+    return {kept(frame.x(), area.left(), area.right() + 1 - frame.width()),
+        kept(frame.y(), area.top(), area.bottom() + 1 - frame.height())};
+}
+
 // The one local folder a drag brings; empty when it brings anything else.
 QString draggedFolder(const QMimeData *data)
 {
@@ -223,11 +231,13 @@ void TForm1::showResults(const clltr &job, JobReport report)
     if (Results->isVisible())
         return;
     Results->show();
-    // Room for the results, in the form's scale, within the screen.
+    // Room for the results, in the form's scale, within the screen, all of the window on it.
     const double scale = double(m_formSize.width()) / kDesignedWidth;
-    const QSize room = screen()->availableGeometry().size();
-    resize(std::min(std::max(width(), qRound(kResultsWidth * scale)), room.width()),
-        std::min(height() + qRound(kResultsHeight * scale), room.height()));
+    const QRect area = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    resize(std::min(std::max(width(), qRound(kResultsWidth * scale)), area.width() - frame.width()),
+        std::min(height() + qRound(kResultsHeight * scale), area.height() - frame.height()));
+    move(keptOn(area, frameGeometry()));
     layOutStatusAndResults();
 }
 

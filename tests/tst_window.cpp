@@ -468,6 +468,24 @@ private slots:
         saveScreenshot(m_form.get(), "list");
     }
 
+    // Grown with the results near the screen's corner, the window moves back onto the screen, all of it.
+    void theGrownWindowStaysOnTheScreen()
+    {
+        const QRect area = m_form->screen()->availableGeometry();
+        m_form->move(area.bottomRight() - QPoint(m_form->width() / 2, m_form->height() / 2));
+        writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"act\\a"}));
+        m_desktop.answers = QStringList{m_modelsDir->path()};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QTRY_VERIFY(idle());
+        QVERIFY(m_form->Results->isVisible());
+        QVERIFY2(area.contains(m_form->frameGeometry()),
+            qPrintable(QStringLiteral("%1,%2 %3x%4")
+                           .arg(m_form->frameGeometry().x())
+                           .arg(m_form->frameGeometry().y())
+                           .arg(m_form->frameGeometry().width())
+                           .arg(m_form->frameGeometry().height())));
+    }
+
     void theStatusIsNeverCutOff()
     {
         // A work folder whose path is far longer than the status line.

@@ -139,6 +139,15 @@ RECT placeIn(HWND window, HWND control)
     return place;
 }
 
+// The work area of the monitor window is most on.
+RECT workAreaOf(HWND window)
+{
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
+}
+
 std::wstring lastLine(const std::wstring &text)
 {
     return text.substr(text.rfind(L'\n') + 1);
@@ -468,6 +477,81 @@ TEST_F(WindowTest, TheGrownWindowStaysOnTheScreen)
         std::min(window.right, area.right) - window.left, std::min(window.right - window.left, area.right - area.left));
     EXPECT_EQ(std::min(window.bottom, area.bottom) - window.top,
         std::min(window.bottom - window.top, area.bottom - area.top));
+}
+
+// Grown with the results, at 192 DPI too, the window is no larger than the
+// screen less the task bar, all of it on it.
+TEST_F(WindowTest, TheGrownWindowFitsTheWorkArea)
+{
+    runCopyOfExamples();
+    RECT window = {};
+    ::GetWindowRect(m_window->handle(), &window);
+    const RECT area = workAreaOf(m_window->handle());
+    EXPECT_GE(window.left, area.left);
+    EXPECT_GE(window.top, area.top);
+    EXPECT_LE(window.right, area.right);
+    EXPECT_LE(window.bottom, area.bottom);
+    const RECT users = placeIn(m_window->handle(), m_window->results().users());
+    RECT client = {};
+    ::GetClientRect(m_window->handle(), &client);
+    EXPECT_LE(users.bottom, client.bottom) << "the models naming a texture show";
+}
+
+// The window has a sizeable frame with the minimise and maximise buttons;
+// maximised or made larger, the results list takes the room and the form's
+// controls keep their places; restored, all is as before.
+TEST_F(WindowTest, TheResultsTakeTheRoomTheWindowGivesThem)
+{
+    const HWND window = m_window->handle();
+    const auto style = ::GetWindowLongPtrW(window, GWL_STYLE);
+    EXPECT_TRUE(style & WS_THICKFRAME);
+    EXPECT_TRUE(style & WS_MAXIMIZEBOX);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    runCopyOfExamples();
+    const HWND list = m_window->results().list();
+    const RECT button = placeIn(window, m_window->controls().Button1);
+    const RECT rows = placeIn(window, list);
+    const int perPage = ListView_GetCountPerPage(list);
+    ::ShowWindow(window, SW_SHOWMAXIMIZED);
+    pumpUntil([window] { return ::IsZoomed(window) != FALSE; });
+    RECT client = {};
+    ::GetClientRect(window, &client);
+    const RECT maximised = placeIn(window, list);
+    const RECT users = placeIn(window, m_window->results().users());
+    EXPECT_EQ(placeIn(window, m_window->controls().Button1).top, button.top);
+    EXPECT_EQ(placeIn(window, m_window->controls().Button1).left, button.left);
+    EXPECT_EQ(maximised.top, rows.top);
+    EXPECT_GT(maximised.bottom - maximised.top, rows.bottom - rows.top);
+    EXPECT_GT(ListView_GetCountPerPage(list), perPage);
+    EXPECT_LE(users.bottom, client.bottom);
+    EXPECT_GT(users.bottom, client.bottom - (users.bottom - users.top)) << "no band left empty below";
+    EXPECT_GE(maximised.right, client.right - (rows.left + 1)) << "as wide as the window";
+    holdForPicture("maximised"); // the README's picture of the window maximised
+    ::ShowWindow(window, SW_RESTORE);
+    pumpUntil([window] { return ::IsZoomed(window) == FALSE; });
+    EXPECT_EQ(placeIn(window, list).bottom, rows.bottom);
+}
+
+// Made as small as the frame lets it, the window still holds the form whole.
+TEST_F(WindowTest, TheSmallestWindowHoldsTheForm)
+{
+    runCopyOfExamples();
+    const HWND window = m_window->handle();
+    RECT now = {};
+    ::GetWindowRect(window, &now);
+    // As the frame's drag asks: the least size comes from WM_GETMINMAXINFO.
+    MINMAXINFO limits = {};
+    ::SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    ::SetWindowPos(window, nullptr, now.left, now.top, limits.ptMinTrackSize.x, limits.ptMinTrackSize.y,
+        SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client = {};
+    ::GetClientRect(window, &client);
+    for (HWND control : {m_window->controls().Button1, m_window->controls().CheckBox2, m_window->controls().Label1}) {
+        const RECT place = placeIn(window, control);
+        EXPECT_LE(place.right, client.right);
+        EXPECT_LE(place.bottom, client.bottom);
+    }
+    EXPECT_GE(placeIn(window, m_window->results().list()).top, placeIn(window, m_window->controls().CheckBox2).bottom);
 }
 
 struct FocusCase {
