@@ -12,7 +12,7 @@ std::string textureCell(const TextureRow &texture, RowLevel level, TextureColumn
     case TextureColumn::File:
         return toUtf8(texture.fileText);
     case TextureColumn::Size:
-        return texture.size ? std::to_string(*texture.size) : std::string();
+        return texture.size ? wording.size(*texture.size) : std::string();
     case TextureColumn::Models:
         break;
     }

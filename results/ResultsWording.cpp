@@ -31,6 +31,22 @@ std::string ResultsWording::allStates(int count) const
     return text("all states: %1", {std::to_string(count)});
 }
 
+std::string ResultsWording::size(std::uint64_t bytes) const
+{
+    constexpr const char *kUnits[] = {"%1 KB", "%1 MB", "%1 GB"};
+    if (bytes < 1024)
+        return text("%1 B", {std::to_string(bytes)});
+    std::uint64_t unit = 1024;
+    std::size_t at = 0;
+    for (; at + 1 < std::size(kUnits) && bytes >= unit * 1024; ++at)
+        unit *= 1024;
+    // Tenths below 10 of the unit, where they still tell something; whole units above.
+    const std::uint64_t tenths = (bytes * 10 + unit / 2) / unit;
+    const std::string number = tenths < 100 ? text("%1.%2", {std::to_string(tenths / 10), std::to_string(tenths % 10)})
+                                            : std::to_string((bytes + unit / 2) / unit);
+    return text(kUnits[at], {number});
+}
+
 std::string ResultsWording::column(TextureColumn column) const
 {
     switch (column) {
@@ -41,7 +57,7 @@ std::string ResultsWording::column(TextureColumn column) const
     case TextureColumn::File:
         return text("File");
     case TextureColumn::Size:
-        return text("Size, bytes");
+        return text("Size");
     case TextureColumn::Models:
         break;
     }

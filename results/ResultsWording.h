@@ -5,6 +5,7 @@
 #include "report/Problems.h"
 #include "present/Wording.h"
 
+#include <cstdint>
 #include <string>
 
 // The columns of the models and of the problems.
@@ -25,6 +26,8 @@ public:
     // A state with the count of names in it, for the state filter.
     std::string stateCount(TextureState state, int count) const;
     std::string allStates(int count) const;
+    // A file's size in the unit that suits it: bytes, then KB, MB and GB of 1024 each.
+    std::string size(std::uint64_t bytes) const;
     std::string column(TextureColumn column) const;
     std::string column(ModelColumn column) const;
     std::string column(ProblemColumn column) const;

@@ -173,7 +173,7 @@ TEST_F(CopyResults, CellsGiveEachColumnsText)
         top.push_back(textureCell(fire, RowLevel::Top, column, wording));
         frame.push_back(textureCell(fire.frames[1], RowLevel::Below, column, wording));
     }
-    EXPECT_EQ(top, (std::vector<std::string>{"fx\\fire", "frames missing", utf8(fire.fileText), "25", "1"}));
+    EXPECT_EQ(top, (std::vector<std::string>{"fx\\fire", "frames missing", utf8(fire.fileText), "25 B", "1"}));
     EXPECT_EQ(frame, (std::vector<std::string>{"fx\\fire02", "missing", "", "", ""}));
     const ModelRow &model = results.models()[0];
     EXPECT_EQ(modelCell(model, std::nullopt, ModelColumn::Names), "4");
@@ -413,6 +413,32 @@ TEST(LargeResults, AHundredThousandNamesAreRowsCountedAndFiltered)
     EXPECT_EQ(results.modelsUsing(u"tex\\t1").size(), 1u);
 }
 
+struct SizeCase {
+    const char *name;
+    std::uint64_t bytes;
+    const char *english;
+    const char *russian;
+};
+
+class SizeWording : public testing::TestWithParam<SizeCase> { };
+
+// A size in the unit that suits it, tenths below ten of it, in either language.
+TEST_P(SizeWording, SaysASizeInItsUnit)
+{
+    EXPECT_EQ(ResultsWording().size(GetParam().bytes), GetParam().english);
+    EXPECT_EQ(ResultsWording(russianText).size(GetParam().bytes), GetParam().russian);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SizeWording,
+    testing::Values(SizeCase{"Nothing", 0, "0 B", "0 Б"}, SizeCase{"LastByte", 1023, "1023 B", "1023 Б"},
+        SizeCase{"OneKilobyte", 1024, "1.0 KB", "1,0 КБ"}, SizeCase{"TenthsRounded", 1536 + 50, "1.5 KB", "1,5 КБ"},
+        SizeCase{"TenKilobytesWhole", 10 * 1024, "10 KB", "10 КБ"},
+        SizeCase{"JustBelowAMegabyte", 1024 * 1024 - 1, "1024 KB", "1024 КБ"},
+        SizeCase{"Megabytes", 300u * 1024 * 1024, "300 MB", "300 МБ"},
+        SizeCase{"TwoGigabytes", 2147483648u, "2.0 GB", "2,0 ГБ"},
+        SizeCase{"TerabytesInGigabytes", 5ull << 40, "5120 GB", "5120 ГБ"}),
+    [](const testing::TestParamInfo<SizeCase> &row) { return row.param.name; });
+
 TEST(ResultsWordingTest, EveryTextHasItsRussianTranslation)
 {
     std::set<std::string> untranslated;
@@ -422,7 +448,8 @@ TEST(ResultsWordingTest, EveryTextHasItsRussianTranslation)
         return russianText(english);
     });
     std::vector<std::string> texts{wording.allStates(1), wording.filterHint(), wording.openFolder(),
-        wording.copyNames(), wording.modelsUsing(u"a", 2)};
+        wording.copyNames(), wording.modelsUsing(u"a", 2), wording.size(1), wording.size(5 << 10),
+        wording.size(5 << 20), wording.size(5ull << 30)};
     for (const TextureStateRow &row : kTextureStates)
         texts.push_back(wording.stateCount(row.state, 1));
     for (const auto column :

@@ -377,7 +377,7 @@ private slots:
         QCOMPARE(shownColumn(view), QStringList({"act\\gone", "fx\\fire", "act\\a"}));
         QCOMPARE(shownColumn(view, 1),
             QStringList({QStringLiteral("не найдена"), QStringLiteral("нет кадров"), QStringLiteral("скопирована")}));
-        QCOMPARE(shownColumn(view, 3), QStringList({"", "25", "4"}));
+        QCOMPARE(shownColumn(view, 3), QStringList({"", "25 Б", "4 Б"}));
         QCOMPARE(shownColumn(view, 4), QStringList({"1", "1", "2"}));
         QCOMPARE(view->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Имя текстуры"));
         const QModelIndex fire = view->model()->index(1, 0);
