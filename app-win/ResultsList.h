@@ -62,7 +62,11 @@ public:
 
 private:
     void createFilters(HWND parent, HINSTANCE instance);
-    void fillStates();
+    // Whether page's rows can be narrowed to a state: a copy's or a dry run's names and models.
+    bool takesStates(ResultsPage page) const;
+    std::optional<TextureState> chosenState() const;
+    void fillStates(const StateCounts &typed, std::optional<TextureState> chosen);
+    void showCounts(const TextFilter &filter, std::optional<TextureState> state);
     void setColumns(const std::vector<std::string> &titles);
     void refilter();
     void sortBy(int column);
@@ -83,6 +87,7 @@ private:
     std::unique_ptr<JobResults> m_results;
     std::vector<ResultsPage> m_pageList; // the job's pages, one a tab
     std::unique_ptr<ResultLines> m_lines; // the page shown
+    StateCounts m_pageStates; // the states of the page shown, unfiltered
     int m_sortColumn = -1; // none: the results' own order
     SortOrder m_sortOrder = SortOrder::Ascending;
 };

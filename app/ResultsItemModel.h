@@ -26,8 +26,8 @@ public:
 
     // Whether top row matches what the user typed.
     virtual bool matches(int row, const TextFilter &filter) const = 0;
-    // A top row's state, on a page of texture names.
-    virtual std::optional<TextureState> state(int row) const;
+    // Whether a top row is in state (a model: has a name in it).
+    virtual bool inState(int row, TextureState state) const;
     // What Ctrl+C copies of a row: its name, or its path.
     virtual QString name(const QModelIndex &index) const;
     // The folder of the row's file; empty when it has none.

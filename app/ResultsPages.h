@@ -12,7 +12,7 @@ public:
     TextureItems(const JobResults &results, const ResultsWording &wording, QObject *parent);
 
     bool matches(int row, const TextFilter &filter) const override;
-    std::optional<TextureState> state(int row) const override;
+    bool inState(int row, TextureState state) const override;
     std::filesystem::path folder(const QModelIndex &index) const override;
     std::u16string texture(const QModelIndex &index) const override;
 
@@ -28,7 +28,8 @@ private:
     const ResultsWording &m_wording;
 };
 
-// The models with their names in file order below each.
+// The models with their names in file order below each; after a copy or a
+// dry run, each name's state and each model's worst.
 class ModelItems : public ResultsItemModel {
     Q_OBJECT
 
@@ -36,6 +37,7 @@ public:
     ModelItems(const JobResults &results, const ResultsWording &wording, QObject *parent);
 
     bool matches(int row, const TextFilter &filter) const override;
+    bool inState(int row, TextureState state) const override;
     std::filesystem::path folder(const QModelIndex &index) const override;
     std::u16string texture(const QModelIndex &index) const override;
 
@@ -44,8 +46,10 @@ private:
     int children(int row) const override;
     QString text(int row, int child, int column) const override;
     Qt::Alignment alignment(int column) const override;
+    bool needsAttention(int row, int child) const override;
 
     const JobResults &m_results;
+    const ResultsWording &m_wording;
 };
 
 // The files the job passed over.

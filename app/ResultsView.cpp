@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTreeView>
@@ -79,13 +80,16 @@ ResultsView::ResultsView(const ResultsWording &wording, OpenFolder openFolder, Q
     connect(Filter, &QLineEdit::textChanged, this, [this](const QString &typed) {
         for (ResultsProxy *proxy : m_proxies)
             proxy->setTyped(typed);
+        showCounts();
     });
     connect(States, &QComboBox::currentIndexChanged, this, [this] {
         const QVariant state = States->currentData();
-        if (m_textures)
-            m_textures->setState(state.isValid() ? std::optional(TextureState(state.toInt())) : std::nullopt);
+        chooseState(state.isValid() ? std::optional(TextureState(state.toInt())) : std::nullopt);
     });
-    connect(Pages, &QTabWidget::currentChanged, this, &ResultsView::showUsers);
+    connect(Pages, &QTabWidget::currentChanged, this, [this] {
+        fillStates();
+        showUsers();
+    });
     auto *find = new QShortcut(QKeySequence::Find, this, nullptr, nullptr, Qt::WindowShortcut);
     connect(find, &QShortcut::activated, this, [this] {
         Filter->setFocus(Qt::ShortcutFocusReason);
@@ -111,7 +115,7 @@ void ResultsView::clear()
     }
     qDeleteAll(m_proxies);
     m_proxies.clear();
-    m_textures = nullptr;
+    m_state.reset();
     States->clear();
     Filter->clear();
     m_results.reset();
@@ -122,7 +126,7 @@ void ResultsView::showResults(const clltr &job, JobReport report)
     clear();
     m_results = std::make_unique<JobResults>(job, std::move(report));
     if (m_results->resolvesNames())
-        m_textures = addPage(ResultsPage::Textures, new TextureItems(*m_results, m_wording, this));
+        addPage(ResultsPage::Textures, new TextureItems(*m_results, m_wording, this));
     addPage(ResultsPage::Models, new ModelItems(*m_results, m_wording, this));
     addPage(ResultsPage::Problems, new ProblemItems(*m_results, m_wording, this));
     fillStates();
@@ -150,13 +154,60 @@ ResultsProxy *ResultsView::addPage(ResultsPage page, ResultsItemModel *rows)
     return proxy;
 }
 
+bool ResultsView::takesStates(ResultsPage page) const
+{
+    return m_results->resolvesNames() && page != ResultsPage::Problems;
+}
+
+// Every state some row of the current page is in, the state chosen kept where the page has it.
 void ResultsView::fillStates()
 {
-    States->setVisible(m_textures != nullptr);
-    States->addItem(qText(m_wording.allStates(int(m_results->textures().size()))));
+    const QSignalBlocker quiet(States);
+    States->clear();
+    const ResultsProxy *proxy = currentProxy();
+    States->setVisible(proxy && takesStates(proxy->page()));
+    if (!States->isVisibleTo(this))
+        return;
+    const StateCounts all = m_results->countStates(proxy->page(), TextFilter());
+    States->addItem(QString());
     for (const TextureStateRow &row : kTextureStates)
-        if (const int count = m_results->count(row.state); count > 0)
-            States->addItem(qText(m_wording.stateCount(row.state, count)), int(row.state));
+        if (all.inState[std::size_t(row.state)] > 0)
+            States->addItem(QString(), int(row.state));
+    const int chosen = m_state ? States->findData(int(*m_state)) : 0;
+    States->setCurrentIndex(std::max(chosen, 0));
+    if (chosen < 0)
+        chooseState(std::nullopt);
+    showCounts();
+}
+
+void ResultsView::chooseState(std::optional<TextureState> state)
+{
+    m_state = state;
+    for (ResultsProxy *proxy : m_proxies)
+        if (takesStates(proxy->page()))
+            proxy->setState(state);
+    showCounts();
+}
+
+// Each page's title with how many of its rows show, the states' counts among
+// the rows the typed text lets through.
+void ResultsView::showCounts()
+{
+    for (int tab = 0; tab < m_proxies.size(); ++tab) {
+        const ResultsProxy *proxy = m_proxies[tab];
+        Pages->setTabText(tab,
+            qText(
+                m_wording.page(proxy->page(), std::size_t(proxy->rowCount()), std::size_t(proxy->rows()->rowCount()))));
+    }
+    const ResultsProxy *proxy = currentProxy();
+    if (!proxy || States->count() == 0)
+        return;
+    const StateCounts counts = m_results->countStates(proxy->page(), TextFilter(Filter->text().toStdU16String()));
+    States->setItemText(0, qText(m_wording.allStates(counts.rows)));
+    for (int item = 1; item < States->count(); ++item) {
+        const auto state = TextureState(States->itemData(item).toInt());
+        States->setItemText(item, qText(m_wording.stateCount(state, counts.inState[std::size_t(state)])));
+    }
 }
 
 QTreeView *ResultsView::currentView() const

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -52,7 +53,11 @@ public:
 
 private:
     ResultsProxy *addPage(ResultsPage page, ResultsItemModel *rows);
+    // Whether page's rows can be narrowed to a state: a copy's or a dry run's names and models.
+    bool takesStates(ResultsPage page) const;
     void fillStates();
+    void chooseState(std::optional<TextureState> state);
+    void showCounts();
     void showUsers();
     void openSelectedFolder();
     ResultsProxy *currentProxy() const;
@@ -61,5 +66,5 @@ private:
     const OpenFolder m_openFolder;
     std::unique_ptr<JobResults> m_results;
     QList<ResultsProxy *> m_proxies; // one a page
-    ResultsProxy *m_textures = nullptr; // the page of texture names, when there is one
+    std::optional<TextureState> m_state; // the state chosen, on every page that takes one
 };

@@ -7,7 +7,10 @@
 #include "text/NtfsOrder.h"
 #include "text/NameText.h"
 
+#include "ResultsWording.h"
+
 #include <algorithm>
+#include <bit>
 #include <tuple>
 
 namespace {
@@ -82,8 +85,10 @@ JobResults::JobResults(const clltr &job, JobReport report)
 {
     const CodePage codePage = CodePage::named(job.CodePage).value_or(*CodePage::named(CodePage::defaultName()));
     addModels(std::move(report.models), codePage);
-    if (m_resolvesNames)
+    if (m_resolvesNames) {
         addTextures(report, codePage);
+        addNameStates();
+    }
     addProblems(report.problems, codePage);
 }
 
@@ -91,7 +96,8 @@ void JobResults::addModels(std::vector<Model> models, const CodePage &codePage)
 {
     m_models.reserve(models.size());
     for (Model &model : models) {
-        ModelRow row{std::move(model.relative), {}, std::move(model.names), {}};
+        ModelRow row{std::move(model.relative), {}, std::move(model.names), {},
+            model.problem ? ModelRead::Unreadable : ModelRead::Whole, {}, 0};
         row.path = nameText(row.relative, codePage);
         std::u16string key = filterKey({row.path});
         for (const std::u16string &name : row.names) {
@@ -129,6 +135,25 @@ void JobResults::addTextures(const JobReport &report, const CodePage &codePage)
     std::sort(m_textures.begin(), m_textures.end(), shownBefore);
 }
 
+// Each model's names with the states their texture rows are in.
+void JobResults::addNameStates()
+{
+    std::unordered_map<std::u16string_view, TextureState> states;
+    states.reserve(m_textures.size());
+    for (const TextureRow &row : m_textures) // no longer moved: views of their names hold
+        states.emplace(row.name, row.state);
+    for (ModelRow &model : m_models) {
+        model.nameStates.reserve(model.names.size());
+        for (const std::u16string &name : model.names) {
+            const auto found = states.find(name);
+            // Every name a copy read has its row; Missing only were one left out.
+            const TextureState state = found == states.end() ? TextureState::Missing : found->second;
+            model.nameStates.push_back(state);
+            model.states |= stateBit(state);
+        }
+    }
+}
+
 void JobResults::addProblems(const std::vector<Problem> &problems, const CodePage &codePage)
 {
     for (const Problem &problem : problems) {
@@ -137,6 +162,33 @@ void JobResults::addProblems(const std::vector<Problem> &problems, const CodePag
         row.filterKey = filterKey({row.pathText, row.reason});
         m_problems.push_back(std::move(row));
     }
+}
+
+StateCounts JobResults::countStates(ResultsPage page, const TextFilter &filter) const
+{
+    StateCounts counts;
+    switch (page) {
+    case ResultsPage::Textures:
+        for (const TextureRow &row : m_textures)
+            if (filter.matches(row.filterKey)) {
+                ++counts.rows;
+                ++counts.inState[std::size_t(row.state)];
+            }
+        break;
+    case ResultsPage::Models:
+        for (const ModelRow &row : m_models)
+            if (filter.matches(row.filterKey)) {
+                ++counts.rows;
+                for (std::uint32_t states = row.states; states != 0; states &= states - 1)
+                    ++counts.inState[std::size_t(std::countr_zero(states))];
+            }
+        break;
+    case ResultsPage::Problems:
+        counts.rows = int(std::count_if(m_problems.begin(), m_problems.end(),
+            [&filter](const ProblemRow &row) { return filter.matches(row.filterKey); }));
+        break;
+    }
+    return counts;
 }
 
 std::vector<const ModelRow *> JobResults::modelsUsing(std::u16string_view texture) const

@@ -13,6 +13,16 @@
 #include <unordered_map>
 #include <vector>
 
+class TextFilter;
+enum class ResultsPage;
+
+// How many top rows of a page a typed filter lets through, and how many of
+// them are in each state (a model: with a name in it).
+struct StateCounts {
+    int rows = 0;
+    std::array<int, kTextureStates.size()> inState{};
+};
+
 // The columns of a copy's or a dry run's texture rows.
 enum class TextureColumn { Name, State, File, Size, Models };
 
@@ -34,6 +44,8 @@ public:
     const std::vector<ProblemRow> &problems() const { return m_problems; }
     // How many texture names (not frames) are in state.
     int count(TextureState state) const { return m_counts[std::size_t(state)]; }
+    // The rows of page that filter lets through, counted in each state.
+    StateCounts countStates(ResultsPage page, const TextFilter &filter) const;
     // The models that name texture, in the order they were read.
     std::vector<const ModelRow *> modelsUsing(std::u16string_view texture) const;
 
@@ -45,6 +57,7 @@ public:
 private:
     void addModels(std::vector<Model> models, const CodePage &codePage);
     void addTextures(const JobReport &report, const CodePage &codePage);
+    void addNameStates();
     void addProblems(const std::vector<Problem> &problems, const CodePage &codePage);
 
     std::filesystem::path m_modelsDir;

@@ -2,6 +2,8 @@
 
 #include "platform/Unicode.h"
 
+#include <bit>
+
 std::string textureCell(const TextureRow &texture, RowLevel level, TextureColumn column, const ResultsWording &wording)
 {
     switch (column) {
@@ -20,11 +22,30 @@ std::string textureCell(const TextureRow &texture, RowLevel level, TextureColumn
     return level == RowLevel::Top ? std::to_string(texture.models) : std::string();
 }
 
-std::string modelCell(const ModelRow &model, std::optional<std::size_t> name, ModelColumn column)
+std::optional<TextureState> modelState(const ModelRow &model, std::optional<std::size_t> name)
 {
     if (name)
-        return column == ModelColumn::Path ? toUtf8(model.names[*name]) : std::string();
-    return column == ModelColumn::Path ? toUtf8(model.path) : std::to_string(model.names.size());
+        return model.nameStates.empty() ? std::nullopt : std::optional(model.nameStates[*name]);
+    if (model.states == 0)
+        return std::nullopt;
+    return TextureState(std::countr_zero(model.states));
+}
+
+std::string modelCell(
+    const ModelRow &model, std::optional<std::size_t> name, ModelColumn column, const ResultsWording &wording)
+{
+    switch (column) {
+    case ModelColumn::Path:
+        return toUtf8(name ? model.names[*name] : model.path);
+    case ModelColumn::Names:
+        if (name)
+            return {};
+        return model.read == ModelRead::Unreadable ? wording.unreadable() : std::to_string(model.names.size());
+    case ModelColumn::State:
+        break;
+    }
+    const std::optional<TextureState> state = modelState(model, name);
+    return state ? wording.state(*state) : std::string();
 }
 
 std::string problemCell(const ProblemRow &problem, ProblemColumn column, const ResultsWording &wording)

@@ -18,7 +18,10 @@ enum class RowLevel { Top, Below };
 
 std::string textureCell(const TextureRow &texture, RowLevel level, TextureColumn column, const ResultsWording &wording);
 // A model's line (name empty) or the line of its name.
-std::string modelCell(const ModelRow &model, std::optional<std::size_t> name, ModelColumn column);
+std::string modelCell(
+    const ModelRow &model, std::optional<std::size_t> name, ModelColumn column, const ResultsWording &wording);
+// The state a model's State tells: that of its name, or its names' worst; none when the job resolved no names.
+std::optional<TextureState> modelState(const ModelRow &model, std::optional<std::size_t> name);
 std::string problemCell(const ProblemRow &problem, ProblemColumn column, const ResultsWording &wording);
 
 // The folder of a row's file, as "open the folder of this file" opens it; empty when it has none.

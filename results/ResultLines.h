@@ -36,6 +36,9 @@ public:
     void sortBy(int column, SortOrder order);
 
     ResultsPage page() const { return m_page; }
+    // How many top rows the filter lets through, and how many there are.
+    std::size_t shownRows() const { return m_shown; }
+    std::size_t rowCount() const { return m_passes.size(); }
     const std::vector<ResultLine> &lines() const { return m_lines; }
     std::string cell(const ResultLine &line, int column, const ResultsWording &wording) const;
     // What copying a line gives: its name, or a problem's path.
@@ -56,7 +59,8 @@ private:
     std::vector<std::size_t> m_order; // every top row, in the order shown
     std::vector<bool> m_passes; // per top row: let through by the filter
     std::vector<ResultLine> m_lines;
+    std::size_t m_shown = 0;
 };
 
-// The columns of page.
-std::vector<std::string> columnTitles(ResultsPage page, const ResultsWording &wording);
+// The columns of page of results: a model's State only after a copy or a dry run.
+std::vector<std::string> columnTitles(const JobResults &results, ResultsPage page, const ResultsWording &wording);

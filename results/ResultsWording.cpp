@@ -66,7 +66,15 @@ std::string ResultsWording::column(TextureColumn column) const
 
 std::string ResultsWording::column(ModelColumn column) const
 {
-    return column == ModelColumn::Path ? text("Model and its texture names") : text("Names");
+    switch (column) {
+    case ModelColumn::Path:
+        return text("Model and its texture names");
+    case ModelColumn::Names:
+        return text("Names");
+    case ModelColumn::State:
+        break;
+    }
+    return text("State");
 }
 
 std::string ResultsWording::column(ProblemColumn column) const
@@ -113,6 +121,27 @@ std::string ResultsWording::page(ResultsPage page, std::size_t rows) const
         break;
     }
     return text("Problems (%1)", {count});
+}
+
+std::string ResultsWording::page(ResultsPage page, std::size_t shown, std::size_t rows) const
+{
+    if (shown == rows)
+        return this->page(page, rows);
+    const std::initializer_list<std::string> counts = {std::to_string(shown), std::to_string(rows)};
+    switch (page) {
+    case ResultsPage::Textures:
+        return text("Textures (%1 of %2 shown)", counts);
+    case ResultsPage::Models:
+        return text("Models (%1 of %2 shown)", counts);
+    case ResultsPage::Problems:
+        break;
+    }
+    return text("Problems (%1 of %2 shown)", counts);
+}
+
+std::string ResultsWording::unreadable() const
+{
+    return text("not read");
 }
 
 std::string ResultsWording::filterHint() const

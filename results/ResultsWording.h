@@ -9,7 +9,8 @@
 #include <string>
 
 // The columns of the models and of the problems.
-enum class ModelColumn { Path, Names };
+// A model's State: its names' worst (the first in kTextureStates); only after a copy or a dry run.
+enum class ModelColumn { Path, Names, State };
 enum class ProblemColumn { Kind, Path, Reason };
 
 // The parts of the results, one page each.
@@ -26,6 +27,10 @@ public:
     // A state with the count of names in it, for the state filter.
     std::string stateCount(TextureState state, int count) const;
     std::string allStates(int count) const;
+    // The page's title with its rows' count, or how many of them are shown when a filter narrows them.
+    std::string page(ResultsPage page, std::size_t shown, std::size_t rows) const;
+    // What a model that could not be read says in place of its count of names.
+    std::string unreadable() const;
     // A file's size in the unit that suits it: bytes, then KB, MB and GB of 1024 each.
     std::string size(std::uint64_t bytes) const;
     std::string column(TextureColumn column) const;

@@ -176,9 +176,9 @@ TEST_F(CopyResults, CellsGiveEachColumnsText)
     EXPECT_EQ(top, (std::vector<std::string>{"fx\\fire", "frames missing", utf8(fire.fileText), "25 B", "1"}));
     EXPECT_EQ(frame, (std::vector<std::string>{"fx\\fire02", "missing", "", "", ""}));
     const ModelRow &model = results.models()[0];
-    EXPECT_EQ(modelCell(model, std::nullopt, ModelColumn::Names), "4");
-    EXPECT_EQ(modelCell(model, 1, ModelColumn::Path), "missing\\x");
-    EXPECT_EQ(modelCell(model, 1, ModelColumn::Names), "");
+    EXPECT_EQ(modelCell(model, std::nullopt, ModelColumn::Names, wording), "4");
+    EXPECT_EQ(modelCell(model, 1, ModelColumn::Path, wording), "missing\\x");
+    EXPECT_EQ(modelCell(model, 1, ModelColumn::Names, wording), "");
     EXPECT_EQ(problemCell(results.problems()[0], ProblemColumn::Kind, wording), "not written");
 }
 
@@ -231,6 +231,72 @@ TEST_F(CopyResults, ModelsNamingATextureAreFoundByItsName)
     EXPECT_TRUE(paths(u"ACT\\A").empty()); // names are exact
     EXPECT_TRUE(paths(u"fx\\fire01").empty()); // a frame: named by its sequence only
     EXPECT_EQ(results.fileOf(*results.modelsUsing(u"act\\b")[0]), folders.models / "m2.ogf");
+}
+
+// After a copy each model's names carry their states, the model its worst;
+// the state narrows the models to those with a name in it; the counts of a
+// page's states follow the typed filter; a narrowed page says how many of its
+// rows show.
+TEST_F(CopyResults, ModelsTellTheirNamesStatesAndNarrowToOne)
+{
+    const JobResults results = run(kCopyJob);
+    const ResultsWording wording;
+    const auto states = [&wording](const ModelRow &model) {
+        std::vector<std::string> cells{modelCell(model, std::nullopt, ModelColumn::State, wording)};
+        for (std::size_t name = 0; name < model.names.size(); ++name)
+            cells.push_back(modelCell(model, name, ModelColumn::State, wording));
+        return cells;
+    };
+    ASSERT_EQ(results.models().size(), 3u);
+    EXPECT_EQ(states(results.models()[0]),
+        (std::vector<std::string>{"missing", "copied", "missing", "frames missing", "copied"}));
+    EXPECT_EQ(states(results.models()[1]),
+        (std::vector<std::string>{"failed", "already present", "original", "failed", "copied"}));
+    EXPECT_EQ(states(results.models()[2]), (std::vector<std::string>{"copied", "copied", "copied"}));
+    EXPECT_EQ(columnTitles(results, ResultsPage::Models, wording).back(), "State");
+
+    ResultLines models(results, ResultsPage::Models);
+    models.narrow(TextFilter(), TextureState::Missing);
+    ASSERT_EQ(models.lines().size(), 1u + 4);
+    EXPECT_EQ(models.cell(models.lines()[0], 0, wording), "m1.ogf");
+    EXPECT_EQ(models.shownRows(), 1u);
+    EXPECT_EQ(models.rowCount(), 3u);
+    models.sortBy(int(ModelColumn::State), SortOrder::Descending);
+    models.narrow(TextFilter(), std::nullopt);
+    EXPECT_EQ(models.cell(models.lines()[0], 0, wording), "m3.ogf"); // copied only: the best
+
+    const StateCounts everyModel = results.countStates(ResultsPage::Models, TextFilter());
+    EXPECT_EQ(everyModel.rows, 3);
+    EXPECT_EQ(everyModel.inState[std::size_t(TextureState::Missing)], 1);
+    EXPECT_EQ(everyModel.inState[std::size_t(TextureState::Copied)], 3);
+    EXPECT_EQ(everyModel.inState[std::size_t(TextureState::Failed)], 1);
+    const StateCounts fx = results.countStates(ResultsPage::Textures, TextFilter(u"fx"));
+    EXPECT_EQ(fx.rows, 2);
+    EXPECT_EQ(fx.inState[std::size_t(TextureState::FramesMissing)], 1);
+    EXPECT_EQ(fx.inState[std::size_t(TextureState::Copied)], 1);
+    EXPECT_EQ(fx.inState[std::size_t(TextureState::Missing)], 0);
+    EXPECT_EQ(results.countStates(ResultsPage::Problems, TextFilter(u"nothing like it")).rows, 0);
+
+    EXPECT_EQ(wording.page(ResultsPage::Textures, 2, 8), "Textures (2 of 8 shown)");
+    EXPECT_EQ(wording.page(ResultsPage::Textures, 8, 8), "Textures (8)");
+    EXPECT_EQ(ResultsWording(russianText).page(ResultsPage::Models, 1, 3), "Модели (показано 1 из 3)");
+}
+
+// A model that could not be read says so where its count of names would be;
+// a list names no states.
+TEST(ListResults, AnUnreadableModelIsMarked)
+{
+    JobReport report;
+    report.models.push_back({"/m/a.ogf", "a.ogf", {u"act\\a"}, std::nullopt});
+    report.models.push_back(
+        {"/m/b.ogf", "b.ogf", {}, Problem{Problem::Kind::UnreadableModel, "/m/b.ogf", "Permission denied"}});
+    const JobResults results(newJobRecord(kListJob, WorkFolder("w")), std::move(report));
+    const ResultsWording wording;
+    EXPECT_EQ(modelCell(results.models()[0], std::nullopt, ModelColumn::Names, wording), "1");
+    EXPECT_EQ(modelCell(results.models()[1], std::nullopt, ModelColumn::Names, wording), "not read");
+    EXPECT_EQ(ResultsWording(russianText).unreadable(), "не прочитана");
+    EXPECT_EQ(modelCell(results.models()[0], 0, ModelColumn::State, wording), "");
+    EXPECT_EQ(columnTitles(results, ResultsPage::Models, wording).size(), 2u);
 }
 
 TEST(ListResults, GiveTheModelsWithTheirNamesInFileOrder)
@@ -455,15 +521,17 @@ TEST(ResultsWordingTest, EveryTextHasItsRussianTranslation)
     for (const auto column :
         {TextureColumn::Name, TextureColumn::State, TextureColumn::File, TextureColumn::Size, TextureColumn::Models})
         texts.push_back(wording.column(column));
-    for (const auto column : {ModelColumn::Path, ModelColumn::Names})
+    for (const auto column : {ModelColumn::Path, ModelColumn::Names, ModelColumn::State})
         texts.push_back(wording.column(column));
     for (const auto column : {ProblemColumn::Kind, ProblemColumn::Path, ProblemColumn::Reason})
         texts.push_back(wording.column(column));
     for (const auto kind : {Problem::Kind::UnreadableModel, Problem::Kind::UnlistableFolder, Problem::Kind::FailedCopy,
              Problem::Kind::UnreadableSequence})
         texts.push_back(wording.problemKind(kind));
-    for (const auto page : {ResultsPage::Textures, ResultsPage::Models, ResultsPage::Problems})
+    for (const auto page : {ResultsPage::Textures, ResultsPage::Models, ResultsPage::Problems}) {
         texts.push_back(wording.page(page, 3));
+        texts.push_back(wording.page(page, 1, 3));
+    }
     EXPECT_TRUE(std::none_of(texts.begin(), texts.end(), [](const std::string &text) { return text.empty(); }));
     EXPECT_TRUE(untranslated.empty()) << "untranslated: " << *untranslated.begin();
     EXPECT_EQ(ResultsWording(russianText).stateCount(TextureState::Missing, 4), "не найдена: 4");

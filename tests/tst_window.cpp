@@ -416,6 +416,70 @@ private slots:
         QVERIFY(m_desktop.instructions.isEmpty());
     }
 
+    // Narrowed, a page says how many of its rows show, and the states count
+    // only the rows the typed text lets through.
+    void aNarrowedPageSaysHowManyRowsShow()
+    {
+        runCopyWithMissingNames();
+        ResultsView *results = m_form->Results;
+        QTest::keyClicks(results->Filter, "ACT");
+        QCOMPARE(tabTitles(results->Pages),
+            QStringList({QStringLiteral("Текстуры (показано 2 из 3)"), QStringLiteral("Модели (2)"),
+                QStringLiteral("Проблемы (0)")}));
+        QCOMPARE(comboItems(results->States),
+            QStringList({QStringLiteral("все состояния: 2"), QStringLiteral("не найдена: 1"),
+                QStringLiteral("нет кадров: 0"), QStringLiteral("скопирована: 1")}));
+        results->States->setCurrentIndex(1);
+        QCOMPARE(tabTitles(results->Pages)[0], QStringLiteral("Текстуры (показано 1 из 3)"));
+        saveScreenshot(m_form.get(), "filtered");
+        results->Filter->clear();
+        results->States->setCurrentIndex(0);
+        QCOMPARE(tabTitles(results->Pages)[0], QStringLiteral("Текстуры (3)"));
+    }
+
+    // After a copy the models page tells each name's state and its model's
+    // worst; the state box narrows the models to those with a name in it.
+    void theModelsPageTellsTheStatesOfTheirNames()
+    {
+        runCopyWithMissingNames();
+        ResultsView *results = m_form->Results;
+        results->Pages->setCurrentIndex(1);
+        QTreeView *view = results->currentView();
+        QCOMPARE(view->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Состояние"));
+        QCOMPARE(shownColumn(view), QStringList({"m.ogf", "n.ogf"}));
+        QCOMPARE(shownColumn(view, 2), QStringList({QStringLiteral("не найдена"), QStringLiteral("скопирована")}));
+        const QModelIndex m = view->model()->index(0, 0);
+        QCOMPARE(view->model()->index(1, 0, m).data().toString(), "act\\gone");
+        QCOMPARE(view->model()->index(1, 2, m).data().toString(), QStringLiteral("не найдена"));
+        QCOMPARE(view->model()->index(0, 2, m).data().toString(), QStringLiteral("скопирована"));
+        QVERIFY(results->States->isVisible());
+        QCOMPARE(comboItems(results->States),
+            QStringList({QStringLiteral("все состояния: 2"), QStringLiteral("не найдена: 1"),
+                QStringLiteral("нет кадров: 1"), QStringLiteral("скопирована: 2")}));
+        results->States->setCurrentIndex(1); // the models with a texture found nowhere
+        QCOMPARE(shownColumn(view), QStringList{"m.ogf"});
+        QCOMPARE(tabTitles(results->Pages)[1], QStringLiteral("Модели (показано 1 из 2)"));
+        results->Pages->setCurrentIndex(2);
+        QVERIFY(!results->States->isVisible()); // problems have no states
+        QCOMPARE(tabTitles(results->Pages)[2], QStringLiteral("Проблемы (0)"));
+    }
+
+    // A model that could not be read says so, in the alarm colour, where its count of names would be.
+    void anUnreadableModelIsMarked()
+    {
+        writeFile(m_modelsDir->path(), "a.ogf", modelNaming({"act\\a"}));
+        // A name longer than any the program keeps: the model is passed over.
+        writeFile(m_modelsDir->path(), "b.ogf", modelNaming({QByteArray((1 << 20) + 10, 'a')}));
+        m_desktop.answers = QStringList{m_modelsDir->path()};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QTRY_VERIFY(idle());
+        QTreeView *view = m_form->Results->currentView();
+        QCOMPARE(shownColumn(view), QStringList({"a.ogf", "b.ogf"}));
+        QCOMPARE(shownColumn(view, 1), QStringList({"1", QStringLiteral("не прочитана")}));
+        QVERIFY(view->model()->index(1, 1).data(Qt::ForegroundRole).isValid());
+        QVERIFY(!view->model()->index(0, 1).data(Qt::ForegroundRole).isValid());
+    }
+
     void selectedRowsAreCopiedAsNamesOneALine()
     {
         runCopyWithMissingNames();

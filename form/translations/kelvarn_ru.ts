@@ -285,6 +285,22 @@
         <translation>Размер</translation>
     </message>
     <message>
+        <source>Textures (%1 of %2 shown)</source>
+        <translation>Текстуры (показано %1 из %2)</translation>
+    </message>
+    <message>
+        <source>Models (%1 of %2 shown)</source>
+        <translation>Модели (показано %1 из %2)</translation>
+    </message>
+    <message>
+        <source>Problems (%1 of %2 shown)</source>
+        <translation>Проблемы (показано %1 из %2)</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>не прочитана</translation>
+    </message>
+    <message>
         <source>%1 B</source>
         <translation>%1 Б</translation>
     </message>
