@@ -413,12 +413,43 @@ TEST_F(WindowTest, ResultsHavePagesStatesSortingCopyingFoldersAndUsers)
     NMHDR changed = {results.pages(), static_cast<UINT_PTR>(::GetDlgCtrlID(results.pages())), TCN_SELCHANGE};
     ::SendMessageW(window, WM_NOTIFY, changed.idFrom, reinterpret_cast<LPARAM>(&changed));
     EXPECT_EQ(ListView_GetItemCount(list), 6 + 11); // the models and their names
+    TabCtrl_SetCurSel(results.pages(), 2);
+    ::SendMessageW(window, WM_NOTIFY, changed.idFrom, reinterpret_cast<LPARAM>(&changed));
     EXPECT_FALSE(::GetWindowLongPtrW(results.states(), GWL_STYLE) & WS_VISIBLE); // a page without states
     ::ShowWindow(window, SW_SHOW);
     command(window, ResultsList::kFindCommand);
     EXPECT_EQ(::GetFocus(), results.filterBox());
     EXPECT_TRUE(m_window->status().tip().ends_with((m_workFolder / "textures").wstring()))
         << ::testing::PrintToString(m_window->status().tip());
+}
+
+// Narrowed, a page says how many of its rows show and the states count what
+// the typed text lets through; the models page tells each name's state and
+// narrows to the models with a name found nowhere.
+TEST_F(WindowTest, NarrowedPagesSayHowManyRowsShowAndModelsTellTheirStates)
+{
+    runCopyOfExamples();
+    const HWND window = m_window->handle();
+    ResultsList &results = m_window->results();
+    const HWND list = results.list();
+    ::SetWindowTextW(results.filterBox(), L"wpn");
+    const std::wstring shown = std::to_wstring(ListView_GetItemCount(list));
+    EXPECT_EQ(tabTitle(results.pages(), 0), L"Текстуры (показано " + shown + L" из 10)");
+    EXPECT_EQ(text(results.states()), L"все состояния: " + shown);
+    ::SetWindowTextW(results.filterBox(), L"");
+    EXPECT_EQ(tabTitle(results.pages(), 0), L"Текстуры (10)");
+    TabCtrl_SetCurSel(results.pages(), 1);
+    NMHDR changed = {results.pages(), static_cast<UINT_PTR>(::GetDlgCtrlID(results.pages())), TCN_SELCHANGE};
+    ::SendMessageW(window, WM_NOTIFY, changed.idFrom, reinterpret_cast<LPARAM>(&changed));
+    EXPECT_TRUE(::GetWindowLongPtrW(results.states(), GWL_STYLE) & WS_VISIBLE);
+    chooseState(window, results.states(), 1); // the first state: the names found nowhere
+    EXPECT_EQ(text(results.states()), L"не найдена: 1");
+    EXPECT_EQ(tabTitle(results.pages(), 1), L"Модели (показано 1 из 6)");
+    EXPECT_TRUE(cell(list, 0, 0).ends_with(L"wpn_pm.ogf")) << ::testing::PrintToString(cell(list, 0, 0));
+    EXPECT_EQ(cell(list, 0, 2), L"не найдена");
+    ASSERT_EQ(ListView_GetItemCount(list), 1 + 2); // its two names, both found nowhere
+    EXPECT_EQ(cell(list, 1, 2), L"не найдена");
+    EXPECT_EQ(cell(list, 2, 2), L"не найдена");
 }
 
 // The first job's status is laid out at the width the window has with its
