@@ -22,7 +22,8 @@
 // model's names), and under it the models that name the selected texture.
 // Typing narrows the rows to those whose names or paths hold the text, letter
 // case ignored; a column header sorts by that column; Ctrl+C copies the
-// selected rows' names; a row's menu opens the folder of its file. Only the
+// selected rows' names and Ctrl+A selects every row; a row's menu opens the
+// folder of its file (its copy's, or its source's). Only the
 // rows on screen are turned into text.
 class ResultsList {
 public:
@@ -50,6 +51,8 @@ public:
 
     // Shows page, when the job has it.
     void showPage(ResultsPage page);
+    // The menu of the focused row (the caller destroys it): its folder's, when it has one, and copying the names.
+    HMENU rowMenu() const;
     // The names of the selected rows, one a line (CR LF between them).
     std::wstring selectedNames() const;
 

@@ -114,8 +114,8 @@ void TForm1::createControls(HINSTANCE instance)
     m_controls.CheckBox2 = captioned(caption::kUpdateDiffering, BS_AUTOCHECKBOX | WS_TABSTOP, kUpdateDifferingId);
     m_controls.Label1 = createChild(m_window, instance, WC_STATICW, "", SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0);
     m_status = std::make_unique<StatusLine>(m_window, m_controls.Label1, instance);
-    m_results = std::make_unique<ResultsList>(
-        m_window, instance, m_resultsWording, [this](const std::filesystem::path &folder) { openWithDesktop(folder); });
+    m_results = std::make_unique<ResultsList>(m_window, instance, m_resultsWording,
+        [this](const std::filesystem::path &folder) { m_okCommand.openFolder(folder); });
     resetProgress();
     setAction(kListJob);
     for (HWND option : {m_controls.CheckBox1, m_controls.CheckBox2})

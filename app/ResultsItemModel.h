@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ResultCells.h"
 #include "TextFilter.h"
 #include "report/TextureState.h"
 
@@ -31,7 +32,7 @@ public:
     // What Ctrl+C copies of a row: its name, or its path.
     virtual QString name(const QModelIndex &index) const;
     // The folder of the row's file; empty when it has none.
-    virtual std::filesystem::path folder(const QModelIndex &index) const = 0;
+    virtual RowFolder folder(const QModelIndex &index) const = 0;
     // The texture name whose models a row names; empty when none.
     virtual std::u16string texture(const QModelIndex &index) const;
 

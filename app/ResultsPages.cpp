@@ -73,7 +73,7 @@ bool TextureItems::inState(int row, TextureState state) const
     return m_results.textures()[std::size_t(row)].state == state;
 }
 
-std::filesystem::path TextureItems::folder(const QModelIndex &index) const
+RowFolder TextureItems::folder(const QModelIndex &index) const
 {
     const auto [row, child] = rowAndChild(index);
     return folderOf(m_results, rowOf(row, child));
@@ -135,7 +135,7 @@ bool ModelItems::matches(int row, const TextFilter &filter) const
     return filter.matches(m_results.models()[std::size_t(row)].filterKey);
 }
 
-std::filesystem::path ModelItems::folder(const QModelIndex &index) const
+RowFolder ModelItems::folder(const QModelIndex &index) const
 {
     return folderOf(m_results, m_results.models()[std::size_t(rowAndChild(index).first)]);
 }
@@ -173,7 +173,7 @@ QString ProblemItems::name(const QModelIndex &index) const
     return qText(m_results.problems()[std::size_t(index.row())].pathText);
 }
 
-std::filesystem::path ProblemItems::folder(const QModelIndex &index) const
+RowFolder ProblemItems::folder(const QModelIndex &index) const
 {
     return folderOf(m_results.problems()[std::size_t(index.row())]);
 }

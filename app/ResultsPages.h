@@ -13,7 +13,7 @@ public:
 
     bool matches(int row, const TextFilter &filter) const override;
     bool inState(int row, TextureState state) const override;
-    std::filesystem::path folder(const QModelIndex &index) const override;
+    RowFolder folder(const QModelIndex &index) const override;
     std::u16string texture(const QModelIndex &index) const override;
 
 private:
@@ -38,7 +38,7 @@ public:
 
     bool matches(int row, const TextFilter &filter) const override;
     bool inState(int row, TextureState state) const override;
-    std::filesystem::path folder(const QModelIndex &index) const override;
+    RowFolder folder(const QModelIndex &index) const override;
     std::u16string texture(const QModelIndex &index) const override;
 
 private:
@@ -61,7 +61,7 @@ public:
 
     bool matches(int row, const TextFilter &filter) const override;
     QString name(const QModelIndex &index) const override;
-    std::filesystem::path folder(const QModelIndex &index) const override;
+    RowFolder folder(const QModelIndex &index) const override;
 
 private:
     int rows() const override;

@@ -142,7 +142,7 @@ ResultsProxy *ResultsView::addPage(ResultsPage page, ResultsItemModel *rows)
     view->setModel(proxy);
     for (int column = 0; column + 1 < proxy->columnCount(); ++column)
         view->resizeColumnToContents(column);
-    auto *open = new QAction(qText(m_wording.openFolder()), view);
+    auto *open = new QAction(qText(m_wording.openFolder(FolderOf::File)), view);
     connect(open, &QAction::triggered, this, &ResultsView::openSelectedFolder);
     auto *copy = new QAction(qText(m_wording.copyNames()), view);
     copy->setShortcut(QKeySequence::Copy);
@@ -244,14 +244,28 @@ void ResultsView::openSelectedFolder()
     QTreeView *view = currentView();
     if (!view || !view->currentIndex().isValid())
         return;
-    const std::filesystem::path folder
-        = currentProxy()->rows()->folder(currentProxy()->mapToSource(view->currentIndex()));
-    if (!folder.empty())
-        m_openFolder(folder);
+    const RowFolder folder = currentProxy()->rows()->folder(currentProxy()->mapToSource(view->currentIndex()));
+    if (!folder.path.empty())
+        m_openFolder(folder.path);
+}
+
+// The row menu's "open the folder" says whose folder it opens, and is not offered where there is none.
+void ResultsView::offerFolder()
+{
+    QTreeView *view = currentView();
+    if (!view)
+        return;
+    const RowFolder folder = view->currentIndex().isValid()
+        ? currentProxy()->rows()->folder(currentProxy()->mapToSource(view->currentIndex()))
+        : RowFolder{};
+    QAction *open = view->actions().constFirst();
+    open->setVisible(!folder.path.empty());
+    open->setText(qText(m_wording.openFolder(folder.whose)));
 }
 
 void ResultsView::showUsers()
 {
+    offerFolder();
     Users->clear();
     QTreeView *view = currentView();
     const std::u16string texture = view && view->currentIndex().isValid()

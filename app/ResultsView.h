@@ -60,6 +60,7 @@ private:
     void showCounts();
     void showUsers();
     void openSelectedFolder();
+    void offerFolder();
     ResultsProxy *currentProxy() const;
 
     const ResultsWording &m_wording;

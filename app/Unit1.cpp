@@ -137,7 +137,7 @@ void TForm1::createControls()
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Results = new ResultsView(
-        m_resultsWording, [this](const std::filesystem::path &folder) { openWithDesktop(folder); }, this);
+        m_resultsWording, [this](const std::filesystem::path &folder) { m_okCommand.openFolder(folder); }, this);
     Results->hide();
 
     setTabOrder(Button1, m_actions->button(kListItem));

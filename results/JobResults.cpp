@@ -45,7 +45,8 @@ private:
 
 TextureRow textureRow(std::u16string name, std::filesystem::path file, const CodePage &codePage)
 {
-    TextureRow row{std::move(name), TextureState::Missing, std::move(file), {}, std::nullopt, 0, {}, {}, {}};
+    TextureRow row{std::move(name), TextureState::Missing, std::move(file), {}, std::nullopt, 0, {}, {}, {},
+        TextureState::Missing};
     row.fileText = nameText(row.file, codePage);
     row.sortKey = ntfsKey(row.name);
     row.filterKey = filterKey({row.name, row.fileText});
@@ -81,6 +82,7 @@ bool shownBefore(const TextureRow &a, const TextureRow &b)
 JobResults::JobResults(const clltr &job, JobReport report)
     : m_modelsDir(job.ModelsDir)
     , m_texturesDir(job.SourceTexturesDir)
+    , m_copiesDir(job.Work.textures())
     , m_resolvesNames(job.Kind == &kCopyJob || job.Kind == &kDryRunJob)
 {
     const CodePage codePage = CodePage::named(job.CodePage).value_or(*CodePage::named(CodePage::defaultName()));
@@ -118,6 +120,7 @@ void JobResults::addTextures(const JobReport &report, const CodePage &codePage)
     for (const TextureEntry &entry : copyPart(report).textures) {
         TextureRow row = textureRow(entry.name, entry.file, codePage);
         row.state = entry.state;
+        row.fileState = entry.state;
         row.size = sizes.of(entry.file);
         if (const auto users = m_users.find(entry.name); users != m_users.end())
             row.models = int(users->second.size());
@@ -125,6 +128,7 @@ void JobResults::addTextures(const JobReport &report, const CodePage &codePage)
             for (const FrameEntry &frame : *entry.frames) {
                 TextureRow &added = row.frames.emplace_back(textureRow(frame.name, frame.file, codePage));
                 added.state = frame.state;
+                added.fileState = frame.state;
                 added.size = sizes.of(frame.file);
             }
             row.state = sequenceState(row.state, row.frames);

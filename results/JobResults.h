@@ -51,6 +51,8 @@ public:
 
     // Where a texture row's file is: below the textures folder of the job.
     std::filesystem::path fileOf(const TextureRow &row) const { return m_texturesDir / row.file; }
+    // Where its copy is, or would be: below textures/ in the work folder.
+    std::filesystem::path copyOf(const TextureRow &row) const { return m_copiesDir / row.file; }
     // Where a model is.
     std::filesystem::path fileOf(const ModelRow &row) const { return m_modelsDir / row.relative; }
 
@@ -62,6 +64,7 @@ private:
 
     std::filesystem::path m_modelsDir;
     std::filesystem::path m_texturesDir;
+    std::filesystem::path m_copiesDir;
     bool m_resolvesNames;
     std::vector<ModelRow> m_models;
     std::vector<TextureRow> m_textures;

@@ -61,17 +61,41 @@ std::string problemCell(const ProblemRow &problem, ProblemColumn column, const R
     return toUtf8(problem.reason);
 }
 
-std::filesystem::path folderOf(const JobResults &results, const TextureRow &texture)
+namespace {
+
+// Whether a file stands in textures/ after the job: copied, replaced, or there before.
+bool copyStands(TextureState fileState)
 {
-    return texture.file.empty() ? std::filesystem::path() : results.fileOf(texture).parent_path();
+    switch (fileState) {
+    case TextureState::Copied:
+    case TextureState::Updated:
+    case TextureState::WouldUpdate:
+    case TextureState::Present:
+    case TextureState::DiffersFromSource:
+        return true;
+    default:
+        return false;
+    }
 }
 
-std::filesystem::path folderOf(const JobResults &results, const ModelRow &model)
+} // namespace
+
+RowFolder folderOf(const JobResults &results, const TextureRow &texture)
 {
-    return results.fileOf(model).parent_path();
+    if (texture.file.empty() || texture.state == TextureState::Missing || texture.state == TextureState::Original)
+        return {{}, FolderOf::File};
+    if (copyStands(texture.fileState))
+        return {results.copyOf(texture).parent_path(), FolderOf::Copy};
+    return {results.fileOf(texture).parent_path(), FolderOf::Source};
 }
 
-std::filesystem::path folderOf(const ProblemRow &problem)
+RowFolder folderOf(const JobResults &results, const ModelRow &model)
 {
-    return problem.kind == Problem::Kind::UnlistableFolder ? problem.path : problem.path.parent_path();
+    return {results.fileOf(model).parent_path(), FolderOf::File};
+}
+
+RowFolder folderOf(const ProblemRow &problem)
+{
+    return {
+        problem.kind == Problem::Kind::UnlistableFolder ? problem.path : problem.path.parent_path(), FolderOf::File};
 }

@@ -137,7 +137,7 @@ std::u16string ResultLines::texture(const ResultLine &line) const
     return {};
 }
 
-std::filesystem::path ResultLines::folder(const ResultLine &line) const
+RowFolder ResultLines::folder(const ResultLine &line) const
 {
     switch (m_page) {
     case ResultsPage::Textures: {

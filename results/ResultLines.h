@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JobResults.h"
+#include "ResultCells.h"
 #include "ResultsWording.h"
 #include "TextFilter.h"
 
@@ -46,7 +47,7 @@ public:
     // The texture name whose models a line asks for (a frame: its sequence's); empty when none.
     std::u16string texture(const ResultLine &line) const;
     // The folder of the line's file; empty when it has none.
-    std::filesystem::path folder(const ResultLine &line) const;
+    RowFolder folder(const ResultLine &line) const;
 
 private:
     std::size_t rows() const;

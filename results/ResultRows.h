@@ -21,6 +21,7 @@ struct TextureRow {
     std::vector<TextureRow> frames; // a sequence's frames, in its canonical order
     std::u16string sortKey; // the name in upper case: name order ignores letter case
     std::u16string filterKey; // the name and the file in upper case
+    TextureState fileState = TextureState::Missing; // what became of its own file: a sequence's, whatever its frames
 };
 
 // Whether a model was read, or passed over as a problem.

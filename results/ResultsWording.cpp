@@ -149,8 +149,16 @@ std::string ResultsWording::filterHint() const
     return text("Filter names and paths (Ctrl+F)");
 }
 
-std::string ResultsWording::openFolder() const
+std::string ResultsWording::openFolder(FolderOf whose) const
 {
+    switch (whose) {
+    case FolderOf::Copy:
+        return text("Open the folder of the copy");
+    case FolderOf::Source:
+        return text("Open the folder of the source");
+    case FolderOf::File:
+        break;
+    }
     return text("Open the folder of this file");
 }
 

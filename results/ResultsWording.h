@@ -13,6 +13,9 @@
 enum class ModelColumn { Path, Names, State };
 enum class ProblemColumn { Kind, Path, Reason };
 
+// Whose folder a row's "open the folder" opens: a texture's copy's or its source's, or the row's own file's.
+enum class FolderOf { Copy, Source, File };
+
 // The parts of the results, one page each.
 enum class ResultsPage { Textures, Models, Problems };
 
@@ -39,7 +42,7 @@ public:
     std::string problemKind(Problem::Kind kind) const;
     std::string page(ResultsPage page, std::size_t rows) const;
     std::string filterHint() const;
-    std::string openFolder() const;
+    std::string openFolder(FolderOf whose) const;
     std::string copyNames() const;
     // The heading of the models that name texture.
     std::string modelsUsing(const std::u16string &texture, std::size_t count) const;

@@ -204,7 +204,8 @@ TEST_F(CopyResults, LinesAreNarrowedSortedAndNameTheirFilesAndTextures)
     const ResultLine &frame = lines.lines()[1];
     EXPECT_EQ(utf8(lines.name(frame)), "fx\\smoke01");
     EXPECT_EQ(utf8(lines.texture(frame)), "fx\\smoke"); // a frame asks for its sequence's models
-    EXPECT_EQ(lines.folder(frame), folders.source / "fx");
+    EXPECT_EQ(lines.folder(frame).path, folders.target / "fx"); // the copy's
+    EXPECT_EQ(lines.folder(frame).whose, FolderOf::Copy);
 
     ResultLines models(results, ResultsPage::Models);
     models.sortBy(int(ModelColumn::Names), SortOrder::Descending);
@@ -214,7 +215,40 @@ TEST_F(CopyResults, LinesAreNarrowedSortedAndNameTheirFilesAndTextures)
     EXPECT_EQ(utf8(models.texture(models.lines()[1])), "act\\a");
     const ResultLines problems(results, ResultsPage::Problems);
     ASSERT_EQ(problems.lines().size(), 1u);
-    EXPECT_EQ(problems.folder(problems.lines()[0]), folders.target / "bad");
+    EXPECT_EQ(problems.folder(problems.lines()[0]).path, folders.target / "bad");
+}
+
+// "Open the folder" opens the copy's where it stands in textures/ after the
+// job, the source's where it does not (failed, or a dry run's), and nothing
+// for a name without a file.
+TEST_F(CopyResults, AFolderIsTheCopysTheSourcesOrNone)
+{
+    const auto folders_ = [this](const JobResults &results) {
+        std::map<std::string, RowFolder> found;
+        for (const TextureRow &row : results.textures()) {
+            found[utf8(row.name)] = folderOf(results, row);
+            for (const TextureRow &frame : row.frames)
+                found[utf8(frame.name)] = folderOf(results, frame);
+        }
+        return found;
+    };
+    const RowFolder wouldCopy = folders_(run(kDryRunJob)).at("fx\\smoke"); // before the copy, which copies it
+    EXPECT_EQ(wouldCopy.path, folders.source / "fx");
+    EXPECT_EQ(wouldCopy.whose, FolderOf::Source);
+    const auto copied = folders_(run(kCopyJob));
+    const std::tuple<const char *, std::filesystem::path, FolderOf> expected[] = {
+        {"act\\a", folders.target / "act", FolderOf::Copy},
+        {"act\\b", folders.target / "act", FolderOf::Copy}, // there before
+        {"fx\\fire", folders.target / "fx", FolderOf::Copy}, // copied, a frame missing
+        {"fx\\fire02", {}, FolderOf::File},
+        {"bad\\t", folders.source / "bad", FolderOf::Source},
+        {"missing\\x", {}, FolderOf::File},
+        {"orig\\o", {}, FolderOf::File},
+    };
+    for (const auto &[name, path, whose] : expected) {
+        EXPECT_EQ(copied.at(name).path, path) << name;
+        EXPECT_EQ(copied.at(name).whose, whose) << name;
+    }
 }
 
 TEST_F(CopyResults, ModelsNamingATextureAreFoundByItsName)
@@ -513,9 +547,10 @@ TEST(ResultsWordingTest, EveryTextHasItsRussianTranslation)
             untranslated.insert(english);
         return russianText(english);
     });
-    std::vector<std::string> texts{wording.allStates(1), wording.filterHint(), wording.openFolder(),
-        wording.copyNames(), wording.modelsUsing(u"a", 2), wording.size(1), wording.size(5 << 10),
-        wording.size(5 << 20), wording.size(5ull << 30)};
+    std::vector<std::string> texts{wording.allStates(1), wording.filterHint(), wording.openFolder(FolderOf::Copy),
+        wording.openFolder(FolderOf::Source), wording.openFolder(FolderOf::File), wording.copyNames(),
+        wording.modelsUsing(u"a", 2), wording.size(1), wording.size(5 << 10), wording.size(5 << 20),
+        wording.size(5ull << 30)};
     for (const TextureStateRow &row : kTextureStates)
         texts.push_back(wording.stateCount(row.state, 1));
     for (const auto column :

@@ -502,12 +502,35 @@ private slots:
         QCOMPARE(results->UsersTitle->text(), QStringLiteral("Модели, где есть act\\a: 2"));
         QCOMPARE(listItems(results->Users), QStringList({"m.ogf", "n.ogf"}));
         m_desktop.opened.clear();
-        view->actions()[0]->trigger();
-        QCOMPARE(m_desktop.opened, QStringList{m_modelsDir->filePath("source/act")});
+        m_desktop.messages.clear(); // the job's own
+        QAction *open = view->actions()[0];
+        QVERIFY(open->isVisible());
+        QCOMPARE(open->text(), QStringLiteral("Открыть папку копии"));
+        open->trigger();
+        QCOMPARE(m_desktop.opened, QStringList{m_programDir->filePath("textures/act")}); // the copy's
+        QVERIFY(m_desktop.messages.isEmpty());
         view->setCurrentIndex(view->model()->index(0, 0)); // a name found nowhere has no folder
-        view->actions()[0]->trigger();
+        QVERIFY(!open->isVisible());
+        open->trigger();
         QCOMPARE(m_desktop.opened.size(), 1);
         QCOMPARE(listItems(results->Users), QStringList{"m.ogf"});
+        // Nothing could open it: the user is told which folder.
+        view->setCurrentIndex(view->model()->index(2, 0));
+        m_desktop.unopenable << m_programDir->filePath("textures/act");
+        open->trigger();
+        QCOMPARE(m_desktop.messages.size(), 1);
+        QCOMPARE(m_desktop.messages[0].icon, QMessageBox::Warning);
+        QVERIFY2(m_desktop.messages[0].text.contains(QDir::toNativeSeparators(m_programDir->filePath("textures/act"))),
+            qPrintable(m_desktop.messages[0].text));
+    }
+
+    void controlASelectsEveryRow()
+    {
+        runCopyWithMissingNames();
+        QTreeView *view = m_form->Results->currentView();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(view->selectionModel()->selectedRows().size(), view->model()->rowCount());
     }
 
     void listShowsTheModelsWithTheirNames()

@@ -297,6 +297,14 @@
         <translation>Проблемы (показано %1 из %2)</translation>
     </message>
     <message>
+        <source>Open the folder of the copy</source>
+        <translation>Открыть папку копии</translation>
+    </message>
+    <message>
+        <source>Open the folder of the source</source>
+        <translation>Открыть папку исходного файла</translation>
+    </message>
+    <message>
         <source>not read</source>
         <translation>не прочитана</translation>
     </message>

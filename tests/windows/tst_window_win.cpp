@@ -115,11 +115,11 @@ void command(HWND window, int id)
     ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
 
-// Ctrl+F pressed and let go on the keyboard: through the system's input to the focused window.
-void pressControlF()
+// Ctrl with key pressed and let go on the keyboard: through the system's input to the focused window.
+void pressControlWith(WORD key)
 {
     const std::pair<WORD, DWORD> strokes[]
-        = {{VK_CONTROL, 0}, {'F', 0}, {'F', KEYEVENTF_KEYUP}, {VK_CONTROL, KEYEVENTF_KEYUP}};
+        = {{VK_CONTROL, 0}, {key, 0}, {key, KEYEVENTF_KEYUP}, {VK_CONTROL, KEYEVENTF_KEYUP}};
     INPUT keys[std::size(strokes)] = {};
     for (std::size_t at = 0; at < std::size(strokes); ++at) {
         keys[at].type = INPUT_KEYBOARD;
@@ -408,7 +408,7 @@ TEST_F(WindowTest, ResultsHavePagesStatesSortingCopyingFoldersAndUsers)
     command(window, ResultsList::kOpenFolderCommand);
     const std::wstring name = cell(list, copied, 0);
     ASSERT_EQ(m_opened.size(), 1u) << ::testing::PrintToString(name);
-    EXPECT_EQ(m_opened[0], (kExamples / "textures" / fs::path(cell(list, copied, 2))).parent_path());
+    EXPECT_EQ(m_opened[0], (m_workFolder / "textures" / fs::path(cell(list, copied, 2))).parent_path()); // the copy's
     TabCtrl_SetCurSel(results.pages(), 1);
     NMHDR changed = {results.pages(), static_cast<UINT_PTR>(::GetDlgCtrlID(results.pages())), TCN_SELCHANGE};
     ::SendMessageW(window, WM_NOTIFY, changed.idFrom, reinterpret_cast<LPARAM>(&changed));
@@ -450,6 +450,53 @@ TEST_F(WindowTest, NarrowedPagesSayHowManyRowsShowAndModelsTellTheirStates)
     ASSERT_EQ(ListView_GetItemCount(list), 1 + 2); // its two names, both found nowhere
     EXPECT_EQ(cell(list, 1, 2), L"не найдена");
     EXPECT_EQ(cell(list, 2, 2), L"не найдена");
+}
+
+// The texts of a menu's items, in order.
+std::vector<std::wstring> menuItems(HMENU menu)
+{
+    std::vector<std::wstring> items;
+    for (int at = 0; at < ::GetMenuItemCount(menu); ++at) {
+        wchar_t text[256] = {};
+        ::GetMenuStringW(menu, static_cast<UINT>(at), text, static_cast<int>(std::size(text)), MF_BYPOSITION);
+        items.emplace_back(text);
+    }
+    ::DestroyMenu(menu);
+    return items;
+}
+
+// A row's menu says whose folder it opens and leaves it out where there is
+// none; when nothing could open the folder, the user is told which.
+TEST_F(WindowTest, ARowsMenuOpensTheCopysFolderOrSaysItCouldNot)
+{
+    runCopyOfExamples();
+    ResultsList &results = m_window->results();
+    const HWND list = results.list();
+    chooseRow(list, 0); // wpn\wpn_pm, found nowhere
+    EXPECT_EQ(menuItems(results.rowMenu()), std::vector<std::wstring>{L"Копировать имена"});
+    chooseRow(list, 2); // copied
+    EXPECT_EQ(menuItems(results.rowMenu()), (std::vector<std::wstring>{L"Открыть папку копии", L"Копировать имена"}));
+    m_messages.clear();
+    m_desktopOpens = false;
+    command(m_window->handle(), ResultsList::kOpenFolderCommand);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].kind, MessageKind::Warning);
+    const fs::path folder = (m_workFolder / "textures" / fs::path(cell(list, 2, 2))).parent_path();
+    EXPECT_NE(m_messages[0].text.find(folder.wstring()), std::wstring::npos)
+        << ::testing::PrintToString(m_messages[0].text);
+}
+
+// Ctrl+A on the keyboard in the list selects every row.
+TEST_F(WindowTest, ControlASelectsEveryRow)
+{
+    runCopyOfExamples();
+    const HWND list = m_window->results().list();
+    ::ShowWindow(m_window->handle(), SW_SHOWNORMAL);
+    ::SetForegroundWindow(m_window->handle());
+    ::SetFocus(list);
+    pressControlWith('A');
+    pumpUntil([list] { return ::GetKeyState(VK_CONTROL) >= 0 && ListView_GetSelectedCount(list) > 1; });
+    EXPECT_EQ(static_cast<int>(ListView_GetSelectedCount(list)), ListView_GetItemCount(list));
 }
 
 // The first job's status is laid out at the width the window has with its
@@ -602,7 +649,7 @@ TEST_P(WindowFindKeyTest, ControlFGoesToTheFilter)
     ::ShowWindow(m_window->handle(), SW_SHOWNORMAL);
     ::SetForegroundWindow(m_window->handle());
     ::SetFocus(GetParam().control(*m_window));
-    pressControlF();
+    pressControlWith('F');
     using Selection = std::pair<DWORD, DWORD>;
     const Selection whole = {0, 3};
     const auto selection = [filter] {
