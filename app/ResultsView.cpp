@@ -1,11 +1,15 @@
 #include "ResultsView.h"
 
+#include "ColumnWidths.h"
 #include "ResultsPages.h"
 #include "ResultsProxy.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -38,6 +42,7 @@ QTreeView *newRowsView()
     view->setAllColumnsShowFocus(true);
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
     view->header()->setStretchLastSection(true);
+    view->header()->setMinimumSectionSize(view->fontMetrics().averageCharWidth() * 3); // a count's column stays narrow
     return view;
 }
 
@@ -140,8 +145,12 @@ ResultsProxy *ResultsView::addPage(ResultsPage page, ResultsItemModel *rows)
     m_proxies.append(proxy);
     QTreeView *view = newRowsView();
     view->setModel(proxy);
-    for (int column = 0; column + 1 < proxy->columnCount(); ++column)
-        view->resizeColumnToContents(column);
+    view->viewport()->installEventFilter(this); // its columns are fitted as it is shown
+    connect(view->header(), &QHeaderView::sectionResized, this, [this, view] {
+        // A column dragged wider or narrower: not the view's own stretching of its last one.
+        if (!m_fitting && QGuiApplication::mouseButtons() != Qt::NoButton)
+            view->viewport()->removeEventFilter(this);
+    });
     auto *open = new QAction(qText(m_wording.openFolder(FolderOf::File)), view);
     connect(open, &QAction::triggered, this, &ResultsView::openSelectedFolder);
     auto *copy = new QAction(qText(m_wording.copyNames()), view);
@@ -152,6 +161,42 @@ ResultsProxy *ResultsView::addPage(ResultsPage page, ResultsItemModel *rows)
     connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, &ResultsView::showUsers);
     Pages->addTab(view, qText(m_wording.page(page, std::size_t(rows->rowCount()))));
     return proxy;
+}
+
+bool ResultsView::eventFilter(QObject *watched, QEvent *event)
+{
+    // Fitted again as the view grows or shrinks, until the user sizes a column: then they are the user's.
+    if (event->type() == QEvent::Resize)
+        if (auto *view = qobject_cast<QTreeView *>(watched->parent()); view && view->viewport()->width() > 0)
+            fitColumns(view);
+    return QWidget::eventFilter(watched, event);
+}
+
+// Each column as wide as its widest text (of a sample of the rows) and its
+// title, the widest cut where they do not all fit the view.
+void ResultsView::fitColumns(QTreeView *view)
+{
+    const QAbstractItemModel *rows = view->model();
+    const QFontMetrics metrics(view->font());
+    const int margin
+        = 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + metrics.averageCharWidth();
+    const std::vector<std::size_t> sample = sampledRows(std::size_t(rows->rowCount()));
+    std::vector<int> wanted;
+    for (int column = 0; column < rows->columnCount(); ++column) {
+        int widest = view->header()->sectionSizeHint(column);
+        for (const std::size_t row : sample)
+            widest = std::max(widest,
+                metrics.horizontalAdvance(rows->index(int(row), column).data().toString()) + margin
+                    + (column == 0 ? view->indentation() : 0));
+        wanted.push_back(widest);
+    }
+    const std::vector<int> widths = fittedWidths(wanted, view->viewport()->width());
+    m_fitting = true;
+    // The last stretches over the rest, but never below the size it is given.
+    view->header()->setDefaultSectionSize(widths.back());
+    for (int column = 0; column < int(widths.size()); ++column)
+        view->header()->resizeSection(column, widths[std::size_t(column)]);
+    m_fitting = false;
 }
 
 bool ResultsView::takesStates(ResultsPage page) const

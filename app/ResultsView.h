@@ -52,6 +52,8 @@ public:
     QListWidget *Users;
 
 private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void fitColumns(QTreeView *view);
     ResultsProxy *addPage(ResultsPage page, ResultsItemModel *rows);
     // Whether page's rows can be narrowed to a state: a copy's or a dry run's names and models.
     bool takesStates(ResultsPage page) const;
@@ -68,4 +70,5 @@ private:
     std::unique_ptr<JobResults> m_results;
     QList<ResultsProxy *> m_proxies; // one a page
     std::optional<TextureState> m_state; // the state chosen, on every page that takes one
+    bool m_fitting = false; // while the columns are fitted, not sized by the user
 };

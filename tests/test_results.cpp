@@ -1,6 +1,7 @@
 // The results a window shows after a job, without a window: the rows of a
 // copy, a dry run and a list, their states, counts, order, filter and sort,
 // the models that name a texture, their wording, and a job of 100 000 names.
+#include "ColumnWidths.h"
 #include "CopyTextures.h"
 #include "JobResults.h"
 #include "ResultCells.h"
@@ -538,6 +539,41 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SizeWording,
         SizeCase{"TwoGigabytes", 2147483648u, "2.0 GB", "2,0 ГБ"},
         SizeCase{"TerabytesInGigabytes", 5ull << 40, "5120 GB", "5120 ГБ"}),
     [](const testing::TestParamInfo<SizeCase> &row) { return row.param.name; });
+
+struct WidthCase {
+    const char *name;
+    std::vector<int> wanted;
+    int room;
+    std::vector<int> widths;
+};
+
+class ColumnFit : public testing::TestWithParam<WidthCase> { };
+
+// Columns as wide as their texts where they fit; else the widest cut to one
+// width and the narrow ones whole.
+TEST_P(ColumnFit, CutsTheWidestColumnsOnly)
+{
+    EXPECT_EQ(fittedWidths(GetParam().wanted, GetParam().room), GetParam().widths);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ColumnFit,
+    testing::Values(WidthCase{"AllFit", {100, 50, 30}, 200, {100, 50, 30}},
+        WidthCase{"JustFit", {100, 50, 30}, 180, {100, 50, 30}},
+        WidthCase{"WidestCut", {300, 50, 30}, 200, {120, 50, 30}},
+        WidthCase{"TwoWideCutAlike", {300, 50, 400, 30}, 280, {100, 50, 100, 30}},
+        WidthCase{"NoRoomAtAll", {300, 50}, 0, {0, 0}}),
+    [](const testing::TestParamInfo<WidthCase> &row) { return row.param.name; });
+
+TEST(ColumnSample, MeasuresAFewHundredRowsSpreadOverAll)
+{
+    EXPECT_EQ(sampledRows(3), (std::vector<std::size_t>{0, 1, 2}));
+    const std::vector<std::size_t> sample = sampledRows(100'000);
+    EXPECT_LE(sample.size(), 300u);
+    EXPECT_GE(sample.size(), 100u);
+    EXPECT_EQ(sample.front(), 0u);
+    EXPECT_GT(sample.back(), 99'000u);
+    EXPECT_TRUE(std::is_sorted(sample.begin(), sample.end()));
+}
 
 TEST(ResultsWordingTest, EveryTextHasItsRussianTranslation)
 {

@@ -391,6 +391,45 @@ private slots:
         saveScreenshot(m_form.get(), "copy");
     }
 
+    // On first show each column is as wide as its texts and its title, all of them in the view.
+    void columnsFitTheirTextsOnFirstShow()
+    {
+        writeFile(m_programDir->path(), "OrigTextur.txt", "");
+        const QByteArray longName = "act\\" + QByteArray(24, 'n');
+        writeFile(m_modelsDir->path(), "m.ogf", modelNaming({longName, "act\\b"}));
+        writeFile(m_modelsDir->filePath("source"), "act/" + QByteArray(24, 'n') + ".dds", "n");
+        m_form->setAction(kCopyJob);
+        m_desktop.answers = QStringList{m_modelsDir->path(), m_modelsDir->filePath("source")};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QTRY_VERIFY(idle());
+        for (int page = 0; page < m_form->Results->Pages->count(); ++page) {
+            m_form->Results->Pages->setCurrentIndex(page);
+            QTreeView *view = m_form->Results->currentView();
+            QTRY_VERIFY(view->isVisible());
+            QHeaderView *header = view->header();
+            for (int column = 0; column < header->count(); ++column)
+                QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                    qPrintable(QStringLiteral("page %1 column %2: %3 of %4 in %5")
+                                   .arg(page)
+                                   .arg(column)
+                                   .arg(header->sectionSize(column))
+                                   .arg(header->sectionSizeHint(column))
+                                   .arg(view->viewport()->width())));
+            QVERIFY2(header->length() <= view->viewport()->width(),
+                qPrintable(QStringLiteral("%1: %2 in %3, last %4 hint %5")
+                               .arg(page)
+                               .arg(header->length())
+                               .arg(view->viewport()->width())
+                               .arg(header->sectionSize(header->count() - 1))
+                               .arg(header->sectionSizeHint(header->count() - 1))));
+        }
+        m_form->Results->Pages->setCurrentIndex(0);
+        QTreeView *view = m_form->Results->currentView();
+        const int nameWidth = view->fontMetrics().horizontalAdvance(QString::fromLatin1(longName));
+        QVERIFY2(
+            view->header()->sectionSize(0) > nameWidth, qPrintable(QString::number(view->header()->sectionSize(0))));
+    }
+
     void filterStateAndSortNarrowAndOrderTheRows()
     {
         runCopyWithMissingNames();
