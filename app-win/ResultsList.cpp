@@ -15,7 +15,7 @@ constexpr int kFilterId = 201;
 constexpr int kListId = 202;
 constexpr int kStatesId = 203;
 constexpr int kUsersId = 204;
-constexpr int kColumnWidth = 120; // at 96 DPI: the user widens what needs it
+constexpr int kColumnWidth = 120; // at 96 DPI: until they are fitted to their texts
 constexpr int kUserLines = 4; // the models naming the selected texture
 
 HWND createControl(HWND parent, HINSTANCE instance, DWORD exStyle, const wchar_t *windowClass, DWORD style, int id)
@@ -45,6 +45,7 @@ ResultsList::ResultsList(HWND parent, HINSTANCE instance, const ResultsWording &
     m_usersTitle = createControl(parent, instance, 0, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 0);
     m_users = createControl(
         parent, instance, WS_EX_CLIENTEDGE, WC_LISTBOXW, WS_TABSTOP | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, kUsersId);
+    createTip(parent, instance);
 }
 
 void ResultsList::createFilters(HWND parent, HINSTANCE instance)
@@ -164,8 +165,10 @@ void ResultsList::showPage(ResultsPage page)
     m_sortColumn = -1;
     m_pageStates = m_results->countStates(page, TextFilter());
     setColumns(columnTitles(*m_results, page, m_wording));
+    m_columnsByUser = false;
     ::ShowWindow(m_states, takesStates(page) ? SW_SHOW : SW_HIDE);
     refilter();
+    fitColumns();
 }
 
 void ResultsList::setColumns(const std::vector<std::string> &titles)
@@ -204,6 +207,8 @@ void ResultsList::place(const RECT &area, int lineHeight)
     const int usersHeight = std::min(lineHeight * (kUserLines + 1), room / 3);
     const int listHeight = std::max(0, room - usersHeight - gap);
     ::MoveWindow(m_list, area.left, top, width, listHeight, TRUE);
+    if (!m_columnsByUser) // fitted again to the room, until the user sizes a column
+        fitColumns();
     top += listHeight + gap;
     ::MoveWindow(m_usersTitle, area.left, top, width, lineHeight, TRUE);
     ::MoveWindow(m_users, area.left, top + lineHeight, width, std::max(0, usersHeight - lineHeight), TRUE);

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -62,9 +64,15 @@ public:
     HWND list() const { return m_list; }
     HWND users() const { return m_users; }
     HWND usersTitle() const { return m_usersTitle; }
+    // The whole text of the cell at point (in the list's client area) when its column cuts it; empty otherwise.
+    std::wstring cutTextAt(POINT point) const;
 
 private:
     void createFilters(HWND parent, HINSTANCE instance);
+    void createTip(HWND parent, HINSTANCE instance);
+    void showTip(NMTTDISPINFOW &tip);
+    // The columns fitted to their texts in the room the list has.
+    void fitColumns();
     // Whether page's rows can be narrowed to a state: a copy's or a dry run's names and models.
     bool takesStates(ResultsPage page) const;
     std::optional<TextureState> chosenState() const;
@@ -87,6 +95,9 @@ private:
     HWND m_list = nullptr;
     HWND m_usersTitle = nullptr;
     HWND m_users = nullptr;
+    HWND m_tip = nullptr; // the whole text of a cut cell
+    std::wstring m_tipText; // what the tip shows, kept while it shows it
+    bool m_columnsByUser = false; // the user sized a column of the page shown: no longer fitted
     std::unique_ptr<JobResults> m_results;
     std::vector<ResultsPage> m_pageList; // the job's pages, one a tab
     std::unique_ptr<ResultLines> m_lines; // the page shown

@@ -51,6 +51,15 @@ bool ResultsList::handleNotify(NMHDR &header)
         showPage(pageAt(TabCtrl_GetCurSel(m_pages)));
         return true;
     }
+    if (header.hwndFrom == ListView_GetHeader(m_list)
+        && (header.code == HDN_BEGINTRACKW || header.code == HDN_DIVIDERDBLCLICKW)) {
+        m_columnsByUser = true;
+        return false; // the header goes on as it would
+    }
+    if (header.hwndFrom == m_tip && header.code == TTN_GETDISPINFOW) {
+        showTip(reinterpret_cast<NMTTDISPINFOW &>(header));
+        return true;
+    }
     if (header.hwndFrom != m_list || !m_lines)
         return false;
     switch (header.code) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -484,6 +485,55 @@ TEST_F(WindowTest, ARowsMenuOpensTheCopysFolderOrSaysItCouldNot)
     const fs::path folder = (m_workFolder / "textures" / fs::path(cell(list, 2, 2))).parent_path();
     EXPECT_NE(m_messages[0].text.find(folder.wstring()), std::wstring::npos)
         << ::testing::PrintToString(m_messages[0].text);
+}
+
+// The middle of a list's cell, in its client area.
+POINT middleOf(HWND list, int row, int column)
+{
+    RECT cell = {};
+    ListView_GetSubItemRect(list, row, column, LVIR_LABEL, &cell);
+    return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+}
+
+// Each column is as wide as its title and texts, all of them in the list:
+// the names and paths whole where the window, maximised, has the room; a cell
+// its column cuts has the whole text in a tool tip.
+TEST_F(WindowTest, ColumnsFitTheirTextsAndACutCellHasATip)
+{
+    runCopyOfExamples();
+    ::ShowWindow(m_window->handle(), SW_SHOWMAXIMIZED);
+    pumpUntil([this] { return ::IsZoomed(m_window->handle()) != FALSE; });
+    const ResultsList &results = m_window->results();
+    const HWND list = results.list();
+    const HWND header = ListView_GetHeader(list);
+    std::vector<int> widths;
+    std::vector<int> widest; // of each column's texts
+    for (int column = 0; column < Header_GetItemCount(header); ++column) {
+        wchar_t title[256] = {};
+        HDITEMW item = {};
+        item.mask = HDI_TEXT;
+        item.pszText = title;
+        item.cchTextMax = 256;
+        Header_GetItem(header, column, &item);
+        widths.push_back(ListView_GetColumnWidth(list, column));
+        EXPECT_GE(widths.back(), textSize(header, title).cx) << column;
+        widest.push_back(0);
+        for (int row = 0; row < ListView_GetItemCount(list); ++row)
+            widest.back() = std::max<int>(widest.back(), textSize(list, cell(list, row, column)).cx);
+    }
+    RECT room = {};
+    ::GetClientRect(list, &room);
+    const bool allFit = std::accumulate(widest.begin(), widest.end(), 0) < room.right * 3 / 4;
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+        if (allFit || column == 1 || column >= 3) { // the state, size and count, always
+            EXPECT_GE(widths[column], widest[column]) << column;
+        }
+    }
+    EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0), room.right);
+    EXPECT_EQ(results.cutTextAt(middleOf(list, 2, 1)), L""); // shown whole
+    const std::wstring file = cell(list, 2, 2);
+    ListView_SetColumnWidth(list, 2, textSize(list, file).cx / 2);
+    EXPECT_EQ(results.cutTextAt(middleOf(list, 2, 2)), file);
 }
 
 // Ctrl+A on the keyboard in the list selects every row.
