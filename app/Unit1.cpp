@@ -26,6 +26,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QUrl>
 #include <utility>
 
@@ -228,6 +232,11 @@ void TForm1::showStatus(const std::string &text, const std::filesystem::path &pa
 void TForm1::showResults(const clltr &job, JobReport report)
 {
     Results->showResults(job, std::move(report));
+#ifdef __GLIBC__
+    // The report, gone now that its rows are made, leaves its memory to the
+    // allocator: given back to the system, the window holds only its rows.
+    ::malloc_trim(0);
+#endif
     if (Results->isVisible())
         return;
     Results->show();

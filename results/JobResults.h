@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,6 +37,8 @@ class JobResults {
 public:
     // report must hold the job's per-name details (Detail::PerName).
     JobResults(const clltr &job, JobReport report);
+    JobResults(const JobResults &) = delete; // it holds views of its own texts
+    JobResults &operator=(const JobResults &) = delete;
 
     // Whether the job resolved names to files (a copy or a dry run): then it has texture rows.
     bool resolvesNames() const { return m_resolvesNames; }
@@ -57,9 +60,18 @@ public:
     std::filesystem::path fileOf(const ModelRow &row) const { return m_modelsDir / row.relative; }
 
 private:
-    void addModels(std::vector<Model> models, const CodePage &codePage);
-    void addTextures(const JobReport &report, const CodePage &codePage);
-    void addNameStates();
+    // What the rows are made with of a name the models name.
+    struct NameUse {
+        int models = 0; // how many name it
+        std::size_t lastModel = 0; // the last one counted
+        std::optional<TextureState> state; // its texture row's, after a copy or a dry run
+    };
+    using NameUses = std::unordered_map<std::u16string_view, NameUse>; // views of the models' names
+
+    void addModels(std::vector<Model> models, const CodePage &codePage, NameUses &names);
+    void addTextures(JobReport &report, const CodePage &codePage, NameUses &names);
+    void sortShown();
+    void addNameStates(const NameUses &names);
     void addProblems(const std::vector<Problem> &problems, const CodePage &codePage);
 
     std::filesystem::path m_modelsDir;
@@ -70,7 +82,6 @@ private:
     std::vector<TextureRow> m_textures;
     std::vector<ProblemRow> m_problems;
     std::array<int, kTextureStates.size()> m_counts{};
-    std::unordered_map<std::u16string, std::vector<std::size_t>> m_users; // a name's models, by index
 };
 
 // Whether texture row a comes before b when sorted by column, ascending;
