@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the Windows window under Wine: after a list
-# job (docs/window-windows.png), after a copy with missing names
-# (docs/window-results-windows.png) and maximised after a copy
-# (docs/window-maximised-windows.png), from the window's own tests on the
+# job (docs/window-windows.png) and after a copy with missing names
+# (docs/window-results-windows.png), from the window's own tests on the
 # examples. Each test holds its window at the screen's corner and writes
 # NAME.ready with the place of its client area; this script takes that part
 # of the (virtual) screen with import and lets the test go on. Look at the
@@ -26,7 +25,7 @@ trap stop EXIT
 # No tool tip under a pointer left over the window.
 xdotool mousemove 1023 767
 KELVARN_SCREENSHOT_DIR="Z:$shots" "$root/tests/windows/run-at-dpi.sh" 96 "$prefix" "$test_program" \
-  --gtest_filter='WindowTest.ListJobWritesTheListAndOpensIt:WindowTest.CopyJobShowsItsNames*:WindowTest.TheResultsTakeTheRoom*' &
+  --gtest_filter='WindowTest.ListJobWritesTheListAndOpensIt:WindowTest.CopyJobShowsItsNames*' &
 tests=$!
 while kill -0 "$tests" 2>/dev/null; do
   for ready in "$shots"/*.ready; do
@@ -41,5 +40,4 @@ done
 wait "$tests"
 cp "$shots/list.png" "$root/docs/window-windows.png"
 cp "$shots/copy.png" "$root/docs/window-results-windows.png"
-cp "$shots/maximised.png" "$root/docs/window-maximised-windows.png"
-echo "windows-pictures: docs/window-windows.png, docs/window-results-windows.png, docs/window-maximised-windows.png"
+echo "windows-pictures: docs/window-windows.png, docs/window-results-windows.png"

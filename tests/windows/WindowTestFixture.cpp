@@ -155,10 +155,8 @@ void WindowTest::holdForPicture(const std::string &name)
     if (!folder)
         return;
     HWND window = m_window->handle();
-    // At the screen's corner, where the grown window fits a small virtual
-    // screen; a maximised one stays as it is (moved, Wine restores it).
-    const UINT keep = ::IsZoomed(window) ? SWP_NOMOVE : 0;
-    ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW | keep);
+    // At the screen's corner, where the grown window fits a small virtual screen.
+    ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     ::SetForegroundWindow(window);
     ::UpdateWindow(window);
     const auto painted = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);

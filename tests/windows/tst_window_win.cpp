@@ -654,7 +654,6 @@ TEST_F(WindowTest, TheResultsTakeTheRoomTheWindowGivesThem)
     EXPECT_LE(users.bottom, client.bottom);
     EXPECT_GT(users.bottom, client.bottom - (users.bottom - users.top)) << "no band left empty below";
     EXPECT_GE(maximised.right, client.right - (rows.left + 1)) << "as wide as the window";
-    holdForPicture("maximised"); // the README's picture of the window maximised
     ::ShowWindow(window, SW_RESTORE);
     pumpUntil([window] { return ::IsZoomed(window) == FALSE; });
     EXPECT_EQ(placeIn(window, list).bottom, rows.bottom);
