@@ -22,6 +22,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -41,7 +42,6 @@ QTreeView *newRowsView()
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setAllColumnsShowFocus(true);
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
-    view->header()->setStretchLastSection(true);
     view->header()->setMinimumSectionSize(view->fontMetrics().averageCharWidth() * 3); // a count's column stays narrow
     return view;
 }
@@ -190,10 +190,12 @@ void ResultsView::fitColumns(QTreeView *view)
                     + (column == 0 ? view->indentation() : 0));
         wanted.push_back(widest);
     }
-    const std::vector<int> widths = fittedWidths(wanted, view->viewport()->width());
+    std::vector<int> widths = fittedWidths(wanted, view->viewport()->width());
+    // The last takes the rest of the room, as the view's own stretching would,
+    // which keeps a least size of its own and so could reach past the view.
+    widths.back()
+        = std::max(widths.back(), view->viewport()->width() - std::accumulate(widths.begin(), widths.end() - 1, 0));
     m_fitting = true;
-    // The last stretches over the rest, but never below the size it is given.
-    view->header()->setDefaultSectionSize(widths.back());
     for (int column = 0; column < int(widths.size()); ++column)
         view->header()->resizeSection(column, widths[std::size_t(column)]);
     m_fitting = false;
