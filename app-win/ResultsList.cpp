@@ -15,7 +15,7 @@ constexpr int kFilterId = 201;
 constexpr int kListId = 202;
 constexpr int kStatesId = 203;
 constexpr int kUsersId = 204;
-constexpr int kColumnWidth = 120; // at 96 DPI: the user widens what needs it
+constexpr int kColumnWidth = 120; // at 96 DPI: until they are fitted to their texts
 constexpr int kUserLines = 4; // the models naming the selected texture
 
 HWND createControl(HWND parent, HINSTANCE instance, DWORD exStyle, const wchar_t *windowClass, DWORD style, int id)
@@ -45,6 +45,7 @@ ResultsList::ResultsList(HWND parent, HINSTANCE instance, const ResultsWording &
     m_usersTitle = createControl(parent, instance, 0, WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 0);
     m_users = createControl(
         parent, instance, WS_EX_CLIENTEDGE, WC_LISTBOXW, WS_TABSTOP | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, kUsersId);
+    createTip(parent, instance);
 }
 
 void ResultsList::createFilters(HWND parent, HINSTANCE instance)
@@ -82,37 +83,71 @@ void ResultsList::show(const clltr &job, JobReport report)
     if (m_results->resolvesNames())
         m_pageList.push_back(ResultsPage::Textures);
     m_pageList.insert(m_pageList.end(), {ResultsPage::Models, ResultsPage::Problems});
-    const std::size_t rows[] = {m_results->textures().size(), m_results->models().size(), m_results->problems().size()};
     for (std::size_t tab = 0; tab < m_pageList.size(); ++tab) {
-        std::wstring title = wideText(m_wording.page(m_pageList[tab], rows[std::size_t(m_pageList[tab])]));
         TCITEMW item = {};
         item.mask = TCIF_TEXT;
-        item.pszText = title.data();
+        item.pszText = const_cast<wchar_t *>(L"");
         TabCtrl_InsertItem(m_pages, static_cast<int>(tab), &item);
     }
-    fillStates();
     showPage(m_pageList.front());
     for (HWND control : {m_pages, m_filter, m_list, m_usersTitle, m_users})
         ::ShowWindow(control, SW_SHOW);
 }
 
-// Every state, then each state some name is in, with its count.
-void ResultsList::fillStates()
+bool ResultsList::takesStates(ResultsPage page) const
 {
-    int all = 0;
-    for (const TextureStateRow &row : kTextureStates)
-        all += m_results->count(row.state);
-    ::SendMessageW(m_states, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideText(m_wording.allStates(all)).c_str()));
-    ::SendMessageW(m_states, CB_SETITEMDATA, 0, -1);
+    return m_results->resolvesNames() && page != ResultsPage::Problems;
+}
+
+// The state chosen, where the page shown has rows in it.
+std::optional<TextureState> ResultsList::chosenState() const
+{
+    const auto current = static_cast<WPARAM>(::SendMessageW(m_states, CB_GETCURSEL, 0, 0));
+    const LRESULT chosen = ::SendMessageW(m_states, CB_GETITEMDATA, current, 0);
+    if (chosen < 0 || chosen == CB_ERR || !takesStates(m_lines->page())
+        || m_pageStates.inState[static_cast<std::size_t>(chosen)] == 0)
+        return std::nullopt;
+    return TextureState(chosen);
+}
+
+// Every state, then each state some row of the page is in, with their counts
+// among the rows the typed text lets through; the state chosen stays chosen.
+void ResultsList::fillStates(const StateCounts &typed, std::optional<TextureState> chosen)
+{
+    ::SendMessageW(m_states, CB_RESETCONTENT, 0, 0);
+    const auto add = [this](const std::string &text, LPARAM data) {
+        const LRESULT at = ::SendMessageW(m_states, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideText(text).c_str()));
+        ::SendMessageW(m_states, CB_SETITEMDATA, static_cast<WPARAM>(at), data);
+    };
+    add(m_wording.allStates(typed.rows), -1);
+    int selected = 0;
     for (const TextureStateRow &row : kTextureStates) {
-        const TextureState state = row.state;
-        if (m_results->count(state) == 0)
+        const auto at = std::size_t(row.state);
+        if (m_pageStates.inState[at] == 0)
             continue;
-        const std::wstring text = wideText(m_wording.stateCount(state, m_results->count(state)));
-        const LRESULT at = ::SendMessageW(m_states, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-        ::SendMessageW(m_states, CB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(state));
+        if (chosen == row.state)
+            selected = static_cast<int>(::SendMessageW(m_states, CB_GETCOUNT, 0, 0));
+        add(m_wording.stateCount(row.state, typed.inState[at]), static_cast<LPARAM>(row.state));
     }
-    ::SendMessageW(m_states, CB_SETCURSEL, 0, 0);
+    ::SendMessageW(m_states, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+}
+
+// Each page's title with how many of its rows the filters let through; the states' counts.
+void ResultsList::showCounts(const TextFilter &filter, std::optional<TextureState> state)
+{
+    for (std::size_t tab = 0; tab < m_pageList.size(); ++tab) {
+        const ResultsPage page = m_pageList[tab];
+        const StateCounts counts = m_results->countStates(page, filter);
+        const int shown = state && takesStates(page) ? counts.inState[std::size_t(*state)] : counts.rows;
+        const int rows = m_results->countStates(page, TextFilter()).rows;
+        std::wstring title = wideText(m_wording.page(page, std::size_t(shown), std::size_t(rows)));
+        TCITEMW item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = title.data();
+        TabCtrl_SetItem(m_pages, static_cast<int>(tab), &item);
+    }
+    if (takesStates(m_lines->page()))
+        fillStates(m_results->countStates(m_lines->page(), filter), state);
 }
 
 ResultsPage ResultsList::pageAt(int tab) const
@@ -128,9 +163,12 @@ void ResultsList::showPage(ResultsPage page)
     TabCtrl_SetCurSel(m_pages, static_cast<int>(tab - m_pageList.begin()));
     m_lines = std::make_unique<ResultLines>(*m_results, page);
     m_sortColumn = -1;
-    setColumns(columnTitles(page, m_wording));
-    ::ShowWindow(m_states, page == ResultsPage::Textures ? SW_SHOW : SW_HIDE);
+    m_pageStates = m_results->countStates(page, TextFilter());
+    setColumns(columnTitles(*m_results, page, m_wording));
+    m_columnsByUser = false;
+    ::ShowWindow(m_states, takesStates(page) ? SW_SHOW : SW_HIDE);
     refilter();
+    fitColumns();
 }
 
 void ResultsList::setColumns(const std::vector<std::string> &titles)
@@ -163,12 +201,17 @@ void ResultsList::place(const RECT &area, int lineHeight)
     // A drop-down list's height is that of its open list.
     ::MoveWindow(m_states, area.right - statesWidth, top, statesWidth, lineHeight * 10, TRUE);
     top += lineHeight + gap;
-    const int usersHeight = lineHeight * (kUserLines + 1) + gap;
-    const int listHeight = std::max(0, static_cast<int>(area.bottom) - top - usersHeight - gap);
+    // The models naming a texture take their lines, but never more than a third
+    // of the room (a small screen at a high DPI): the rest is the list's.
+    const int room = std::max(0, static_cast<int>(area.bottom) - top);
+    const int usersHeight = std::min(lineHeight * (kUserLines + 1), room / 3);
+    const int listHeight = std::max(0, room - usersHeight - gap);
     ::MoveWindow(m_list, area.left, top, width, listHeight, TRUE);
+    if (!m_columnsByUser) // fitted again to the room, until the user sizes a column
+        fitColumns();
     top += listHeight + gap;
     ::MoveWindow(m_usersTitle, area.left, top, width, lineHeight, TRUE);
-    ::MoveWindow(m_users, area.left, top + lineHeight, width, lineHeight * kUserLines, TRUE);
+    ::MoveWindow(m_users, area.left, top + lineHeight, width, std::max(0, usersHeight - lineHeight), TRUE);
 }
 
 // Narrows the rows to the typed text and the chosen state.
@@ -178,11 +221,10 @@ void ResultsList::refilter()
         return;
     std::wstring typed(static_cast<std::size_t>(::GetWindowTextLengthW(m_filter)) + 1, L'\0');
     typed.resize(static_cast<std::size_t>(::GetWindowTextW(m_filter, typed.data(), static_cast<int>(typed.size()))));
-    const auto current = static_cast<WPARAM>(::SendMessageW(m_states, CB_GETCURSEL, 0, 0));
-    const LRESULT chosen = ::SendMessageW(m_states, CB_GETITEMDATA, current, 0);
-    const std::optional<TextureState> state
-        = chosen >= 0 && chosen != CB_ERR ? std::optional(TextureState(chosen)) : std::nullopt;
-    m_lines->narrow(TextFilter(std::u16string(typed.begin(), typed.end())), state);
+    const std::optional<TextureState> state = chosenState();
+    const TextFilter filter(std::u16string(typed.begin(), typed.end()));
+    m_lines->narrow(filter, state);
+    showCounts(filter, state);
     ListView_SetItemCountEx(m_list, static_cast<int>(m_lines->lines().size()), 0);
     ListView_SetItemState(m_list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
     ::InvalidateRect(m_list, nullptr, TRUE);

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -22,7 +24,8 @@
 // model's names), and under it the models that name the selected texture.
 // Typing narrows the rows to those whose names or paths hold the text, letter
 // case ignored; a column header sorts by that column; Ctrl+C copies the
-// selected rows' names; a row's menu opens the folder of its file. Only the
+// selected rows' names and Ctrl+A selects every row; a row's menu opens the
+// folder of its file (its copy's, or its source's). Only the
 // rows on screen are turned into text.
 class ResultsList {
 public:
@@ -50,6 +53,8 @@ public:
 
     // Shows page, when the job has it.
     void showPage(ResultsPage page);
+    // The menu of the focused row (the caller destroys it): its folder's, when it has one, and copying the names.
+    HMENU rowMenu() const;
     // The names of the selected rows, one a line (CR LF between them).
     std::wstring selectedNames() const;
 
@@ -59,10 +64,20 @@ public:
     HWND list() const { return m_list; }
     HWND users() const { return m_users; }
     HWND usersTitle() const { return m_usersTitle; }
+    // The whole text of the cell at point (in the list's client area) when its column cuts it; empty otherwise.
+    std::wstring cutTextAt(POINT point) const;
 
 private:
     void createFilters(HWND parent, HINSTANCE instance);
-    void fillStates();
+    void createTip(HWND parent, HINSTANCE instance);
+    void showTip(NMTTDISPINFOW &tip);
+    // The columns fitted to their texts in the room the list has.
+    void fitColumns();
+    // Whether page's rows can be narrowed to a state: a copy's or a dry run's names and models.
+    bool takesStates(ResultsPage page) const;
+    std::optional<TextureState> chosenState() const;
+    void fillStates(const StateCounts &typed, std::optional<TextureState> chosen);
+    void showCounts(const TextFilter &filter, std::optional<TextureState> state);
     void setColumns(const std::vector<std::string> &titles);
     void refilter();
     void sortBy(int column);
@@ -80,9 +95,13 @@ private:
     HWND m_list = nullptr;
     HWND m_usersTitle = nullptr;
     HWND m_users = nullptr;
+    HWND m_tip = nullptr; // the whole text of a cut cell
+    std::wstring m_tipText; // what the tip shows, kept while it shows it
+    bool m_columnsByUser = false; // the user sized a column of the page shown: no longer fitted
     std::unique_ptr<JobResults> m_results;
     std::vector<ResultsPage> m_pageList; // the job's pages, one a tab
     std::unique_ptr<ResultLines> m_lines; // the page shown
+    StateCounts m_pageStates; // the states of the page shown, unfiltered
     int m_sortColumn = -1; // none: the results' own order
     SortOrder m_sortOrder = SortOrder::Ascending;
 };

@@ -41,14 +41,23 @@ void ResultsList::openFolder() const
     const std::optional<ResultLine> line = focusedLine();
     if (!line)
         return;
-    if (const std::filesystem::path folder = m_lines->folder(*line); !folder.empty())
-        m_openFolder(folder);
+    if (const RowFolder folder = m_lines->folder(*line); !folder.path.empty())
+        m_openFolder(folder.path);
 }
 
 bool ResultsList::handleNotify(NMHDR &header)
 {
     if (header.hwndFrom == m_pages && header.code == TCN_SELCHANGE) {
         showPage(pageAt(TabCtrl_GetCurSel(m_pages)));
+        return true;
+    }
+    if (header.hwndFrom == ListView_GetHeader(m_list)
+        && (header.code == HDN_BEGINTRACKW || header.code == HDN_DIVIDERDBLCLICKW)) {
+        m_columnsByUser = true;
+        return false; // the header goes on as it would
+    }
+    if (header.hwndFrom == m_tip && header.code == TTN_GETDISPINFOW) {
+        showTip(reinterpret_cast<NMTTDISPINFOW &>(header));
         return true;
     }
     if (header.hwndFrom != m_list || !m_lines)
@@ -77,10 +86,14 @@ bool ResultsList::handleNotify(NMHDR &header)
         if (reinterpret_cast<NMLISTVIEW &>(header).uChanged & LVIF_STATE)
             showUsers();
         return true;
-    case LVN_KEYDOWN:
-        if (reinterpret_cast<NMLVKEYDOWN &>(header).wVKey == 'C' && ::GetKeyState(VK_CONTROL) < 0)
+    case LVN_KEYDOWN: {
+        const WORD key = reinterpret_cast<NMLVKEYDOWN &>(header).wVKey;
+        if (key == 'C' && ::GetKeyState(VK_CONTROL) < 0)
             copyNames();
+        else if (key == 'A' && ::GetKeyState(VK_CONTROL) < 0)
+            ListView_SetItemState(m_list, -1, LVIS_SELECTED, LVIS_SELECTED); // every row
         return true;
+    }
     default:
         return false;
     }
@@ -105,6 +118,17 @@ bool ResultsList::handleCommand(WPARAM wParam, LPARAM lParam)
     return true;
 }
 
+HMENU ResultsList::rowMenu() const
+{
+    HMENU menu = ::CreatePopupMenu();
+    // Said whose folder it opens; not offered where there is none (a name found nowhere).
+    if (const std::optional<ResultLine> line = focusedLine())
+        if (const RowFolder folder = m_lines->folder(*line); !folder.path.empty())
+            ::AppendMenuW(menu, MF_STRING, kOpenFolderCommand, wideText(m_wording.openFolder(folder.whose)).c_str());
+    ::AppendMenuW(menu, MF_STRING, kCopyNamesCommand, wideText(m_wording.copyNames()).c_str());
+    return menu;
+}
+
 bool ResultsList::handleContextMenu(HWND control, POINT where)
 {
     if (control != m_list || !focusedLine())
@@ -115,9 +139,7 @@ bool ResultsList::handleContextMenu(HWND control, POINT where)
         where = {row.left, row.bottom};
         ::ClientToScreen(m_list, &where);
     }
-    HMENU menu = ::CreatePopupMenu();
-    ::AppendMenuW(menu, MF_STRING, kOpenFolderCommand, wideText(m_wording.openFolder()).c_str());
-    ::AppendMenuW(menu, MF_STRING, kCopyNamesCommand, wideText(m_wording.copyNames()).c_str());
+    HMENU menu = rowMenu();
     const int chosen = static_cast<int>(
         ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, where.x, where.y, 0, ::GetParent(m_list), nullptr));
     ::DestroyMenu(menu);

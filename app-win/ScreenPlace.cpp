@@ -29,10 +29,13 @@ POINT centredOrigin(HWND window, SIZE size)
     return {area.left + (area.right - area.left - size.cx) / 2, area.top + (area.bottom - area.top - size.cy) / 2};
 }
 
-POINT keptOnScreen(POINT origin, SIZE size)
+RECT keptOnScreen(POINT origin, SIZE size)
 {
     const RECT wanted = {origin.x, origin.y, origin.x + size.cx, origin.y + size.cy};
     const RECT area = workArea(::MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST));
-    return {std::max(area.left, std::min(origin.x, area.right - size.cx)),
-        std::max(area.top, std::min(origin.y, area.bottom - size.cy))};
+    const LONG width = std::min(size.cx, area.right - area.left);
+    const LONG height = std::min(size.cy, area.bottom - area.top);
+    const LONG left = std::max(area.left, std::min(origin.x, area.right - width));
+    const LONG top = std::max(area.top, std::min(origin.y, area.bottom - height));
+    return {left, top, left + width, top + height};
 }

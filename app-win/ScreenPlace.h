@@ -11,7 +11,6 @@ SIZE windowSize(HWND window, SIZE client, UINT dpi);
 // task bar) of window's monitor.
 POINT centredOrigin(HWND window, SIZE size);
 
-// origin moved as little as needs be for a window of size there to stay on the
-// work area of the monitor it is most on; one larger than that keeps its top
-// left corner on it.
-POINT keptOnScreen(POINT origin, SIZE size);
+// A window of size at origin, moved as little as needs be to stay on the work
+// area of the monitor it is most on, and no larger than that work area.
+RECT keptOnScreen(POINT origin, SIZE size);

@@ -16,7 +16,8 @@
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"KelvarnWindow";
-constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+// A sizeable frame with the minimise and maximise buttons: the results take the room the user gives them.
+constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW;
 constexpr SIZE kDesignedClient = {209, 206};
 constexpr int kListActionId = 101;
 constexpr int kCopyActionId = 102;
@@ -26,6 +27,8 @@ constexpr int kMakeOriginalsId = 105;
 constexpr UINT kMarqueeIntervalMs = 30;
 // The room the results take beside and below the form, at 96 DPI.
 constexpr SIZE kResultsClient = {640, 360};
+// The least height the results keep when the user makes the window smaller, at 96 DPI.
+constexpr int kResultsLeastHeight = 120;
 constexpr int kResultsMargin = 8;
 
 void registerWindowClass(HINSTANCE instance, WNDPROC procedure)
@@ -115,8 +118,8 @@ void TForm1::createControls(HINSTANCE instance)
     m_controls.OriginalsButton = captioned(caption::kMakeOriginals, BS_PUSHBUTTON | WS_TABSTOP, kMakeOriginalsId);
     ::ShowWindow(m_controls.OriginalsButton, SW_HIDE); // until a copy is refused for want of the list
     m_status = std::make_unique<StatusLine>(m_window, m_controls.Label1, instance);
-    m_results = std::make_unique<ResultsList>(
-        m_window, instance, m_resultsWording, [this](const std::filesystem::path &folder) { openWithDesktop(folder); });
+    m_results = std::make_unique<ResultsList>(m_window, instance, m_resultsWording,
+        [this](const std::filesystem::path &folder) { m_okCommand.openFolder(folder); });
     resetProgress();
     setAction(kListJob);
     for (HWND option : {m_controls.CheckBox1, m_controls.CheckBox2})
@@ -159,7 +162,8 @@ RECT TForm1::placeOf(HWND control) const
 
 // The status's path cut to its present width, the status as tall as its text
 // (never less than as placed), the update box and the results moved down with
-// it, the window grown or shrunk where it stands.
+// it, the window grown or shrunk by as much where it stands (a maximised one
+// keeps its size and gives the results less room).
 void TForm1::fitStatus()
 {
     m_status->refit();
@@ -172,39 +176,74 @@ void TForm1::fitStatus()
     const RECT box = placeOf(m_controls.CheckBox2);
     ::MoveWindow(m_controls.CheckBox2, box.left, box.top + growth, box.right - box.left, box.bottom - box.top, TRUE);
     m_formClient.cy += growth;
-    RECT now = {};
-    ::GetWindowRect(m_window, &now);
-    sizeWindow(::GetDpiForWindow(m_window), &now);
+    if (!::IsZoomed(m_window)) {
+        RECT now = {};
+        ::GetWindowRect(m_window, &now);
+        placeWindow({now.right - now.left, now.bottom - now.top + growth}, &now);
+    }
+    layOutResults();
+}
+
+int TForm1::scaled(int at96) const
+{
+    return ::MulDiv(at96, static_cast<int>(::GetDpiForWindow(m_window)), USER_DEFAULT_SCREEN_DPI);
 }
 
 void TForm1::sizeWindow(UINT dpi, const RECT *suggested)
 {
     SIZE client = m_formClient;
-    const int margin = ::MulDiv(kResultsMargin, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
     if (m_resultsShown) {
-        client.cx
-            = std::max<LONG>(client.cx, ::MulDiv(kResultsClient.cx, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI));
-        client.cy += ::MulDiv(kResultsClient.cy, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
-        RECT button = {};
-        ::GetWindowRect(m_controls.Button1, &button);
-        m_results->place({margin, m_formClient.cy, client.cx - margin, client.cy - margin}, button.bottom - button.top);
-        // The status as wide as the results, so that its lines (longer in English) wrap less and all show.
-        RECT status = {};
-        ::GetWindowRect(m_controls.Label1, &status);
-        ::MapWindowPoints(nullptr, m_window, reinterpret_cast<POINT *>(&status), 2);
-        ::SetWindowPos(m_controls.Label1, nullptr, 0, 0, client.cx - margin - status.left, status.bottom - status.top,
-            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        ::InvalidateRect(m_controls.Label1, nullptr, TRUE); // a static control repaints only its new part
+        client.cx = std::max<LONG>(client.cx, scaled(kResultsClient.cx));
+        client.cy += scaled(kResultsClient.cy);
     }
-    const SIZE size = windowSize(m_window, client, dpi);
+    placeWindow(windowSize(m_window, client, dpi), suggested);
+    layOutResults();
+}
+
+void TForm1::placeWindow(SIZE size, const RECT *suggested)
+{
     RECT now = {};
     ::GetWindowRect(m_window, &now);
     const POINT wanted = suggested ? POINT{suggested->left, suggested->top}
         : m_resultsShown           ? POINT{now.left, now.top}
                                    : centredOrigin(m_window, size);
-    // Grown with the results, the window may reach past the screen's edge: it moves back.
-    const POINT origin = keptOnScreen(wanted, size);
-    ::SetWindowPos(m_window, nullptr, origin.x, origin.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Grown with the results, the window may reach past the screen's edge: it
+    // moves back, and shrinks to the screen where it is larger.
+    const RECT place = keptOnScreen(wanted, size);
+    ::SetWindowPos(m_window, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+        SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The results fill the client area below the form; the status is as wide as they are.
+void TForm1::layOutResults()
+{
+    if (!m_resultsShown)
+        return;
+    RECT client = {};
+    ::GetClientRect(m_window, &client);
+    const int margin = scaled(kResultsMargin);
+    const RECT button = placeOf(m_controls.Button1);
+    m_results->place(
+        {margin, m_formClient.cy, client.right - margin, std::max(client.bottom - margin, m_formClient.cy)},
+        button.bottom - button.top);
+    // The status as wide as the results, so that its lines (longer in English) wrap less and all show.
+    const RECT status = placeOf(m_controls.Label1);
+    const int width = std::max<int>(client.right - margin - status.left, m_formClient.cx - margin - status.left);
+    if (width == status.right - status.left)
+        return;
+    ::SetWindowPos(m_controls.Label1, nullptr, 0, 0, width, status.bottom - status.top,
+        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::InvalidateRect(m_controls.Label1, nullptr, TRUE); // a static control repaints only its new part
+}
+
+// The form whole, and with the results some room for them.
+void TForm1::limitSize(MINMAXINFO &limits) const
+{
+    SIZE least = m_formClient;
+    if (m_resultsShown)
+        least.cy += scaled(kResultsLeastHeight);
+    const SIZE size = windowSize(m_window, least, ::GetDpiForWindow(m_window));
+    limits.ptMinTrackSize = {size.cx, size.cy};
 }
 
 void TForm1::showResults(const clltr &job, JobReport report)
@@ -212,7 +251,10 @@ void TForm1::showResults(const clltr &job, JobReport report)
     m_results->show(job, std::move(report));
     if (std::exchange(m_resultsShown, true))
         return;
-    sizeWindow(::GetDpiForWindow(m_window), nullptr);
+    if (::IsZoomed(m_window))
+        layOutResults(); // the room is the user's choice already
+    else
+        sizeWindow(::GetDpiForWindow(m_window), nullptr);
 }
 
 LRESULT CALLBACK TForm1::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -250,10 +292,16 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         return ::DefWindowProcW(m_window, message, wParam, lParam);
     case WM_SIZE:
-        // The status may have widened with the window (after the first job, with
-        // its results): its path is cut again from the whole, its lines counted again.
-        if (m_status)
+        // The results take the room the window gives them; the status may have
+        // widened with it: its path is cut again from the whole, its lines counted again.
+        if (m_status) {
+            layOutResults();
             fitStatus();
+        }
+        return 0;
+    case WM_GETMINMAXINFO:
+        if (m_status)
+            limitSize(*reinterpret_cast<MINMAXINFO *>(lParam));
         return 0;
     case WM_DPICHANGED:
         layOut(HIWORD(wParam), reinterpret_cast<const RECT *>(lParam));

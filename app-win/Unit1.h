@@ -86,6 +86,13 @@ private:
     void layOut(UINT dpi, const RECT *suggested);
     // The window's size for the form, with the results below it when they are shown.
     void sizeWindow(UINT dpi, const RECT *suggested);
+    // The window at size, at suggested's corner or where it stands (centred
+    // before the first results), kept on the screen's work area.
+    void placeWindow(SIZE size, const RECT *suggested);
+    void layOutResults();
+    void limitSize(MINMAXINFO &limits) const;
+    // A length of at96 pixels at 96 DPI at the window's DPI.
+    int scaled(int at96) const;
     void resetProgress();
 
     // What the OK command asks of the window.

@@ -73,9 +73,9 @@ QVariant ResultsItemModel::headerData(int section, Qt::Orientation orientation, 
     return m_columns[section];
 }
 
-std::optional<TextureState> ResultsItemModel::state(int) const
+bool ResultsItemModel::inState(int, TextureState) const
 {
-    return std::nullopt;
+    return false;
 }
 
 QString ResultsItemModel::name(const QModelIndex &index) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ResultCells.h"
 #include "TextFilter.h"
 #include "report/TextureState.h"
 
@@ -26,12 +27,12 @@ public:
 
     // Whether top row matches what the user typed.
     virtual bool matches(int row, const TextFilter &filter) const = 0;
-    // A top row's state, on a page of texture names.
-    virtual std::optional<TextureState> state(int row) const;
+    // Whether a top row is in state (a model: has a name in it).
+    virtual bool inState(int row, TextureState state) const;
     // What Ctrl+C copies of a row: its name, or its path.
     virtual QString name(const QModelIndex &index) const;
     // The folder of the row's file; empty when it has none.
-    virtual std::filesystem::path folder(const QModelIndex &index) const = 0;
+    virtual RowFolder folder(const QModelIndex &index) const = 0;
     // The texture name whose models a row names; empty when none.
     virtual std::u16string texture(const QModelIndex &index) const;
 

@@ -68,12 +68,12 @@ bool TextureItems::matches(int row, const TextFilter &filter) const
     return filter.matches(m_results.textures()[std::size_t(row)].filterKey);
 }
 
-std::optional<TextureState> TextureItems::state(int row) const
+bool TextureItems::inState(int row, TextureState state) const
 {
-    return m_results.textures()[std::size_t(row)].state;
+    return m_results.textures()[std::size_t(row)].state == state;
 }
 
-std::filesystem::path TextureItems::folder(const QModelIndex &index) const
+RowFolder TextureItems::folder(const QModelIndex &index) const
 {
     const auto [row, child] = rowAndChild(index);
     return folderOf(m_results, rowOf(row, child));
@@ -85,8 +85,12 @@ std::u16string TextureItems::texture(const QModelIndex &index) const
 }
 
 ModelItems::ModelItems(const JobResults &results, const ResultsWording &wording, QObject *parent)
-    : ResultsItemModel(titles(wording, ModelColumn::Path, ModelColumn::Names), parent)
+    : ResultsItemModel(results.resolvesNames()
+            ? titles(wording, ModelColumn::Path, ModelColumn::Names, ModelColumn::State)
+            : titles(wording, ModelColumn::Path, ModelColumn::Names),
+        parent)
     , m_results(results)
+    , m_wording(wording)
 {
 }
 
@@ -103,7 +107,22 @@ int ModelItems::children(int row) const
 QString ModelItems::text(int row, int child, int column) const
 {
     const std::optional<std::size_t> name = child == kNoChild ? std::nullopt : std::optional(std::size_t(child));
-    return qText(modelCell(m_results.models()[std::size_t(row)], name, ModelColumn(column)));
+    return qText(modelCell(m_results.models()[std::size_t(row)], name, ModelColumn(column), m_wording));
+}
+
+bool ModelItems::needsAttention(int row, int child) const
+{
+    const ModelRow &model = m_results.models()[std::size_t(row)];
+    if (child == kNoChild && model.read == ModelRead::Unreadable)
+        return true;
+    const std::optional<TextureState> state
+        = modelState(model, child == kNoChild ? std::nullopt : std::optional(std::size_t(child)));
+    return state && ::needsAttention(*state);
+}
+
+bool ModelItems::inState(int row, TextureState state) const
+{
+    return m_results.models()[std::size_t(row)].states & stateBit(state);
 }
 
 Qt::Alignment ModelItems::alignment(int column) const
@@ -116,7 +135,7 @@ bool ModelItems::matches(int row, const TextFilter &filter) const
     return filter.matches(m_results.models()[std::size_t(row)].filterKey);
 }
 
-std::filesystem::path ModelItems::folder(const QModelIndex &index) const
+RowFolder ModelItems::folder(const QModelIndex &index) const
 {
     return folderOf(m_results, m_results.models()[std::size_t(rowAndChild(index).first)]);
 }
@@ -154,7 +173,7 @@ QString ProblemItems::name(const QModelIndex &index) const
     return qText(m_results.problems()[std::size_t(index.row())].pathText);
 }
 
-std::filesystem::path ProblemItems::folder(const QModelIndex &index) const
+RowFolder ProblemItems::folder(const QModelIndex &index) const
 {
     return folderOf(m_results.problems()[std::size_t(index.row())]);
 }

@@ -12,8 +12,8 @@ public:
     TextureItems(const JobResults &results, const ResultsWording &wording, QObject *parent);
 
     bool matches(int row, const TextFilter &filter) const override;
-    std::optional<TextureState> state(int row) const override;
-    std::filesystem::path folder(const QModelIndex &index) const override;
+    bool inState(int row, TextureState state) const override;
+    RowFolder folder(const QModelIndex &index) const override;
     std::u16string texture(const QModelIndex &index) const override;
 
 private:
@@ -28,7 +28,8 @@ private:
     const ResultsWording &m_wording;
 };
 
-// The models with their names in file order below each.
+// The models with their names in file order below each; after a copy or a
+// dry run, each name's state and each model's worst.
 class ModelItems : public ResultsItemModel {
     Q_OBJECT
 
@@ -36,7 +37,8 @@ public:
     ModelItems(const JobResults &results, const ResultsWording &wording, QObject *parent);
 
     bool matches(int row, const TextFilter &filter) const override;
-    std::filesystem::path folder(const QModelIndex &index) const override;
+    bool inState(int row, TextureState state) const override;
+    RowFolder folder(const QModelIndex &index) const override;
     std::u16string texture(const QModelIndex &index) const override;
 
 private:
@@ -44,8 +46,10 @@ private:
     int children(int row) const override;
     QString text(int row, int child, int column) const override;
     Qt::Alignment alignment(int column) const override;
+    bool needsAttention(int row, int child) const override;
 
     const JobResults &m_results;
+    const ResultsWording &m_wording;
 };
 
 // The files the job passed over.
@@ -57,7 +61,7 @@ public:
 
     bool matches(int row, const TextFilter &filter) const override;
     QString name(const QModelIndex &index) const override;
-    std::filesystem::path folder(const QModelIndex &index) const override;
+    RowFolder folder(const QModelIndex &index) const override;
 
 private:
     int rows() const override;

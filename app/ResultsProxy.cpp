@@ -25,7 +25,7 @@ bool ResultsProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePare
 {
     if (sourceParent.isValid())
         return true; // a shown row shows everything below it
-    return (!m_state || m_rows->state(sourceRow) == m_state)
+    return (!m_state || m_rows->inState(sourceRow, *m_state))
         && (m_filter.empty() || m_rows->matches(sourceRow, m_filter));
 }
 

@@ -21,6 +21,7 @@ public:
     ResultsProxy(ResultsItemModel *rows, const JobResults &results, ResultsPage page, QObject *parent);
 
     ResultsItemModel *rows() const { return m_rows; }
+    ResultsPage page() const { return m_page; }
     void setTyped(const QString &typed);
     // Only rows in state; every state when nullopt.
     void setState(std::optional<TextureState> state);

@@ -1,22 +1,28 @@
 #include "ResultsView.h"
 
+#include "ColumnWidths.h"
 #include "ResultsPages.h"
 #include "ResultsProxy.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -36,7 +42,7 @@ QTreeView *newRowsView()
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setAllColumnsShowFocus(true);
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
-    view->header()->setStretchLastSection(true);
+    view->header()->setMinimumSectionSize(view->fontMetrics().averageCharWidth() * 3); // a count's column stays narrow
     return view;
 }
 
@@ -79,13 +85,16 @@ ResultsView::ResultsView(const ResultsWording &wording, OpenFolder openFolder, Q
     connect(Filter, &QLineEdit::textChanged, this, [this](const QString &typed) {
         for (ResultsProxy *proxy : m_proxies)
             proxy->setTyped(typed);
+        showCounts();
     });
     connect(States, &QComboBox::currentIndexChanged, this, [this] {
         const QVariant state = States->currentData();
-        if (m_textures)
-            m_textures->setState(state.isValid() ? std::optional(TextureState(state.toInt())) : std::nullopt);
+        chooseState(state.isValid() ? std::optional(TextureState(state.toInt())) : std::nullopt);
     });
-    connect(Pages, &QTabWidget::currentChanged, this, &ResultsView::showUsers);
+    connect(Pages, &QTabWidget::currentChanged, this, [this] {
+        fillStates();
+        showUsers();
+    });
     auto *find = new QShortcut(QKeySequence::Find, this, nullptr, nullptr, Qt::WindowShortcut);
     connect(find, &QShortcut::activated, this, [this] {
         Filter->setFocus(Qt::ShortcutFocusReason);
@@ -111,7 +120,7 @@ void ResultsView::clear()
     }
     qDeleteAll(m_proxies);
     m_proxies.clear();
-    m_textures = nullptr;
+    m_state.reset();
     States->clear();
     Filter->clear();
     m_results.reset();
@@ -122,7 +131,7 @@ void ResultsView::showResults(const clltr &job, JobReport report)
     clear();
     m_results = std::make_unique<JobResults>(job, std::move(report));
     if (m_results->resolvesNames())
-        m_textures = addPage(ResultsPage::Textures, new TextureItems(*m_results, m_wording, this));
+        addPage(ResultsPage::Textures, new TextureItems(*m_results, m_wording, this));
     addPage(ResultsPage::Models, new ModelItems(*m_results, m_wording, this));
     addPage(ResultsPage::Problems, new ProblemItems(*m_results, m_wording, this));
     fillStates();
@@ -136,9 +145,13 @@ ResultsProxy *ResultsView::addPage(ResultsPage page, ResultsItemModel *rows)
     m_proxies.append(proxy);
     QTreeView *view = newRowsView();
     view->setModel(proxy);
-    for (int column = 0; column + 1 < proxy->columnCount(); ++column)
-        view->resizeColumnToContents(column);
-    auto *open = new QAction(qText(m_wording.openFolder()), view);
+    view->viewport()->installEventFilter(this); // its columns are fitted as it is shown
+    connect(view->header(), &QHeaderView::sectionResized, this, [this, view] {
+        // A column dragged wider or narrower: not the view's own stretching of its last one.
+        if (!m_fitting && QGuiApplication::mouseButtons() != Qt::NoButton)
+            view->viewport()->removeEventFilter(this);
+    });
+    auto *open = new QAction(qText(m_wording.openFolder(FolderOf::File)), view);
     connect(open, &QAction::triggered, this, &ResultsView::openSelectedFolder);
     auto *copy = new QAction(qText(m_wording.copyNames()), view);
     copy->setShortcut(QKeySequence::Copy);
@@ -150,13 +163,98 @@ ResultsProxy *ResultsView::addPage(ResultsPage page, ResultsItemModel *rows)
     return proxy;
 }
 
+bool ResultsView::eventFilter(QObject *watched, QEvent *event)
+{
+    // Fitted again as the view grows or shrinks, until the user sizes a column: then they are the user's.
+    if (event->type() == QEvent::Resize)
+        if (auto *view = qobject_cast<QTreeView *>(watched->parent()); view && view->viewport()->width() > 0)
+            fitColumns(view);
+    return QWidget::eventFilter(watched, event);
+}
+
+// Each column as wide as its widest text (of a sample of the rows) and its
+// title, the widest cut where they do not all fit the view.
+void ResultsView::fitColumns(QTreeView *view)
+{
+    const QAbstractItemModel *rows = view->model();
+    const QFontMetrics metrics(view->font());
+    const int margin
+        = 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + metrics.averageCharWidth();
+    const std::vector<std::size_t> sample = sampledRows(std::size_t(rows->rowCount()));
+    std::vector<int> wanted;
+    for (int column = 0; column < rows->columnCount(); ++column) {
+        int widest = view->header()->sectionSizeHint(column);
+        for (const std::size_t row : sample)
+            widest = std::max(widest,
+                metrics.horizontalAdvance(rows->index(int(row), column).data().toString()) + margin
+                    + (column == 0 ? view->indentation() : 0));
+        wanted.push_back(widest);
+    }
+    std::vector<int> widths = fittedWidths(wanted, view->viewport()->width());
+    // The last takes the rest of the room, as the view's own stretching would,
+    // which keeps a least size of its own and so could reach past the view.
+    widths.back()
+        = std::max(widths.back(), view->viewport()->width() - std::accumulate(widths.begin(), widths.end() - 1, 0));
+    m_fitting = true;
+    for (int column = 0; column < int(widths.size()); ++column)
+        view->header()->resizeSection(column, widths[std::size_t(column)]);
+    m_fitting = false;
+}
+
+bool ResultsView::takesStates(ResultsPage page) const
+{
+    return m_results->resolvesNames() && page != ResultsPage::Problems;
+}
+
+// Every state some row of the current page is in, the state chosen kept where the page has it.
 void ResultsView::fillStates()
 {
-    States->setVisible(m_textures != nullptr);
-    States->addItem(qText(m_wording.allStates(int(m_results->textures().size()))));
+    const QSignalBlocker quiet(States);
+    States->clear();
+    const ResultsProxy *proxy = currentProxy();
+    States->setVisible(proxy && takesStates(proxy->page()));
+    if (!States->isVisibleTo(this))
+        return;
+    const StateCounts all = m_results->countStates(proxy->page(), TextFilter());
+    States->addItem(QString());
     for (const TextureStateRow &row : kTextureStates)
-        if (const int count = m_results->count(row.state); count > 0)
-            States->addItem(qText(m_wording.stateCount(row.state, count)), int(row.state));
+        if (all.inState[std::size_t(row.state)] > 0)
+            States->addItem(QString(), int(row.state));
+    const int chosen = m_state ? States->findData(int(*m_state)) : 0;
+    States->setCurrentIndex(std::max(chosen, 0));
+    if (chosen < 0)
+        chooseState(std::nullopt);
+    showCounts();
+}
+
+void ResultsView::chooseState(std::optional<TextureState> state)
+{
+    m_state = state;
+    for (ResultsProxy *proxy : m_proxies)
+        if (takesStates(proxy->page()))
+            proxy->setState(state);
+    showCounts();
+}
+
+// Each page's title with how many of its rows show, the states' counts among
+// the rows the typed text lets through.
+void ResultsView::showCounts()
+{
+    for (int tab = 0; tab < m_proxies.size(); ++tab) {
+        const ResultsProxy *proxy = m_proxies[tab];
+        Pages->setTabText(tab,
+            qText(
+                m_wording.page(proxy->page(), std::size_t(proxy->rowCount()), std::size_t(proxy->rows()->rowCount()))));
+    }
+    const ResultsProxy *proxy = currentProxy();
+    if (!proxy || States->count() == 0)
+        return;
+    const StateCounts counts = m_results->countStates(proxy->page(), TextFilter(Filter->text().toStdU16String()));
+    States->setItemText(0, qText(m_wording.allStates(counts.rows)));
+    for (int item = 1; item < States->count(); ++item) {
+        const auto state = TextureState(States->itemData(item).toInt());
+        States->setItemText(item, qText(m_wording.stateCount(state, counts.inState[std::size_t(state)])));
+    }
 }
 
 QTreeView *ResultsView::currentView() const
@@ -193,14 +291,28 @@ void ResultsView::openSelectedFolder()
     QTreeView *view = currentView();
     if (!view || !view->currentIndex().isValid())
         return;
-    const std::filesystem::path folder
-        = currentProxy()->rows()->folder(currentProxy()->mapToSource(view->currentIndex()));
-    if (!folder.empty())
-        m_openFolder(folder);
+    const RowFolder folder = currentProxy()->rows()->folder(currentProxy()->mapToSource(view->currentIndex()));
+    if (!folder.path.empty())
+        m_openFolder(folder.path);
+}
+
+// The row menu's "open the folder" says whose folder it opens, and is not offered where there is none.
+void ResultsView::offerFolder()
+{
+    QTreeView *view = currentView();
+    if (!view)
+        return;
+    const RowFolder folder = view->currentIndex().isValid()
+        ? currentProxy()->rows()->folder(currentProxy()->mapToSource(view->currentIndex()))
+        : RowFolder{};
+    QAction *open = view->actions().constFirst();
+    open->setVisible(!folder.path.empty());
+    open->setText(qText(m_wording.openFolder(folder.whose)));
 }
 
 void ResultsView::showUsers()
 {
+    offerFolder();
     Users->clear();
     QTreeView *view = currentView();
     const std::u16string texture = view && view->currentIndex().isValid()

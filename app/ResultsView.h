@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -51,15 +52,23 @@ public:
     QListWidget *Users;
 
 private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void fitColumns(QTreeView *view);
     ResultsProxy *addPage(ResultsPage page, ResultsItemModel *rows);
+    // Whether page's rows can be narrowed to a state: a copy's or a dry run's names and models.
+    bool takesStates(ResultsPage page) const;
     void fillStates();
+    void chooseState(std::optional<TextureState> state);
+    void showCounts();
     void showUsers();
     void openSelectedFolder();
+    void offerFolder();
     ResultsProxy *currentProxy() const;
 
     const ResultsWording &m_wording;
     const OpenFolder m_openFolder;
     std::unique_ptr<JobResults> m_results;
     QList<ResultsProxy *> m_proxies; // one a page
-    ResultsProxy *m_textures = nullptr; // the page of texture names, when there is one
+    std::optional<TextureState> m_state; // the state chosen, on every page that takes one
+    bool m_fitting = false; // while the columns are fitted, not sized by the user
 };

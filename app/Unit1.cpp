@@ -26,6 +26,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QUrl>
 #include <utility>
 
@@ -50,6 +54,14 @@ QFont formFont()
 constexpr int kDesignedWidth = 209;
 constexpr int kResultsWidth = 640;
 constexpr int kResultsHeight = 360;
+
+// Where a window whose frame is at frame goes to stay on area, moved as little as needs be.
+QPoint keptOn(const QRect &area, const QRect &frame)
+{
+    const auto kept = [](int at, int least, int most) { return std::max(least, std::min(at, most)); };
+    return {kept(frame.x(), area.left(), area.right() + 1 - frame.width()),
+        kept(frame.y(), area.top(), area.bottom() + 1 - frame.height())};
+}
 
 // The one local folder a drag brings; empty when it brings anything else.
 QString draggedFolder(const QMimeData *data)
@@ -134,7 +146,7 @@ void TForm1::createControls()
     connect(OriginalsButton, &QPushButton::clicked, this, [this] { m_originalsCommand.run(); });
 
     Results = new ResultsView(
-        m_resultsWording, [this](const std::filesystem::path &folder) { openWithDesktop(folder); }, this);
+        m_resultsWording, [this](const std::filesystem::path &folder) { m_okCommand.openFolder(folder); }, this);
     Results->hide();
 
     setTabOrder(Button1, m_actions->button(kListItem));
@@ -226,14 +238,21 @@ void TForm1::showStatus(const std::string &text, const std::filesystem::path &pa
 void TForm1::showResults(const clltr &job, JobReport report)
 {
     Results->showResults(job, std::move(report));
+#ifdef __GLIBC__
+    // The report, gone now that its rows are made, leaves its memory to the
+    // allocator: given back to the system, the window holds only its rows.
+    ::malloc_trim(0);
+#endif
     if (Results->isVisible())
         return;
     Results->show();
-    // Room for the results, in the form's scale, within the screen.
+    // Room for the results, in the form's scale, within the screen, all of the window on it.
     const double scale = double(m_formSize.width()) / kDesignedWidth;
-    const QSize room = screen()->availableGeometry().size();
-    resize(std::min(std::max(width(), qRound(kResultsWidth * scale)), room.width()),
-        std::min(height() + qRound(kResultsHeight * scale), room.height()));
+    const QRect area = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    resize(std::min(std::max(width(), qRound(kResultsWidth * scale)), area.width() - frame.width()),
+        std::min(height() + qRound(kResultsHeight * scale), area.height() - frame.height()));
+    move(keptOn(area, frameGeometry()));
     layOutStatusAndResults();
 }
 

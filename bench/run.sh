@@ -179,5 +179,10 @@ rm -rf "$stop"
 # How soon closing the window ends a copy with a multi-gigabyte texture in flight.
 QT_QPA_PLATFORM=offscreen "$build/bench/window-close"
 
-# The window's results view: from a 100,000-name copy's end to its rows on screen.
+# The window's results view: from a 100,000-name copy's end to its rows on
+# screen, a filter's keystroke, the window's memory; offscreen, then on a
+# virtual X server when there is one, where drawing costs more.
 QT_QPA_PLATFORM=offscreen "$build/bench/results-view"
+if command -v xvfb-run >/dev/null; then
+  xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$build/bench/results-view" 2>/dev/null
+fi

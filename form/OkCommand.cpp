@@ -3,6 +3,7 @@
 #include "Captions.h"
 #include "CopyTextures.h"
 #include "JobChecks.h"
+#include "text/NameText.h"
 
 #include <utility>
 
@@ -77,6 +78,13 @@ void OkCommand::openResult(const std::filesystem::path &path)
     if (!m_window.openWithDesktop(path))
         m_unopened.push_back(
             {path, path == m_work.textures() ? Wording::Unopened::Is::Folder : Wording::Unopened::Is::File});
+}
+
+void OkCommand::openFolder(const std::filesystem::path &folder)
+{
+    if (!m_window.openWithDesktop(folder))
+        m_window.showMessage(MessageKind::Warning, caption::kProgramName,
+            m_wording.cannotOpen({{folder, Wording::Unopened::Is::Folder}}) + "\n" + pathText(folder));
 }
 
 void OkCommand::presentEnd(const clltr &job, JobReport report)

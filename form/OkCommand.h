@@ -71,6 +71,9 @@ public:
     // A result the running job asks to show: opened through the window, and
     // named in the job's final status when the desktop could not open it.
     void openResult(const std::filesystem::path &path);
+    // A folder the user asked to see (from the results): opened through the
+    // window, and a warning naming it when the desktop could not open it.
+    void openFolder(const std::filesystem::path &folder);
 
 private:
     // run or runOn: models is asked for when not given.

@@ -7,7 +7,11 @@
 #include "text/NtfsOrder.h"
 #include "text/NameText.h"
 
+#include "ResultsWording.h"
+
 #include <algorithm>
+#include <numeric>
+#include <bit>
 #include <tuple>
 
 namespace {
@@ -20,29 +24,33 @@ std::u16string systemText(std::string_view bytes, const CodePage &codePage)
     return codePage.decode(bytes);
 }
 
-// The size of each file a job copied or would copy, by path.
+// The size of each file a job copied or would copy, by path: hashed by its
+// text, as 100 000 searches comparing paths part by part took most of the time.
 class FileSizes {
 public:
     explicit FileSizes(const std::vector<PlannedFile> &plan)
-        : m_plan(plan)
     {
+        m_sizes.reserve(plan.size());
+        for (const PlannedFile &planned : plan)
+            if (planned.state == PlannedFile::State::ToCopy || planned.state == PlannedFile::State::ToUpdate)
+                m_sizes.emplace(planned.file.relative.native(), planned.file.size);
     }
 
     std::optional<std::uint64_t> of(const std::filesystem::path &file) const
     {
-        const PlannedFile *found = findByPath(m_plan, file);
-        if (!found || (found->state != PlannedFile::State::ToCopy && found->state != PlannedFile::State::ToUpdate))
-            return std::nullopt;
-        return found->file.size;
+        const auto found = m_sizes.find(file.native());
+        return found == m_sizes.end() ? std::nullopt : std::optional(found->second);
     }
 
 private:
-    const std::vector<PlannedFile> &m_plan;
+    std::unordered_map<std::basic_string_view<std::filesystem::path::value_type>, std::uint64_t>
+        m_sizes; // views of the plan's paths
 };
 
 TextureRow textureRow(std::u16string name, std::filesystem::path file, const CodePage &codePage)
 {
-    TextureRow row{std::move(name), TextureState::Missing, std::move(file), {}, std::nullopt, 0, {}, {}, {}};
+    TextureRow row{std::move(name), TextureState::Missing, std::move(file), {}, std::nullopt, 0, {}, {}, {},
+        TextureState::Missing};
     row.fileText = nameText(row.file, codePage);
     row.sortKey = ntfsKey(row.name);
     row.filterKey = filterKey({row.name, row.fileText});
@@ -78,55 +86,102 @@ bool shownBefore(const TextureRow &a, const TextureRow &b)
 JobResults::JobResults(const clltr &job, JobReport report)
     : m_modelsDir(job.ModelsDir)
     , m_texturesDir(job.SourceTexturesDir)
+    , m_copiesDir(job.Work.textures())
     , m_resolvesNames(job.Kind == &kCopyJob || job.Kind == &kDryRunJob)
 {
     const CodePage codePage = CodePage::named(job.CodePage).value_or(*CodePage::named(CodePage::defaultName()));
-    addModels(std::move(report.models), codePage);
-    if (m_resolvesNames)
-        addTextures(report, codePage);
+    NameUses names; // only while the rows are made
+    addModels(std::move(report.models), codePage, names);
+    if (m_resolvesNames) {
+        addTextures(report, codePage, names);
+        addNameStates(names);
+    }
     addProblems(report.problems, codePage);
 }
 
-void JobResults::addModels(std::vector<Model> models, const CodePage &codePage)
+void JobResults::addModels(std::vector<Model> models, const CodePage &codePage, NameUses &names)
 {
-    m_models.reserve(models.size());
+    m_models.reserve(models.size()); // never moved again: names holds views of their names
+    names.reserve(models.size() * 4);
     for (Model &model : models) {
-        ModelRow row{std::move(model.relative), {}, std::move(model.names), {}};
+        ModelRow row{std::move(model.relative), {}, std::move(model.names), {},
+            model.problem ? ModelRead::Unreadable : ModelRead::Whole, {}, 0};
         row.path = nameText(row.relative, codePage);
-        std::u16string key = filterKey({row.path});
-        for (const std::u16string &name : row.names) {
-            key += filterKey({name});
-            std::vector<std::size_t> &users = m_users[name];
-            if (users.empty() || users.back() != m_models.size()) // a name twice in one model counts once
-                users.push_back(m_models.size());
+        std::u16string key;
+        appendFilterKey(key, row.path);
+        for (const std::u16string &name : row.names) { // their characters stay where they are as the row moves
+            appendFilterKey(key, name);
+            NameUse &use = names[name];
+            if (use.models == 0 || use.lastModel != m_models.size()) { // a name twice in one model counts once
+                ++use.models;
+                use.lastModel = m_models.size();
+            }
         }
         row.filterKey = std::move(key);
         m_models.push_back(std::move(row));
     }
 }
 
-void JobResults::addTextures(const JobReport &report, const CodePage &codePage)
+void JobResults::addTextures(JobReport &report, const CodePage &codePage, NameUses &names)
 {
-    const FileSizes sizes(copyPart(report).plan);
-    m_textures.reserve(copyPart(report).textures.size());
-    for (const TextureEntry &entry : copyPart(report).textures) {
-        TextureRow row = textureRow(entry.name, entry.file, codePage);
+    CopyPart &copy = report.partToFill<CopyPart>(); // its names and files are moved into the rows
+    const FileSizes sizes(copy.plan);
+    m_textures.reserve(copy.textures.size());
+    for (TextureEntry &entry : copy.textures) {
+        const std::optional<std::uint64_t> size = sizes.of(entry.file);
+        const auto use = names.find(entry.name);
+        TextureRow row = textureRow(std::move(entry.name), std::move(entry.file), codePage);
         row.state = entry.state;
-        row.size = sizes.of(entry.file);
-        if (const auto users = m_users.find(entry.name); users != m_users.end())
-            row.models = int(users->second.size());
+        row.fileState = entry.state;
+        row.size = size;
         if (entry.frames) {
-            for (const FrameEntry &frame : *entry.frames) {
-                TextureRow &added = row.frames.emplace_back(textureRow(frame.name, frame.file, codePage));
+            for (FrameEntry &frame : *entry.frames) {
+                const std::optional<std::uint64_t> frameSize = sizes.of(frame.file);
+                TextureRow &added
+                    = row.frames.emplace_back(textureRow(std::move(frame.name), std::move(frame.file), codePage));
                 added.state = frame.state;
-                added.size = sizes.of(frame.file);
+                added.fileState = frame.state;
+                added.size = frameSize;
             }
             row.state = sequenceState(row.state, row.frames);
+        }
+        if (use != names.end()) {
+            row.models = use->second.models;
+            use->second.state = row.state;
         }
         ++m_counts[std::size_t(row.state)];
         m_textures.push_back(std::move(row));
     }
-    std::sort(m_textures.begin(), m_textures.end(), shownBefore);
+    sortShown();
+}
+
+// Those needing attention first, then the rest, each in name order: the
+// rows' keys sorted, then the rows moved once into that order.
+void JobResults::sortShown()
+{
+    std::vector<std::size_t> order(m_textures.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::sort(order.begin(), order.end(),
+        [this](std::size_t a, std::size_t b) { return shownBefore(m_textures[a], m_textures[b]); });
+    std::vector<TextureRow> sorted;
+    sorted.reserve(m_textures.size());
+    for (const std::size_t at : order)
+        sorted.push_back(std::move(m_textures[at]));
+    m_textures = std::move(sorted);
+}
+
+// Each model's names with the states their texture rows are in.
+void JobResults::addNameStates(const NameUses &names)
+{
+    for (ModelRow &model : m_models) {
+        model.nameStates.reserve(model.names.size());
+        for (const std::u16string &name : model.names) {
+            // Every name a copy read has its row; Missing only were one left out.
+            const TextureState state = names.at(name).state.value_or(TextureState::Missing);
+            model.nameStates.push_back(state);
+            model.states |= stateBit(state);
+        }
+    }
 }
 
 void JobResults::addProblems(const std::vector<Problem> &problems, const CodePage &codePage)
@@ -139,12 +194,40 @@ void JobResults::addProblems(const std::vector<Problem> &problems, const CodePag
     }
 }
 
+StateCounts JobResults::countStates(ResultsPage page, const TextFilter &filter) const
+{
+    StateCounts counts;
+    switch (page) {
+    case ResultsPage::Textures:
+        for (const TextureRow &row : m_textures)
+            if (filter.matches(row.filterKey)) {
+                ++counts.rows;
+                ++counts.inState[std::size_t(row.state)];
+            }
+        break;
+    case ResultsPage::Models:
+        for (const ModelRow &row : m_models)
+            if (filter.matches(row.filterKey)) {
+                ++counts.rows;
+                for (std::uint32_t states = row.states; states != 0; states &= states - 1)
+                    ++counts.inState[std::size_t(std::countr_zero(states))];
+            }
+        break;
+    case ResultsPage::Problems:
+        counts.rows = int(std::count_if(m_problems.begin(), m_problems.end(),
+            [&filter](const ProblemRow &row) { return filter.matches(row.filterKey); }));
+        break;
+    }
+    return counts;
+}
+
+// Looked for when asked (a row chosen), not kept per name: a few milliseconds for 100 000 names.
 std::vector<const ModelRow *> JobResults::modelsUsing(std::u16string_view texture) const
 {
     std::vector<const ModelRow *> users;
-    if (const auto found = m_users.find(std::u16string(texture)); found != m_users.end())
-        for (const std::size_t index : found->second)
-            users.push_back(&m_models[index]);
+    for (const ModelRow &model : m_models)
+        if (std::find(model.names.begin(), model.names.end(), texture) != model.names.end())
+            users.push_back(&model);
     return users;
 }
 

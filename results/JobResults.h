@@ -8,10 +8,21 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+class TextFilter;
+enum class ResultsPage;
+
+// How many top rows of a page a typed filter lets through, and how many of
+// them are in each state (a model: with a name in it).
+struct StateCounts {
+    int rows = 0;
+    std::array<int, kTextureStates.size()> inState{};
+};
 
 // The columns of a copy's or a dry run's texture rows.
 enum class TextureColumn { Name, State, File, Size, Models };
@@ -26,6 +37,8 @@ class JobResults {
 public:
     // report must hold the job's per-name details (Detail::PerName).
     JobResults(const clltr &job, JobReport report);
+    JobResults(const JobResults &) = delete; // it holds views of its own texts
+    JobResults &operator=(const JobResults &) = delete;
 
     // Whether the job resolved names to files (a copy or a dry run): then it has texture rows.
     bool resolvesNames() const { return m_resolvesNames; }
@@ -34,27 +47,41 @@ public:
     const std::vector<ProblemRow> &problems() const { return m_problems; }
     // How many texture names (not frames) are in state.
     int count(TextureState state) const { return m_counts[std::size_t(state)]; }
+    // The rows of page that filter lets through, counted in each state.
+    StateCounts countStates(ResultsPage page, const TextFilter &filter) const;
     // The models that name texture, in the order they were read.
     std::vector<const ModelRow *> modelsUsing(std::u16string_view texture) const;
 
     // Where a texture row's file is: below the textures folder of the job.
     std::filesystem::path fileOf(const TextureRow &row) const { return m_texturesDir / row.file; }
+    // Where its copy is, or would be: below textures/ in the work folder.
+    std::filesystem::path copyOf(const TextureRow &row) const { return m_copiesDir / row.file; }
     // Where a model is.
     std::filesystem::path fileOf(const ModelRow &row) const { return m_modelsDir / row.relative; }
 
 private:
-    void addModels(std::vector<Model> models, const CodePage &codePage);
-    void addTextures(const JobReport &report, const CodePage &codePage);
+    // What the rows are made with of a name the models name.
+    struct NameUse {
+        int models = 0; // how many name it
+        std::size_t lastModel = 0; // the last one counted
+        std::optional<TextureState> state; // its texture row's, after a copy or a dry run
+    };
+    using NameUses = std::unordered_map<std::u16string_view, NameUse>; // views of the models' names
+
+    void addModels(std::vector<Model> models, const CodePage &codePage, NameUses &names);
+    void addTextures(JobReport &report, const CodePage &codePage, NameUses &names);
+    void sortShown();
+    void addNameStates(const NameUses &names);
     void addProblems(const std::vector<Problem> &problems, const CodePage &codePage);
 
     std::filesystem::path m_modelsDir;
     std::filesystem::path m_texturesDir;
+    std::filesystem::path m_copiesDir;
     bool m_resolvesNames;
     std::vector<ModelRow> m_models;
     std::vector<TextureRow> m_textures;
     std::vector<ProblemRow> m_problems;
     std::array<int, kTextureStates.size()> m_counts{};
-    std::unordered_map<std::u16string, std::vector<std::size_t>> m_users; // a name's models, by index
 };
 
 // Whether texture row a comes before b when sorted by column, ascending;

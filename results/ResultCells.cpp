@@ -2,6 +2,8 @@
 
 #include "platform/Unicode.h"
 
+#include <bit>
+
 std::string textureCell(const TextureRow &texture, RowLevel level, TextureColumn column, const ResultsWording &wording)
 {
     switch (column) {
@@ -12,7 +14,7 @@ std::string textureCell(const TextureRow &texture, RowLevel level, TextureColumn
     case TextureColumn::File:
         return toUtf8(texture.fileText);
     case TextureColumn::Size:
-        return texture.size ? std::to_string(*texture.size) : std::string();
+        return texture.size ? wording.size(*texture.size) : std::string();
     case TextureColumn::Models:
         break;
     }
@@ -20,11 +22,30 @@ std::string textureCell(const TextureRow &texture, RowLevel level, TextureColumn
     return level == RowLevel::Top ? std::to_string(texture.models) : std::string();
 }
 
-std::string modelCell(const ModelRow &model, std::optional<std::size_t> name, ModelColumn column)
+std::optional<TextureState> modelState(const ModelRow &model, std::optional<std::size_t> name)
 {
     if (name)
-        return column == ModelColumn::Path ? toUtf8(model.names[*name]) : std::string();
-    return column == ModelColumn::Path ? toUtf8(model.path) : std::to_string(model.names.size());
+        return model.nameStates.empty() ? std::nullopt : std::optional(model.nameStates[*name]);
+    if (model.states == 0)
+        return std::nullopt;
+    return TextureState(std::countr_zero(model.states));
+}
+
+std::string modelCell(
+    const ModelRow &model, std::optional<std::size_t> name, ModelColumn column, const ResultsWording &wording)
+{
+    switch (column) {
+    case ModelColumn::Path:
+        return toUtf8(name ? model.names[*name] : model.path);
+    case ModelColumn::Names:
+        if (name)
+            return {};
+        return model.read == ModelRead::Unreadable ? wording.unreadable() : std::to_string(model.names.size());
+    case ModelColumn::State:
+        break;
+    }
+    const std::optional<TextureState> state = modelState(model, name);
+    return state ? wording.state(*state) : std::string();
 }
 
 std::string problemCell(const ProblemRow &problem, ProblemColumn column, const ResultsWording &wording)
@@ -40,17 +61,41 @@ std::string problemCell(const ProblemRow &problem, ProblemColumn column, const R
     return toUtf8(problem.reason);
 }
 
-std::filesystem::path folderOf(const JobResults &results, const TextureRow &texture)
+namespace {
+
+// Whether a file stands in textures/ after the job: copied, replaced, or there before.
+bool copyStands(TextureState fileState)
 {
-    return texture.file.empty() ? std::filesystem::path() : results.fileOf(texture).parent_path();
+    switch (fileState) {
+    case TextureState::Copied:
+    case TextureState::Updated:
+    case TextureState::WouldUpdate:
+    case TextureState::Present:
+    case TextureState::DiffersFromSource:
+        return true;
+    default:
+        return false;
+    }
 }
 
-std::filesystem::path folderOf(const JobResults &results, const ModelRow &model)
+} // namespace
+
+RowFolder folderOf(const JobResults &results, const TextureRow &texture)
 {
-    return results.fileOf(model).parent_path();
+    if (texture.file.empty() || texture.state == TextureState::Missing || texture.state == TextureState::Original)
+        return {{}, FolderOf::File};
+    if (copyStands(texture.fileState))
+        return {results.copyOf(texture).parent_path(), FolderOf::Copy};
+    return {results.fileOf(texture).parent_path(), FolderOf::Source};
 }
 
-std::filesystem::path folderOf(const ProblemRow &problem)
+RowFolder folderOf(const JobResults &results, const ModelRow &model)
 {
-    return problem.kind == Problem::Kind::UnlistableFolder ? problem.path : problem.path.parent_path();
+    return {results.fileOf(model).parent_path(), FolderOf::File};
+}
+
+RowFolder folderOf(const ProblemRow &problem)
+{
+    return {
+        problem.kind == Problem::Kind::UnlistableFolder ? problem.path : problem.path.parent_path(), FolderOf::File};
 }

@@ -49,8 +49,10 @@ bool ResultLines::matches(std::size_t row, const TextFilter &filter, std::option
         const TextureRow &texture = m_results.textures()[row];
         return (!state || texture.state == *state) && filter.matches(texture.filterKey);
     }
-    case ResultsPage::Models:
-        return filter.matches(m_results.models()[row].filterKey);
+    case ResultsPage::Models: {
+        const ModelRow &model = m_results.models()[row];
+        return (!state || (model.states & stateBit(*state))) && filter.matches(model.filterKey);
+    }
     case ResultsPage::Problems:
         break;
     }
@@ -78,9 +80,11 @@ void ResultLines::sortBy(int column, SortOrder order)
 void ResultLines::rebuild()
 {
     m_lines.clear();
+    m_shown = 0;
     for (const std::size_t row : m_order) {
         if (!m_passes[row])
             continue;
+        ++m_shown;
         m_lines.push_back({row, std::nullopt});
         for (std::size_t child = 0; child < children(row); ++child)
             m_lines.push_back({row, child});
@@ -96,7 +100,7 @@ std::string ResultLines::cell(const ResultLine &line, int column, const ResultsW
                           : textureCell(top, RowLevel::Top, TextureColumn(column), wording);
     }
     case ResultsPage::Models:
-        return modelCell(m_results.models()[line.row], line.child, ModelColumn(column));
+        return modelCell(m_results.models()[line.row], line.child, ModelColumn(column), wording);
     case ResultsPage::Problems:
         break;
     }
@@ -133,7 +137,7 @@ std::u16string ResultLines::texture(const ResultLine &line) const
     return {};
 }
 
-std::filesystem::path ResultLines::folder(const ResultLine &line) const
+RowFolder ResultLines::folder(const ResultLine &line) const
 {
     switch (m_page) {
     case ResultsPage::Textures: {
@@ -148,7 +152,7 @@ std::filesystem::path ResultLines::folder(const ResultLine &line) const
     return folderOf(m_results.problems()[line.row]);
 }
 
-std::vector<std::string> columnTitles(ResultsPage page, const ResultsWording &wording)
+std::vector<std::string> columnTitles(const JobResults &results, ResultsPage page, const ResultsWording &wording)
 {
     switch (page) {
     case ResultsPage::Textures:
@@ -156,6 +160,9 @@ std::vector<std::string> columnTitles(ResultsPage page, const ResultsWording &wo
             wording.column(TextureColumn::File), wording.column(TextureColumn::Size),
             wording.column(TextureColumn::Models)};
     case ResultsPage::Models:
+        if (results.resolvesNames())
+            return {wording.column(ModelColumn::Path), wording.column(ModelColumn::Names),
+                wording.column(ModelColumn::State)};
         return {wording.column(ModelColumn::Path), wording.column(ModelColumn::Names)};
     case ResultsPage::Problems:
         break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JobResults.h"
+#include "ResultCells.h"
 #include "ResultsWording.h"
 #include "TextFilter.h"
 
@@ -36,6 +37,9 @@ public:
     void sortBy(int column, SortOrder order);
 
     ResultsPage page() const { return m_page; }
+    // How many top rows the filter lets through, and how many there are.
+    std::size_t shownRows() const { return m_shown; }
+    std::size_t rowCount() const { return m_passes.size(); }
     const std::vector<ResultLine> &lines() const { return m_lines; }
     std::string cell(const ResultLine &line, int column, const ResultsWording &wording) const;
     // What copying a line gives: its name, or a problem's path.
@@ -43,7 +47,7 @@ public:
     // The texture name whose models a line asks for (a frame: its sequence's); empty when none.
     std::u16string texture(const ResultLine &line) const;
     // The folder of the line's file; empty when it has none.
-    std::filesystem::path folder(const ResultLine &line) const;
+    RowFolder folder(const ResultLine &line) const;
 
 private:
     std::size_t rows() const;
@@ -56,7 +60,8 @@ private:
     std::vector<std::size_t> m_order; // every top row, in the order shown
     std::vector<bool> m_passes; // per top row: let through by the filter
     std::vector<ResultLine> m_lines;
+    std::size_t m_shown = 0;
 };
 
-// The columns of page.
-std::vector<std::string> columnTitles(ResultsPage page, const ResultsWording &wording);
+// The columns of page of results: a model's State only after a copy or a dry run.
+std::vector<std::string> columnTitles(const JobResults &results, ResultsPage page, const ResultsWording &wording);

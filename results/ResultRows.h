@@ -21,7 +21,11 @@ struct TextureRow {
     std::vector<TextureRow> frames; // a sequence's frames, in its canonical order
     std::u16string sortKey; // the name in upper case: name order ignores letter case
     std::u16string filterKey; // the name and the file in upper case
+    TextureState fileState = TextureState::Missing; // what became of its own file: a sequence's, whatever its frames
 };
+
+// Whether a model was read, or passed over as a problem.
+enum class ModelRead { Whole, Unreadable };
 
 // One model of the job with its names in file order.
 struct ModelRow {
@@ -29,7 +33,15 @@ struct ModelRow {
     std::u16string path;
     std::vector<std::u16string> names;
     std::u16string filterKey; // the path and the names in upper case
+    ModelRead read = ModelRead::Whole;
+    std::vector<TextureState> nameStates; // a copy's or a dry run's: each name's state, as names; else empty
+    std::uint32_t states = 0; // the states its names are in, a bit each (stateBit)
 };
+
+constexpr std::uint32_t stateBit(TextureState state)
+{
+    return std::uint32_t(1) << unsigned(state);
+}
 
 // One problem of the job: a file passed over.
 struct ProblemRow {

@@ -31,6 +31,22 @@ std::string ResultsWording::allStates(int count) const
     return text("all states: %1 names", {std::to_string(count)});
 }
 
+std::string ResultsWording::size(std::uint64_t bytes) const
+{
+    constexpr const char *kUnits[] = {"%1 KB", "%1 MB", "%1 GB"};
+    if (bytes < 1024)
+        return text("%1 B", {std::to_string(bytes)});
+    std::uint64_t unit = 1024;
+    std::size_t at = 0;
+    for (; at + 1 < std::size(kUnits) && bytes >= unit * 1024; ++at)
+        unit *= 1024;
+    // Tenths below 10 of the unit, where they still tell something; whole units above.
+    const std::uint64_t tenths = (bytes * 10 + unit / 2) / unit;
+    const std::string number = tenths < 100 ? text("%1.%2", {std::to_string(tenths / 10), std::to_string(tenths % 10)})
+                                            : std::to_string((bytes + unit / 2) / unit);
+    return text(kUnits[at], {number});
+}
+
 std::string ResultsWording::column(TextureColumn column) const
 {
     switch (column) {
@@ -41,7 +57,7 @@ std::string ResultsWording::column(TextureColumn column) const
     case TextureColumn::File:
         return text("File");
     case TextureColumn::Size:
-        return text("Size, bytes");
+        return text("Size");
     case TextureColumn::Models:
         break;
     }
@@ -50,7 +66,15 @@ std::string ResultsWording::column(TextureColumn column) const
 
 std::string ResultsWording::column(ModelColumn column) const
 {
-    return column == ModelColumn::Path ? text("Model and its texture names") : text("Names");
+    switch (column) {
+    case ModelColumn::Path:
+        return text("Model and its texture names");
+    case ModelColumn::Names:
+        return text("Names");
+    case ModelColumn::State:
+        break;
+    }
+    return text("State");
 }
 
 std::string ResultsWording::column(ProblemColumn column) const
@@ -101,13 +125,42 @@ std::string ResultsWording::page(ResultsPage page, std::size_t rows) const
     return text("Problems (%1)", {count});
 }
 
+std::string ResultsWording::page(ResultsPage page, std::size_t shown, std::size_t rows) const
+{
+    if (shown == rows)
+        return this->page(page, rows);
+    const std::initializer_list<std::string> counts = {std::to_string(shown), std::to_string(rows)};
+    switch (page) {
+    case ResultsPage::Textures:
+        return text("Textures (%1 of %2 shown)", counts);
+    case ResultsPage::Models:
+        return text("Models (%1 of %2 shown)", counts);
+    case ResultsPage::Problems:
+        break;
+    }
+    return text("Problems (%1 of %2 shown)", counts);
+}
+
+std::string ResultsWording::unreadable() const
+{
+    return text("not read");
+}
+
 std::string ResultsWording::filterHint() const
 {
     return text("Filter names and paths (Ctrl+F)");
 }
 
-std::string ResultsWording::openFolder() const
+std::string ResultsWording::openFolder(FolderOf whose) const
 {
+    switch (whose) {
+    case FolderOf::Copy:
+        return text("Open the folder of the copy");
+    case FolderOf::Source:
+        return text("Open the folder of the source");
+    case FolderOf::File:
+        break;
+    }
     return text("Open the folder of this file");
 }
 

@@ -5,11 +5,16 @@
 #include "report/Problems.h"
 #include "present/Wording.h"
 
+#include <cstdint>
 #include <string>
 
 // The columns of the models and of the problems.
-enum class ModelColumn { Path, Names };
+// A model's State: its names' worst (the first in kTextureStates); only after a copy or a dry run.
+enum class ModelColumn { Path, Names, State };
 enum class ProblemColumn { Kind, Path, Reason };
+
+// Whose folder a row's "open the folder" opens: a texture's copy's or its source's, or the row's own file's.
+enum class FolderOf { Copy, Source, File };
 
 // The parts of the results, one page each.
 enum class ResultsPage { Textures, Models, Problems };
@@ -26,6 +31,12 @@ public:
     std::string stateCount(TextureState state, int count) const;
     // Every state, with the count of names in all.
     std::string allStates(int count) const;
+    // The page's title with its rows' count, or how many of them are shown when a filter narrows them.
+    std::string page(ResultsPage page, std::size_t shown, std::size_t rows) const;
+    // What a model that could not be read says in place of its count of names.
+    std::string unreadable() const;
+    // A file's size in the unit that suits it: bytes, then KB, MB and GB of 1024 each.
+    std::string size(std::uint64_t bytes) const;
     std::string column(TextureColumn column) const;
     std::string column(ModelColumn column) const;
     std::string column(ProblemColumn column) const;
@@ -33,7 +44,7 @@ public:
     // A page's title with the count of its rows: distinct names, models or problems.
     std::string page(ResultsPage page, std::size_t rows) const;
     std::string filterHint() const;
-    std::string openFolder() const;
+    std::string openFolder(FolderOf whose) const;
     std::string copyNames() const;
     // The heading of the models that name texture.
     std::string modelsUsing(const std::u16string &texture, std::size_t count) const;

@@ -2,6 +2,8 @@
 
 #include "text/NtfsOrder.h"
 
+#include <bit>
+
 namespace {
 
 // The key of each row's text, in the rows' order.
@@ -50,8 +52,17 @@ bool RowOrder::before(std::size_t a, std::size_t b) const
 
 bool RowOrder::modelBefore(std::size_t a, std::size_t b) const
 {
-    if (ModelColumn(m_column) == ModelColumn::Names)
-        return m_results.models()[a].names.size() < m_results.models()[b].names.size();
+    const ModelRow &first = m_results.models()[a];
+    const ModelRow &second = m_results.models()[b];
+    switch (ModelColumn(m_column)) {
+    case ModelColumn::Names:
+        return first.names.size() < second.names.size();
+    case ModelColumn::State:
+        // The worst state first: the lowest bit set, none last.
+        return std::countr_zero(first.states) < std::countr_zero(second.states);
+    case ModelColumn::Path:
+        break;
+    }
     return m_pathKeys[a] < m_pathKeys[b];
 }
 

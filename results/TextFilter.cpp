@@ -12,12 +12,16 @@ bool TextFilter::matches(std::u16string_view filterKey) const
     return filterKey.find(m_key) != std::u16string_view::npos;
 }
 
+void appendFilterKey(std::u16string &key, std::u16string_view text)
+{
+    key += ntfsKey(text);
+    key += u'\n';
+}
+
 std::u16string filterKey(std::initializer_list<std::u16string_view> texts)
 {
     std::u16string key;
-    for (std::u16string_view text : texts) {
-        key += ntfsKey(text);
-        key += u'\n';
-    }
+    for (std::u16string_view text : texts)
+        appendFilterKey(key, text);
     return key;
 }

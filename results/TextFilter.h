@@ -20,3 +20,5 @@ private:
 // The key a filter looks in: texts in upper case, each on a line of its own,
 // so that no match runs from one into the next.
 std::u16string filterKey(std::initializer_list<std::u16string_view> texts);
+// filterKey's part of text, appended to key: one key of many texts without a string for each.
+void appendFilterKey(std::u16string &key, std::u16string_view text);

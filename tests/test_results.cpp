@@ -1,6 +1,7 @@
 // The results a window shows after a job, without a window: the rows of a
 // copy, a dry run and a list, their states, counts, order, filter and sort,
 // the models that name a texture, their wording, and a job of 100 000 names.
+#include "ColumnWidths.h"
 #include "CopyTextures.h"
 #include "JobResults.h"
 #include "ResultCells.h"
@@ -173,12 +174,12 @@ TEST_F(CopyResults, CellsGiveEachColumnsText)
         top.push_back(textureCell(fire, RowLevel::Top, column, wording));
         frame.push_back(textureCell(fire.frames[1], RowLevel::Below, column, wording));
     }
-    EXPECT_EQ(top, (std::vector<std::string>{"fx\\fire", "frames missing", utf8(fire.fileText), "25", "1"}));
+    EXPECT_EQ(top, (std::vector<std::string>{"fx\\fire", "frames missing", utf8(fire.fileText), "25 B", "1"}));
     EXPECT_EQ(frame, (std::vector<std::string>{"fx\\fire02", "missing", "", "", ""}));
     const ModelRow &model = results.models()[0];
-    EXPECT_EQ(modelCell(model, std::nullopt, ModelColumn::Names), "4");
-    EXPECT_EQ(modelCell(model, 1, ModelColumn::Path), "missing\\x");
-    EXPECT_EQ(modelCell(model, 1, ModelColumn::Names), "");
+    EXPECT_EQ(modelCell(model, std::nullopt, ModelColumn::Names, wording), "4");
+    EXPECT_EQ(modelCell(model, 1, ModelColumn::Path, wording), "missing\\x");
+    EXPECT_EQ(modelCell(model, 1, ModelColumn::Names, wording), "");
     EXPECT_EQ(problemCell(results.problems()[0], ProblemColumn::Kind, wording), "not written");
 }
 
@@ -204,7 +205,8 @@ TEST_F(CopyResults, LinesAreNarrowedSortedAndNameTheirFilesAndTextures)
     const ResultLine &frame = lines.lines()[1];
     EXPECT_EQ(utf8(lines.name(frame)), "fx\\smoke01");
     EXPECT_EQ(utf8(lines.texture(frame)), "fx\\smoke"); // a frame asks for its sequence's models
-    EXPECT_EQ(lines.folder(frame), folders.source / "fx");
+    EXPECT_EQ(lines.folder(frame).path, folders.target / "fx"); // the copy's
+    EXPECT_EQ(lines.folder(frame).whose, FolderOf::Copy);
 
     ResultLines models(results, ResultsPage::Models);
     models.sortBy(int(ModelColumn::Names), SortOrder::Descending);
@@ -214,7 +216,40 @@ TEST_F(CopyResults, LinesAreNarrowedSortedAndNameTheirFilesAndTextures)
     EXPECT_EQ(utf8(models.texture(models.lines()[1])), "act\\a");
     const ResultLines problems(results, ResultsPage::Problems);
     ASSERT_EQ(problems.lines().size(), 1u);
-    EXPECT_EQ(problems.folder(problems.lines()[0]), folders.target / "bad");
+    EXPECT_EQ(problems.folder(problems.lines()[0]).path, folders.target / "bad");
+}
+
+// "Open the folder" opens the copy's where it stands in textures/ after the
+// job, the source's where it does not (failed, or a dry run's), and nothing
+// for a name without a file.
+TEST_F(CopyResults, AFolderIsTheCopysTheSourcesOrNone)
+{
+    const auto folders_ = [this](const JobResults &results) {
+        std::map<std::string, RowFolder> found;
+        for (const TextureRow &row : results.textures()) {
+            found[utf8(row.name)] = folderOf(results, row);
+            for (const TextureRow &frame : row.frames)
+                found[utf8(frame.name)] = folderOf(results, frame);
+        }
+        return found;
+    };
+    const RowFolder wouldCopy = folders_(run(kDryRunJob)).at("fx\\smoke"); // before the copy, which copies it
+    EXPECT_EQ(wouldCopy.path, folders.source / "fx");
+    EXPECT_EQ(wouldCopy.whose, FolderOf::Source);
+    const auto copied = folders_(run(kCopyJob));
+    const std::tuple<const char *, std::filesystem::path, FolderOf> expected[] = {
+        {"act\\a", folders.target / "act", FolderOf::Copy},
+        {"act\\b", folders.target / "act", FolderOf::Copy}, // there before
+        {"fx\\fire", folders.target / "fx", FolderOf::Copy}, // copied, a frame missing
+        {"fx\\fire02", {}, FolderOf::File},
+        {"bad\\t", folders.source / "bad", FolderOf::Source},
+        {"missing\\x", {}, FolderOf::File},
+        {"orig\\o", {}, FolderOf::File},
+    };
+    for (const auto &[name, path, whose] : expected) {
+        EXPECT_EQ(copied.at(name).path, path) << name;
+        EXPECT_EQ(copied.at(name).whose, whose) << name;
+    }
 }
 
 TEST_F(CopyResults, ModelsNamingATextureAreFoundByItsName)
@@ -231,6 +266,72 @@ TEST_F(CopyResults, ModelsNamingATextureAreFoundByItsName)
     EXPECT_TRUE(paths(u"ACT\\A").empty()); // names are exact
     EXPECT_TRUE(paths(u"fx\\fire01").empty()); // a frame: named by its sequence only
     EXPECT_EQ(results.fileOf(*results.modelsUsing(u"act\\b")[0]), folders.models / "m2.ogf");
+}
+
+// After a copy each model's names carry their states, the model its worst;
+// the state narrows the models to those with a name in it; the counts of a
+// page's states follow the typed filter; a narrowed page says how many of its
+// rows show.
+TEST_F(CopyResults, ModelsTellTheirNamesStatesAndNarrowToOne)
+{
+    const JobResults results = run(kCopyJob);
+    const ResultsWording wording;
+    const auto states = [&wording](const ModelRow &model) {
+        std::vector<std::string> cells{modelCell(model, std::nullopt, ModelColumn::State, wording)};
+        for (std::size_t name = 0; name < model.names.size(); ++name)
+            cells.push_back(modelCell(model, name, ModelColumn::State, wording));
+        return cells;
+    };
+    ASSERT_EQ(results.models().size(), 3u);
+    EXPECT_EQ(states(results.models()[0]),
+        (std::vector<std::string>{"missing", "copied", "missing", "frames missing", "copied"}));
+    EXPECT_EQ(states(results.models()[1]),
+        (std::vector<std::string>{"failed", "already present", "original", "failed", "copied"}));
+    EXPECT_EQ(states(results.models()[2]), (std::vector<std::string>{"copied", "copied", "copied"}));
+    EXPECT_EQ(columnTitles(results, ResultsPage::Models, wording).back(), "State");
+
+    ResultLines models(results, ResultsPage::Models);
+    models.narrow(TextFilter(), TextureState::Missing);
+    ASSERT_EQ(models.lines().size(), 1u + 4);
+    EXPECT_EQ(models.cell(models.lines()[0], 0, wording), "m1.ogf");
+    EXPECT_EQ(models.shownRows(), 1u);
+    EXPECT_EQ(models.rowCount(), 3u);
+    models.sortBy(int(ModelColumn::State), SortOrder::Descending);
+    models.narrow(TextFilter(), std::nullopt);
+    EXPECT_EQ(models.cell(models.lines()[0], 0, wording), "m3.ogf"); // copied only: the best
+
+    const StateCounts everyModel = results.countStates(ResultsPage::Models, TextFilter());
+    EXPECT_EQ(everyModel.rows, 3);
+    EXPECT_EQ(everyModel.inState[std::size_t(TextureState::Missing)], 1);
+    EXPECT_EQ(everyModel.inState[std::size_t(TextureState::Copied)], 3);
+    EXPECT_EQ(everyModel.inState[std::size_t(TextureState::Failed)], 1);
+    const StateCounts fx = results.countStates(ResultsPage::Textures, TextFilter(u"fx"));
+    EXPECT_EQ(fx.rows, 2);
+    EXPECT_EQ(fx.inState[std::size_t(TextureState::FramesMissing)], 1);
+    EXPECT_EQ(fx.inState[std::size_t(TextureState::Copied)], 1);
+    EXPECT_EQ(fx.inState[std::size_t(TextureState::Missing)], 0);
+    EXPECT_EQ(results.countStates(ResultsPage::Problems, TextFilter(u"nothing like it")).rows, 0);
+
+    EXPECT_EQ(wording.page(ResultsPage::Textures, 2, 8), "Textures (2 of 8 shown)");
+    EXPECT_EQ(wording.page(ResultsPage::Textures, 8, 8), "Textures (8)");
+    EXPECT_EQ(ResultsWording(russianText).page(ResultsPage::Models, 1, 3), "Модели (показано 1 из 3)");
+}
+
+// A model that could not be read says so where its count of names would be;
+// a list names no states.
+TEST(ListResults, AnUnreadableModelIsMarked)
+{
+    JobReport report;
+    report.models.push_back({"/m/a.ogf", "a.ogf", {u"act\\a"}, std::nullopt});
+    report.models.push_back(
+        {"/m/b.ogf", "b.ogf", {}, Problem{Problem::Kind::UnreadableModel, "/m/b.ogf", "Permission denied"}});
+    const JobResults results(newJobRecord(kListJob, WorkFolder("w")), std::move(report));
+    const ResultsWording wording;
+    EXPECT_EQ(modelCell(results.models()[0], std::nullopt, ModelColumn::Names, wording), "1");
+    EXPECT_EQ(modelCell(results.models()[1], std::nullopt, ModelColumn::Names, wording), "not read");
+    EXPECT_EQ(ResultsWording(russianText).unreadable(), "не прочитана");
+    EXPECT_EQ(modelCell(results.models()[0], 0, ModelColumn::State, wording), "");
+    EXPECT_EQ(columnTitles(results, ResultsPage::Models, wording).size(), 2u);
 }
 
 TEST(ListResults, GiveTheModelsWithTheirNamesInFileOrder)
@@ -413,6 +514,67 @@ TEST(LargeResults, AHundredThousandNamesAreRowsCountedAndFiltered)
     EXPECT_EQ(results.modelsUsing(u"tex\\t1").size(), 1u);
 }
 
+struct SizeCase {
+    const char *name;
+    std::uint64_t bytes;
+    const char *english;
+    const char *russian;
+};
+
+class SizeWording : public testing::TestWithParam<SizeCase> { };
+
+// A size in the unit that suits it, tenths below ten of it, in either language.
+TEST_P(SizeWording, SaysASizeInItsUnit)
+{
+    EXPECT_EQ(ResultsWording().size(GetParam().bytes), GetParam().english);
+    EXPECT_EQ(ResultsWording(russianText).size(GetParam().bytes), GetParam().russian);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SizeWording,
+    testing::Values(SizeCase{"Nothing", 0, "0 B", "0 Б"}, SizeCase{"LastByte", 1023, "1023 B", "1023 Б"},
+        SizeCase{"OneKilobyte", 1024, "1.0 KB", "1,0 КБ"}, SizeCase{"TenthsRounded", 1536 + 50, "1.5 KB", "1,5 КБ"},
+        SizeCase{"TenKilobytesWhole", 10 * 1024, "10 KB", "10 КБ"},
+        SizeCase{"JustBelowAMegabyte", 1024 * 1024 - 1, "1024 KB", "1024 КБ"},
+        SizeCase{"Megabytes", 300u * 1024 * 1024, "300 MB", "300 МБ"},
+        SizeCase{"TwoGigabytes", 2147483648u, "2.0 GB", "2,0 ГБ"},
+        SizeCase{"TerabytesInGigabytes", 5ull << 40, "5120 GB", "5120 ГБ"}),
+    [](const testing::TestParamInfo<SizeCase> &row) { return row.param.name; });
+
+struct WidthCase {
+    const char *name;
+    std::vector<int> wanted;
+    int room;
+    std::vector<int> widths;
+};
+
+class ColumnFit : public testing::TestWithParam<WidthCase> { };
+
+// Columns as wide as their texts where they fit; else the widest cut to one
+// width and the narrow ones whole.
+TEST_P(ColumnFit, CutsTheWidestColumnsOnly)
+{
+    EXPECT_EQ(fittedWidths(GetParam().wanted, GetParam().room), GetParam().widths);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ColumnFit,
+    testing::Values(WidthCase{"AllFit", {100, 50, 30}, 200, {100, 50, 30}},
+        WidthCase{"JustFit", {100, 50, 30}, 180, {100, 50, 30}},
+        WidthCase{"WidestCut", {300, 50, 30}, 200, {120, 50, 30}},
+        WidthCase{"TwoWideCutAlike", {300, 50, 400, 30}, 280, {100, 50, 100, 30}},
+        WidthCase{"NoRoomAtAll", {300, 50}, 0, {0, 0}}),
+    [](const testing::TestParamInfo<WidthCase> &row) { return row.param.name; });
+
+TEST(ColumnSample, MeasuresAFewHundredRowsSpreadOverAll)
+{
+    EXPECT_EQ(sampledRows(3), (std::vector<std::size_t>{0, 1, 2}));
+    const std::vector<std::size_t> sample = sampledRows(100'000);
+    EXPECT_LE(sample.size(), 300u);
+    EXPECT_GE(sample.size(), 100u);
+    EXPECT_EQ(sample.front(), 0u);
+    EXPECT_GT(sample.back(), 99'000u);
+    EXPECT_TRUE(std::is_sorted(sample.begin(), sample.end()));
+}
+
 TEST(ResultsWordingTest, EveryTextHasItsRussianTranslation)
 {
     std::set<std::string> untranslated;
@@ -421,22 +583,26 @@ TEST(ResultsWordingTest, EveryTextHasItsRussianTranslation)
             untranslated.insert(english);
         return russianText(english);
     });
-    std::vector<std::string> texts{wording.allStates(1), wording.filterHint(), wording.openFolder(),
-        wording.copyNames(), wording.modelsUsing(u"a", 2)};
+    std::vector<std::string> texts{wording.allStates(1), wording.filterHint(), wording.openFolder(FolderOf::Copy),
+        wording.openFolder(FolderOf::Source), wording.openFolder(FolderOf::File), wording.copyNames(),
+        wording.modelsUsing(u"a", 2), wording.size(1), wording.size(5 << 10), wording.size(5 << 20),
+        wording.size(5ull << 30)};
     for (const TextureStateRow &row : kTextureStates)
         texts.push_back(wording.stateCount(row.state, 1));
     for (const auto column :
         {TextureColumn::Name, TextureColumn::State, TextureColumn::File, TextureColumn::Size, TextureColumn::Models})
         texts.push_back(wording.column(column));
-    for (const auto column : {ModelColumn::Path, ModelColumn::Names})
+    for (const auto column : {ModelColumn::Path, ModelColumn::Names, ModelColumn::State})
         texts.push_back(wording.column(column));
     for (const auto column : {ProblemColumn::Kind, ProblemColumn::Path, ProblemColumn::Reason})
         texts.push_back(wording.column(column));
     for (const auto kind : {Problem::Kind::UnreadableModel, Problem::Kind::UnlistableFolder, Problem::Kind::FailedCopy,
              Problem::Kind::UnreadableSequence, Problem::Kind::UnencodableName})
         texts.push_back(wording.problemKind(kind));
-    for (const auto page : {ResultsPage::Textures, ResultsPage::Models, ResultsPage::Problems})
+    for (const auto page : {ResultsPage::Textures, ResultsPage::Models, ResultsPage::Problems}) {
         texts.push_back(wording.page(page, 3));
+        texts.push_back(wording.page(page, 1, 3));
+    }
     EXPECT_TRUE(std::none_of(texts.begin(), texts.end(), [](const std::string &text) { return text.empty(); }));
     EXPECT_TRUE(untranslated.empty()) << "untranslated: " << *untranslated.begin();
     EXPECT_EQ(ResultsWording(russianText).modelsUsing(u"wpn\\wpn_хol", 2), "Модели, где есть wpn\\wpn_хol: 2");

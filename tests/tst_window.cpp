@@ -454,7 +454,7 @@ private slots:
         QCOMPARE(shownColumn(view), QStringList({"act\\gone", "fx\\fire", "act\\a"}));
         QCOMPARE(shownColumn(view, 1),
             QStringList({QStringLiteral("не найдена"), QStringLiteral("нет кадров"), QStringLiteral("скопирована")}));
-        QCOMPARE(shownColumn(view, 3), QStringList({"", "25", "4"}));
+        QCOMPARE(shownColumn(view, 3), QStringList({"", "25 Б", "4 Б"}));
         QCOMPARE(shownColumn(view, 4), QStringList({"1", "1", "2"}));
         QCOMPARE(view->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Имя текстуры"));
         const QModelIndex fire = view->model()->index(1, 0);
@@ -466,6 +466,45 @@ private slots:
         view->expand(fire);
         view->setCurrentIndex(view->model()->index(2, 0));
         saveScreenshot(m_form.get(), "copy");
+    }
+
+    // On first show each column is as wide as its texts and its title, all of them in the view.
+    void columnsFitTheirTextsOnFirstShow()
+    {
+        writeFile(m_programDir->path(), "OrigTextur.txt", "");
+        const QByteArray longName = "act\\" + QByteArray(24, 'n');
+        writeFile(m_modelsDir->path(), "m.ogf", modelNaming({longName, "act\\b"}));
+        writeFile(m_modelsDir->filePath("source"), "act/" + QByteArray(24, 'n') + ".dds", "n");
+        m_form->setAction(kCopyJob);
+        m_desktop.answers = QStringList{m_modelsDir->path(), m_modelsDir->filePath("source")};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QTRY_VERIFY(idle());
+        for (int page = 0; page < m_form->Results->Pages->count(); ++page) {
+            m_form->Results->Pages->setCurrentIndex(page);
+            QTreeView *view = m_form->Results->currentView();
+            QTRY_VERIFY(view->isVisible());
+            QHeaderView *header = view->header();
+            for (int column = 0; column < header->count(); ++column)
+                QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                    qPrintable(QStringLiteral("page %1 column %2: %3 of %4 in %5")
+                                   .arg(page)
+                                   .arg(column)
+                                   .arg(header->sectionSize(column))
+                                   .arg(header->sectionSizeHint(column))
+                                   .arg(view->viewport()->width())));
+            QVERIFY2(header->length() <= view->viewport()->width(),
+                qPrintable(QStringLiteral("%1: %2 in %3, last %4 hint %5")
+                               .arg(page)
+                               .arg(header->length())
+                               .arg(view->viewport()->width())
+                               .arg(header->sectionSize(header->count() - 1))
+                               .arg(header->sectionSizeHint(header->count() - 1))));
+        }
+        m_form->Results->Pages->setCurrentIndex(0);
+        QTreeView *view = m_form->Results->currentView();
+        const int nameWidth = view->fontMetrics().horizontalAdvance(QString::fromLatin1(longName));
+        QVERIFY2(
+            view->header()->sectionSize(0) > nameWidth, qPrintable(QString::number(view->header()->sectionSize(0))));
     }
 
     void filterStateAndSortNarrowAndOrderTheRows()
@@ -493,6 +532,70 @@ private slots:
         QVERIFY(m_desktop.instructions.isEmpty());
     }
 
+    // Narrowed, a page says how many of its rows show, and the states count
+    // only the rows the typed text lets through.
+    void aNarrowedPageSaysHowManyRowsShow()
+    {
+        runCopyWithMissingNames();
+        ResultsView *results = m_form->Results;
+        QTest::keyClicks(results->Filter, "ACT");
+        QCOMPARE(tabTitles(results->Pages),
+            QStringList({QStringLiteral("Текстуры (показано 2 из 3)"), QStringLiteral("Модели (2)"),
+                QStringLiteral("Проблемы (0)")}));
+        QCOMPARE(comboItems(results->States),
+            QStringList({QStringLiteral("все состояния: 2"), QStringLiteral("не найдена: 1"),
+                QStringLiteral("нет кадров: 0"), QStringLiteral("скопирована: 1")}));
+        results->States->setCurrentIndex(1);
+        QCOMPARE(tabTitles(results->Pages)[0], QStringLiteral("Текстуры (показано 1 из 3)"));
+        saveScreenshot(m_form.get(), "filtered");
+        results->Filter->clear();
+        results->States->setCurrentIndex(0);
+        QCOMPARE(tabTitles(results->Pages)[0], QStringLiteral("Текстуры (3)"));
+    }
+
+    // After a copy the models page tells each name's state and its model's
+    // worst; the state box narrows the models to those with a name in it.
+    void theModelsPageTellsTheStatesOfTheirNames()
+    {
+        runCopyWithMissingNames();
+        ResultsView *results = m_form->Results;
+        results->Pages->setCurrentIndex(1);
+        QTreeView *view = results->currentView();
+        QCOMPARE(view->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Состояние"));
+        QCOMPARE(shownColumn(view), QStringList({"m.ogf", "n.ogf"}));
+        QCOMPARE(shownColumn(view, 2), QStringList({QStringLiteral("не найдена"), QStringLiteral("скопирована")}));
+        const QModelIndex m = view->model()->index(0, 0);
+        QCOMPARE(view->model()->index(1, 0, m).data().toString(), "act\\gone");
+        QCOMPARE(view->model()->index(1, 2, m).data().toString(), QStringLiteral("не найдена"));
+        QCOMPARE(view->model()->index(0, 2, m).data().toString(), QStringLiteral("скопирована"));
+        QVERIFY(results->States->isVisible());
+        QCOMPARE(comboItems(results->States),
+            QStringList({QStringLiteral("все состояния: 2"), QStringLiteral("не найдена: 1"),
+                QStringLiteral("нет кадров: 1"), QStringLiteral("скопирована: 2")}));
+        results->States->setCurrentIndex(1); // the models with a texture found nowhere
+        QCOMPARE(shownColumn(view), QStringList{"m.ogf"});
+        QCOMPARE(tabTitles(results->Pages)[1], QStringLiteral("Модели (показано 1 из 2)"));
+        results->Pages->setCurrentIndex(2);
+        QVERIFY(!results->States->isVisible()); // problems have no states
+        QCOMPARE(tabTitles(results->Pages)[2], QStringLiteral("Проблемы (0)"));
+    }
+
+    // A model that could not be read says so, in the alarm colour, where its count of names would be.
+    void anUnreadableModelIsMarked()
+    {
+        writeFile(m_modelsDir->path(), "a.ogf", modelNaming({"act\\a"}));
+        // A name longer than any the program keeps: the model is passed over.
+        writeFile(m_modelsDir->path(), "b.ogf", modelNaming({QByteArray((1 << 20) + 10, 'a')}));
+        m_desktop.answers = QStringList{m_modelsDir->path()};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QTRY_VERIFY(idle());
+        QTreeView *view = m_form->Results->currentView();
+        QCOMPARE(shownColumn(view), QStringList({"a.ogf", "b.ogf"}));
+        QCOMPARE(shownColumn(view, 1), QStringList({"1", QStringLiteral("не прочитана")}));
+        QVERIFY(view->model()->index(1, 1).data(Qt::ForegroundRole).isValid());
+        QVERIFY(!view->model()->index(0, 1).data(Qt::ForegroundRole).isValid());
+    }
+
     void selectedRowsAreCopiedAsNamesOneALine()
     {
         runCopyWithMissingNames();
@@ -515,12 +618,35 @@ private slots:
         QCOMPARE(results->UsersTitle->text(), QStringLiteral("Модели, где есть act\\a: 2"));
         QCOMPARE(listItems(results->Users), QStringList({"m.ogf", "n.ogf"}));
         m_desktop.opened.clear();
-        view->actions()[0]->trigger();
-        QCOMPARE(m_desktop.opened, QStringList{m_modelsDir->filePath("source/act")});
+        m_desktop.messages.clear(); // the job's own
+        QAction *open = view->actions()[0];
+        QVERIFY(open->isVisible());
+        QCOMPARE(open->text(), QStringLiteral("Открыть папку копии"));
+        open->trigger();
+        QCOMPARE(m_desktop.opened, QStringList{m_programDir->filePath("textures/act")}); // the copy's
+        QVERIFY(m_desktop.messages.isEmpty());
         view->setCurrentIndex(view->model()->index(0, 0)); // a name found nowhere has no folder
-        view->actions()[0]->trigger();
+        QVERIFY(!open->isVisible());
+        open->trigger();
         QCOMPARE(m_desktop.opened.size(), 1);
         QCOMPARE(listItems(results->Users), QStringList{"m.ogf"});
+        // Nothing could open it: the user is told which folder.
+        view->setCurrentIndex(view->model()->index(2, 0));
+        m_desktop.unopenable << m_programDir->filePath("textures/act");
+        open->trigger();
+        QCOMPARE(m_desktop.messages.size(), 1);
+        QCOMPARE(m_desktop.messages[0].icon, QMessageBox::Warning);
+        QVERIFY2(m_desktop.messages[0].text.contains(QDir::toNativeSeparators(m_programDir->filePath("textures/act"))),
+            qPrintable(m_desktop.messages[0].text));
+    }
+
+    void controlASelectsEveryRow()
+    {
+        runCopyWithMissingNames();
+        QTreeView *view = m_form->Results->currentView();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(view->selectionModel()->selectedRows().size(), view->model()->rowCount());
     }
 
     void listShowsTheModelsWithTheirNames()
@@ -543,6 +669,24 @@ private slots:
         view->setCurrentIndex(view->model()->index(1, 0, model));
         QCOMPARE(listItems(results->Users), QStringList({"n.ogf", "sub/m.ogf"}));
         saveScreenshot(m_form.get(), "list");
+    }
+
+    // Grown with the results near the screen's corner, the window moves back onto the screen, all of it.
+    void theGrownWindowStaysOnTheScreen()
+    {
+        const QRect area = m_form->screen()->availableGeometry();
+        m_form->move(area.bottomRight() - QPoint(m_form->width() / 2, m_form->height() / 2));
+        writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"act\\a"}));
+        m_desktop.answers = QStringList{m_modelsDir->path()};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QTRY_VERIFY(idle());
+        QVERIFY(m_form->Results->isVisible());
+        QVERIFY2(area.contains(m_form->frameGeometry()),
+            qPrintable(QStringLiteral("%1,%2 %3x%4")
+                           .arg(m_form->frameGeometry().x())
+                           .arg(m_form->frameGeometry().y())
+                           .arg(m_form->frameGeometry().width())
+                           .arg(m_form->frameGeometry().height())));
     }
 
     void theStatusIsNeverCutOff()

@@ -281,8 +281,52 @@
         <translation>Файл</translation>
     </message>
     <message>
-        <source>Size, bytes</source>
-        <translation>Размер, байт</translation>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Textures (%1 of %2 shown)</source>
+        <translation>Текстуры (показано %1 из %2)</translation>
+    </message>
+    <message>
+        <source>Models (%1 of %2 shown)</source>
+        <translation>Модели (показано %1 из %2)</translation>
+    </message>
+    <message>
+        <source>Problems (%1 of %2 shown)</source>
+        <translation>Проблемы (показано %1 из %2)</translation>
+    </message>
+    <message>
+        <source>Open the folder of the copy</source>
+        <translation>Открыть папку копии</translation>
+    </message>
+    <message>
+        <source>Open the folder of the source</source>
+        <translation>Открыть папку исходного файла</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>не прочитана</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 Б</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 ГБ</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <translation>%1,%2</translation>
     </message>
     <message>
         <source>Models</source>

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -115,11 +116,11 @@ void command(HWND window, int id)
     ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
 
-// Ctrl+F pressed and let go on the keyboard: through the system's input to the focused window.
-void pressControlF()
+// Ctrl with key pressed and let go on the keyboard: through the system's input to the focused window.
+void pressControlWith(WORD key)
 {
     const std::pair<WORD, DWORD> strokes[]
-        = {{VK_CONTROL, 0}, {'F', 0}, {'F', KEYEVENTF_KEYUP}, {VK_CONTROL, KEYEVENTF_KEYUP}};
+        = {{VK_CONTROL, 0}, {key, 0}, {key, KEYEVENTF_KEYUP}, {VK_CONTROL, KEYEVENTF_KEYUP}};
     INPUT keys[std::size(strokes)] = {};
     for (std::size_t at = 0; at < std::size(strokes); ++at) {
         keys[at].type = INPUT_KEYBOARD;
@@ -137,6 +138,15 @@ RECT placeIn(HWND window, HWND control)
     ::GetWindowRect(control, &place);
     ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT *>(&place), 2);
     return place;
+}
+
+// The work area of the monitor window is most on.
+RECT workAreaOf(HWND window)
+{
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
 }
 
 std::wstring lastLine(const std::wstring &text)
@@ -492,17 +502,144 @@ TEST_F(WindowTest, ResultsHavePagesStatesSortingCopyingFoldersAndUsers)
     command(window, ResultsList::kOpenFolderCommand);
     const std::wstring name = cell(list, copied, 0);
     ASSERT_EQ(m_opened.size(), 1u) << ::testing::PrintToString(name);
-    EXPECT_EQ(m_opened[0], (kExamples / "textures" / fs::path(cell(list, copied, 2))).parent_path());
+    EXPECT_EQ(m_opened[0], (m_workFolder / "textures" / fs::path(cell(list, copied, 2))).parent_path()); // the copy's
     TabCtrl_SetCurSel(results.pages(), 1);
     NMHDR changed = {results.pages(), static_cast<UINT_PTR>(::GetDlgCtrlID(results.pages())), TCN_SELCHANGE};
     ::SendMessageW(window, WM_NOTIFY, changed.idFrom, reinterpret_cast<LPARAM>(&changed));
     EXPECT_EQ(ListView_GetItemCount(list), 6 + 11); // the models and their names
+    TabCtrl_SetCurSel(results.pages(), 2);
+    ::SendMessageW(window, WM_NOTIFY, changed.idFrom, reinterpret_cast<LPARAM>(&changed));
     EXPECT_FALSE(::GetWindowLongPtrW(results.states(), GWL_STYLE) & WS_VISIBLE); // a page without states
     ::ShowWindow(window, SW_SHOW);
     command(window, ResultsList::kFindCommand);
     EXPECT_EQ(::GetFocus(), results.filterBox());
     EXPECT_TRUE(m_window->status().tip().ends_with((m_workFolder / "textures").wstring()))
         << ::testing::PrintToString(m_window->status().tip());
+}
+
+// Narrowed, a page says how many of its rows show and the states count what
+// the typed text lets through; the models page tells each name's state and
+// narrows to the models with a name found nowhere.
+TEST_F(WindowTest, NarrowedPagesSayHowManyRowsShowAndModelsTellTheirStates)
+{
+    runCopyOfExamples();
+    const HWND window = m_window->handle();
+    ResultsList &results = m_window->results();
+    const HWND list = results.list();
+    ::SetWindowTextW(results.filterBox(), L"wpn");
+    const std::wstring shown = std::to_wstring(ListView_GetItemCount(list));
+    EXPECT_EQ(tabTitle(results.pages(), 0), L"Текстуры (показано " + shown + L" из 10)");
+    EXPECT_EQ(text(results.states()), L"все состояния: " + shown);
+    ::SetWindowTextW(results.filterBox(), L"");
+    EXPECT_EQ(tabTitle(results.pages(), 0), L"Текстуры (10)");
+    TabCtrl_SetCurSel(results.pages(), 1);
+    NMHDR changed = {results.pages(), static_cast<UINT_PTR>(::GetDlgCtrlID(results.pages())), TCN_SELCHANGE};
+    ::SendMessageW(window, WM_NOTIFY, changed.idFrom, reinterpret_cast<LPARAM>(&changed));
+    EXPECT_TRUE(::GetWindowLongPtrW(results.states(), GWL_STYLE) & WS_VISIBLE);
+    chooseState(window, results.states(), 1); // the first state: the names found nowhere
+    EXPECT_EQ(text(results.states()), L"не найдена: 1");
+    EXPECT_EQ(tabTitle(results.pages(), 1), L"Модели (показано 1 из 6)");
+    EXPECT_TRUE(cell(list, 0, 0).ends_with(L"wpn_pm.ogf")) << ::testing::PrintToString(cell(list, 0, 0));
+    EXPECT_EQ(cell(list, 0, 2), L"не найдена");
+    ASSERT_EQ(ListView_GetItemCount(list), 1 + 2); // its two names, both found nowhere
+    EXPECT_EQ(cell(list, 1, 2), L"не найдена");
+    EXPECT_EQ(cell(list, 2, 2), L"не найдена");
+}
+
+// The texts of a menu's items, in order.
+std::vector<std::wstring> menuItems(HMENU menu)
+{
+    std::vector<std::wstring> items;
+    for (int at = 0; at < ::GetMenuItemCount(menu); ++at) {
+        wchar_t text[256] = {};
+        ::GetMenuStringW(menu, static_cast<UINT>(at), text, static_cast<int>(std::size(text)), MF_BYPOSITION);
+        items.emplace_back(text);
+    }
+    ::DestroyMenu(menu);
+    return items;
+}
+
+// A row's menu says whose folder it opens and leaves it out where there is
+// none; when nothing could open the folder, the user is told which.
+TEST_F(WindowTest, ARowsMenuOpensTheCopysFolderOrSaysItCouldNot)
+{
+    runCopyOfExamples();
+    ResultsList &results = m_window->results();
+    const HWND list = results.list();
+    chooseRow(list, 0); // wpn\wpn_pm, found nowhere
+    EXPECT_EQ(menuItems(results.rowMenu()), std::vector<std::wstring>{L"Копировать имена"});
+    chooseRow(list, 2); // copied
+    EXPECT_EQ(menuItems(results.rowMenu()), (std::vector<std::wstring>{L"Открыть папку копии", L"Копировать имена"}));
+    m_messages.clear();
+    m_desktopOpens = false;
+    command(m_window->handle(), ResultsList::kOpenFolderCommand);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].kind, MessageKind::Warning);
+    const fs::path folder = (m_workFolder / "textures" / fs::path(cell(list, 2, 2))).parent_path();
+    EXPECT_NE(m_messages[0].text.find(folder.wstring()), std::wstring::npos)
+        << ::testing::PrintToString(m_messages[0].text);
+}
+
+// The middle of a list's cell, in its client area.
+POINT middleOf(HWND list, int row, int column)
+{
+    RECT cell = {};
+    ListView_GetSubItemRect(list, row, column, LVIR_LABEL, &cell);
+    return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+}
+
+// Each column is as wide as its title and texts, all of them in the list:
+// the names and paths whole where the window, maximised, has the room; a cell
+// its column cuts has the whole text in a tool tip.
+TEST_F(WindowTest, ColumnsFitTheirTextsAndACutCellHasATip)
+{
+    runCopyOfExamples();
+    ::ShowWindow(m_window->handle(), SW_SHOWMAXIMIZED);
+    pumpUntil([this] { return ::IsZoomed(m_window->handle()) != FALSE; });
+    const ResultsList &results = m_window->results();
+    const HWND list = results.list();
+    const HWND header = ListView_GetHeader(list);
+    std::vector<int> widths;
+    std::vector<int> widest; // of each column's texts
+    for (int column = 0; column < Header_GetItemCount(header); ++column) {
+        wchar_t title[256] = {};
+        HDITEMW item = {};
+        item.mask = HDI_TEXT;
+        item.pszText = title;
+        item.cchTextMax = 256;
+        Header_GetItem(header, column, &item);
+        widths.push_back(ListView_GetColumnWidth(list, column));
+        EXPECT_GE(widths.back(), textSize(header, title).cx) << column;
+        widest.push_back(0);
+        for (int row = 0; row < ListView_GetItemCount(list); ++row)
+            widest.back() = std::max<int>(widest.back(), textSize(list, cell(list, row, column)).cx);
+    }
+    RECT room = {};
+    ::GetClientRect(list, &room);
+    const bool allFit = std::accumulate(widest.begin(), widest.end(), 0) < room.right * 3 / 4;
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+        if (allFit || column == 1 || column >= 3) { // the state, size and count, always
+            EXPECT_GE(widths[column], widest[column]) << column;
+        }
+    }
+    EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0), room.right);
+    EXPECT_EQ(results.cutTextAt(middleOf(list, 2, 1)), L""); // shown whole
+    const std::wstring file = cell(list, 2, 2);
+    ListView_SetColumnWidth(list, 2, textSize(list, file).cx / 2);
+    EXPECT_EQ(results.cutTextAt(middleOf(list, 2, 2)), file);
+}
+
+// Ctrl+A on the keyboard in the list selects every row.
+TEST_F(WindowTest, ControlASelectsEveryRow)
+{
+    runCopyOfExamples();
+    const HWND list = m_window->results().list();
+    ::ShowWindow(m_window->handle(), SW_SHOWNORMAL);
+    ::SetForegroundWindow(m_window->handle());
+    ::SetFocus(list);
+    pressControlWith('A');
+    pumpUntil([list] { return ::GetKeyState(VK_CONTROL) >= 0 && ListView_GetSelectedCount(list) > 1; });
+    EXPECT_EQ(static_cast<int>(ListView_GetSelectedCount(list)), ListView_GetItemCount(list));
 }
 
 // The first job's status is laid out at the width the window has with its
@@ -563,6 +700,80 @@ TEST_F(WindowTest, TheGrownWindowStaysOnTheScreen)
         std::min(window.bottom - window.top, area.bottom - area.top));
 }
 
+// Grown with the results, at 192 DPI too, the window is no larger than the
+// screen less the task bar, all of it on it.
+TEST_F(WindowTest, TheGrownWindowFitsTheWorkArea)
+{
+    runCopyOfExamples();
+    RECT window = {};
+    ::GetWindowRect(m_window->handle(), &window);
+    const RECT area = workAreaOf(m_window->handle());
+    EXPECT_GE(window.left, area.left);
+    EXPECT_GE(window.top, area.top);
+    EXPECT_LE(window.right, area.right);
+    EXPECT_LE(window.bottom, area.bottom);
+    const RECT users = placeIn(m_window->handle(), m_window->results().users());
+    RECT client = {};
+    ::GetClientRect(m_window->handle(), &client);
+    EXPECT_LE(users.bottom, client.bottom) << "the models naming a texture show";
+}
+
+// The window has a sizeable frame with the minimise and maximise buttons;
+// maximised or made larger, the results list takes the room and the form's
+// controls keep their places; restored, all is as before.
+TEST_F(WindowTest, TheResultsTakeTheRoomTheWindowGivesThem)
+{
+    const HWND window = m_window->handle();
+    const auto style = ::GetWindowLongPtrW(window, GWL_STYLE);
+    EXPECT_TRUE(style & WS_THICKFRAME);
+    EXPECT_TRUE(style & WS_MAXIMIZEBOX);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    runCopyOfExamples();
+    const HWND list = m_window->results().list();
+    const RECT button = placeIn(window, m_window->controls().Button1);
+    const RECT rows = placeIn(window, list);
+    const int perPage = ListView_GetCountPerPage(list);
+    ::ShowWindow(window, SW_SHOWMAXIMIZED);
+    pumpUntil([window] { return ::IsZoomed(window) != FALSE; });
+    RECT client = {};
+    ::GetClientRect(window, &client);
+    const RECT maximised = placeIn(window, list);
+    const RECT users = placeIn(window, m_window->results().users());
+    EXPECT_EQ(placeIn(window, m_window->controls().Button1).top, button.top);
+    EXPECT_EQ(placeIn(window, m_window->controls().Button1).left, button.left);
+    EXPECT_EQ(maximised.top, rows.top);
+    EXPECT_GT(maximised.bottom - maximised.top, rows.bottom - rows.top);
+    EXPECT_GT(ListView_GetCountPerPage(list), perPage);
+    EXPECT_LE(users.bottom, client.bottom);
+    EXPECT_GT(users.bottom, client.bottom - (users.bottom - users.top)) << "no band left empty below";
+    EXPECT_GE(maximised.right, client.right - (rows.left + 1)) << "as wide as the window";
+    ::ShowWindow(window, SW_RESTORE);
+    pumpUntil([window] { return ::IsZoomed(window) == FALSE; });
+    EXPECT_EQ(placeIn(window, list).bottom, rows.bottom);
+}
+
+// Made as small as the frame lets it, the window still holds the form whole.
+TEST_F(WindowTest, TheSmallestWindowHoldsTheForm)
+{
+    runCopyOfExamples();
+    const HWND window = m_window->handle();
+    RECT now = {};
+    ::GetWindowRect(window, &now);
+    // As the frame's drag asks: the least size comes from WM_GETMINMAXINFO.
+    MINMAXINFO limits = {};
+    ::SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    ::SetWindowPos(window, nullptr, now.left, now.top, limits.ptMinTrackSize.x, limits.ptMinTrackSize.y,
+        SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client = {};
+    ::GetClientRect(window, &client);
+    for (HWND control : {m_window->controls().Button1, m_window->controls().CheckBox2, m_window->controls().Label1}) {
+        const RECT place = placeIn(window, control);
+        EXPECT_LE(place.right, client.right);
+        EXPECT_LE(place.bottom, client.bottom);
+    }
+    EXPECT_GE(placeIn(window, m_window->results().list()).top, placeIn(window, m_window->controls().CheckBox2).bottom);
+}
+
 struct FocusCase {
     const char *name;
     HWND (*control)(TForm1 &window); // where the focus is when Ctrl+F is pressed
@@ -580,7 +791,7 @@ TEST_P(WindowFindKeyTest, ControlFGoesToTheFilter)
     ::ShowWindow(m_window->handle(), SW_SHOWNORMAL);
     ::SetForegroundWindow(m_window->handle());
     ::SetFocus(GetParam().control(*m_window));
-    pressControlF();
+    pressControlWith('F');
     using Selection = std::pair<DWORD, DWORD>;
     const Selection whole = {0, 3};
     const auto selection = [filter] {
