@@ -71,6 +71,5 @@ TEST(NameTable, GivesUpItsNamesInOrderAsAListThatCopiesWhole)
     names.add(u"d");
     EXPECT_EQ(listed(copy), (std::vector<std::u16string>{u"b", u"a", u"c"}));
     EXPECT_EQ(listed(names), (std::vector<std::u16string>{u"b", u"a", u"c", u"d"}));
-    EXPECT_FALSE(copy == names);
-    EXPECT_TRUE(NameList() == NameList());
+    EXPECT_TRUE(NameList().empty());
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -62,11 +61,6 @@ public:
     Iterator begin() const { return {*this, 0}; }
     Iterator end() const { return {*this, Index(m_places.size())}; }
 
-    friend bool operator==(const NameList &a, const NameList &b)
-    {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end());
-    }
-
 private:
     // Where a name's characters are: a block, and their span in it.
     struct Place {
@@ -75,6 +69,6 @@ private:
         std::uint32_t length;
     };
 
-    std::vector<std::u16string> m_blocks; // each filled up to its first capacity, never moved by growing
+    std::vector<std::u16string> m_blocks; // each never grown past its capacity: appended to while it has room
     std::deque<Place> m_places; // a deque: no copy of them all as it grows
 };
