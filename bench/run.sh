@@ -2,7 +2,8 @@
 # Times both jobs against the cost of just reading (and copying) the same
 # bytes, on one synthetic tree, alternating the commands, and prints the
 # medians, the ratios, the peak memory (with --json too) and the throughput;
-# last, the window's results view on a 100,000-name copy.
+# the memory per distinct name (bench/name-memory.sh); last, the window's
+# results view on a 100,000-name copy.
 #   bench/run.sh BUILD_DIR
 # BENCH_SCALE (default 1: 4,000 models, ~0.8 GB of models and textures each),
 # BENCH_RUNS (default 5), BENCH_DIR (default /tmp/kelvarn-bench-SCALE),
@@ -10,6 +11,7 @@
 set -euo pipefail
 
 build=$(cd "${1:?usage: run.sh BUILD_DIR}" && pwd)
+bench=$(cd "$(dirname "$0")" && pwd)
 scale=${BENCH_SCALE:-1}
 runs=${BENCH_RUNS:-5}
 tree=${BENCH_DIR:-/tmp/kelvarn-bench-$scale}
@@ -144,6 +146,9 @@ json_peaks() { # LABEL MODELS TEXTURES WORK
 json_peaks "$models models" models textures "$work"
 json_peaks "one model naming $many_names textures" "$many/models" textures "$many/work"
 rm -rf "$many"
+
+# The copy's and the dry run's memory per distinct name, against the list's.
+BENCH_DIR=$tree "$bench/name-memory.sh" "$build"
 
 # How soon a stop ends the program: a copy with a multi-gigabyte texture
 # (sparse) in flight gets Ctrl-C once its temporary file has grown past

@@ -40,7 +40,7 @@ void printPlan(std::ostream &out, const clltr &job, const JobReport &report)
         else if (file.state == PlannedFile::State::DiffersFromSource)
             out << fmt::format("differs {}\n", pathText(file.file.relative));
     }
-    for (const std::u16string &name : copyPart(report).missing)
+    for (const std::u16string_view name : copyPart(report).missing)
         out << fmt::format("missing {}\n", toUtf8(name));
     printSummary(out, job, report);
 }

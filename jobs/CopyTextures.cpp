@@ -20,7 +20,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <unordered_set>
 
 namespace {
 
@@ -63,9 +62,9 @@ std::vector<FrameEntry> framesOf(
     const std::filesystem::path &sequence, const TextureResolver &resolver, const FileStates &states)
 {
     std::vector<FrameEntry> frames;
-    for (const std::u16string &name : resolver.frames(sequence)) {
-        const Resolution &resolution = resolver.resolution(name);
-        frames.push_back({name, states.of(resolution), resolution.file});
+    for (const TextureResolver::NameIndex frame : resolver.frames(sequence)) {
+        const Resolution resolution = resolver.resolution(frame);
+        frames.push_back({std::u16string(resolver.name(frame)), states.of(resolution), resolution.file});
     }
     return frames;
 }
@@ -90,9 +89,12 @@ public:
         else
             m_form.tellModel(model);
         for (const std::u16string &name : model.names) {
-            const std::u16string *kept = &resolver.keptName(name);
-            if (m_seen.insert(kept).second)
-                m_names.push_back(kept);
+            const TextureResolver::NameIndex index = resolver.indexOf(name);
+            if (index >= m_seen.size())
+                m_seen.resize(index + 1);
+            if (!m_seen[index])
+                m_names.push_back(index);
+            m_seen[index] = true;
         }
     }
 
@@ -101,9 +103,10 @@ public:
     void fill(JobReport &report, CopyPart &copy, const TextureResolver &resolver, const FileStates &states)
     {
         report.models = std::move(m_models);
-        for (const std::u16string *name : m_names) {
-            const Resolution &resolution = resolver.resolution(*name);
-            TextureEntry texture{*name, states.of(resolution), resolution.file, std::nullopt};
+        for (const TextureResolver::NameIndex name : m_names) {
+            const Resolution resolution = resolver.resolution(name);
+            TextureEntry texture{
+                std::u16string(resolver.name(name)), states.of(resolution), resolution.file, std::nullopt};
             if (resolution.found == Resolution::File::Sequence)
                 texture.frames = framesOf(resolution.file, resolver, states);
             if (m_detail == Detail::PerName)
@@ -117,10 +120,9 @@ private:
     const Detail m_detail;
     JobForm &m_form;
     std::vector<Model> m_models;
-    // Each name once, first named first, as the resolver keeps it: one
-    // object per name, so that the set tells names apart by their address.
-    std::vector<const std::u16string *> m_names;
-    std::unordered_set<const std::u16string *> m_seen;
+    // Each name once, first named first, by the resolver's index of it.
+    std::vector<TextureResolver::NameIndex> m_names;
+    std::vector<bool> m_seen; // by the resolver's index: whether in m_names
 };
 
 // The unreadable sequences that were copied: one that failed to copy is told once, as that.
@@ -247,8 +249,8 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
     report.problems.insert(report.problems.end(), failures.begin(), failures.end());
     report.problems.insert(report.problems.end(), unreadableFrames.begin(), unreadableFrames.end());
     copy.failedFiles = int(failures.size());
-    copy.missingNames = int(missing.distinctNames().size());
-    copy.missing = missing.distinctNames();
+    copy.missingNames = int(missing.distinctNameCount());
+    copy.missing = missing.takeDistinctNames();
     copy.missingFrameNames = resolver.missingFrameNameCount();
     details.fill(report, copy, resolver, FileStates(files, dryRun ? FilesWritten::PlannedOnly : FilesWritten::Yes));
     if (dryRun)

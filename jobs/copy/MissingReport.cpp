@@ -15,8 +15,7 @@ MissingReport::MissingReport(const std::filesystem::path &path, const CodePage &
 JobError MissingReport::add(std::u16string_view model, const std::vector<std::u16string> &missing)
 {
     for (const std::u16string &name : missing)
-        if (m_seen.insert(name).second)
-            m_distinct.push_back(name);
+        m_distinct.insert(name);
     const bool first = m_models++ == 0;
     if (m_writing == ReportWriting::CountOnly)
         return {};

@@ -2,10 +2,10 @@
 
 #include "text/CodePage.h"
 #include "report/Problems.h"
+#include "text/NameTable.h"
 #include "text/TextFileWriter.h"
 
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 enum class ReportWriting { Write, CountOnly };
@@ -19,14 +19,14 @@ public:
     // Adds one model's missing names under its number.
     [[nodiscard]] JobError add(std::u16string_view model, const std::vector<std::u16string> &missing);
     bool hasModels() const { return m_models > 0; }
-    // The distinct names found nowhere, first seen first.
-    const std::vector<std::u16string> &distinctNames() const { return m_distinct; }
+    std::size_t distinctNameCount() const { return m_distinct.size(); }
+    // The distinct names found nowhere, first seen first; none are left here.
+    NameList takeDistinctNames() { return m_distinct.takeNames(); }
     [[nodiscard]] JobError commit();
 
 private:
     TextFileWriter m_file;
     const ReportWriting m_writing;
     int m_models = 0;
-    std::unordered_set<std::u16string> m_seen;
-    std::vector<std::u16string> m_distinct;
+    NameTable m_distinct;
 };

@@ -5,55 +5,95 @@
 #include "text/TextFile.h"
 #include "text/TextureNames.h"
 
+namespace {
+NameTable tableOf(const std::vector<std::u16string> &names)
+{
+    NameTable table;
+    for (const std::u16string &name : names)
+        table.insert(name);
+    return table;
+}
+} // namespace
+
 TextureResolver::TextureResolver(const SourceIndex &source, std::filesystem::path sourceDir,
     const std::vector<std::u16string> &originals, const CodePage &codePage, Reach reach)
     : m_source(source)
     , m_sourceDir(std::move(sourceDir))
-    , m_originals(originals.begin(), originals.end())
+    , m_originals(tableOf(originals))
     , m_codePage(codePage)
     , m_reach(std::move(reach))
 {
 }
 
-bool TextureResolver::resolve(const std::u16string &name)
+bool TextureResolver::resolve(std::u16string_view name)
 {
-    const bool found = resolveName(name).resolved();
+    const bool found = resolved(resolveName(name));
     resolvePendingSequences();
     return found;
 }
 
-// Resolves one name without following sequences: those wait in the work list.
-const Resolution &TextureResolver::resolveName(const std::u16string &name)
+void TextureResolver::resolveBumpMaps(std::u16string_view name)
 {
-    if (const auto known = m_resolved.find(name); known != m_resolved.end())
-        return known->second;
-    return m_resolved.emplace(name, findName(name)).first->second;
+    Outcome &outcome = m_outcomes[indexOf(name)];
+    if (outcome.bumpMapsResolved)
+        return;
+    outcome.bumpMapsResolved = true;
+    for (const char16_t *suffix : {u"_bump", u"_bump#"}) {
+        const std::u16string variant = std::u16string(name) + suffix;
+        if (!m_names.contains(variant))
+            findName(variant); // for the file it reaches, if any
+    }
+    resolvePendingSequences();
 }
 
-Resolution TextureResolver::findName(const std::u16string &name)
+Resolution TextureResolver::resolution(NameIndex index) const
+{
+    const Outcome &outcome = m_outcomes[index];
+    if (outcome.found == Resolution::File::None)
+        return {outcome.found, {}, outcome.state};
+    return {outcome.found, *m_files[outcome.file], outcome.state};
+}
+
+bool TextureResolver::resolved(NameIndex index) const
+{
+    return Resolution::standsForTexture(m_outcomes[index].found, m_outcomes[index].state);
+}
+
+// Resolves one name without following sequences: those wait in the work list.
+TextureResolver::NameIndex TextureResolver::resolveName(std::u16string_view name)
+{
+    if (const std::optional<NameIndex> known = m_names.find(name))
+        return *known;
+    const Outcome outcome = findName(name);
+    m_outcomes.push_back(outcome);
+    return m_names.insert(name).first;
+}
+
+TextureResolver::Outcome TextureResolver::findName(std::u16string_view name)
 {
     // A name that could reach outside the folders never touches the disk.
     const std::optional<std::u16string> relative = textureRelativePath(name);
     if (!relative)
         return {};
-    if (const auto image = m_source.find(*relative + std::u16string(kImageExtension))) {
-        reach(*image);
-        return {Resolution::File::Image, *image};
-    }
+    if (const auto image = m_source.find(*relative + std::u16string(kImageExtension)))
+        return {.found = Resolution::File::Image, .file = reach(*image)};
     if (const auto sequence = m_source.find(*relative + std::u16string(kSequenceExtension))) {
         if (!m_reached.contains(*sequence))
             m_pendingSequences.push_back(*sequence);
-        reach(*sequence);
-        return {Resolution::File::Sequence, *sequence};
+        return {.found = Resolution::File::Sequence, .file = reach(*sequence)};
     }
-    return {Resolution::File::None, {}, m_originals.contains(name) ? TextureState::Original : TextureState::Missing};
+    return {.state = m_originals.contains(name) ? TextureState::Original : TextureState::Missing};
 }
 
-void TextureResolver::reach(const std::filesystem::path &relative)
+std::uint32_t TextureResolver::reach(const std::filesystem::path &relative)
 {
     // Names that differ only in letter case can reach one file: it goes on once.
-    if (m_reached.insert(relative).second)
+    const auto [place, added] = m_reached.emplace(relative, std::uint32_t(m_files.size()));
+    if (added) {
+        m_files.push_back(&place->first);
         m_reach(relative);
+    }
+    return place->second;
 }
 
 void TextureResolver::resolvePendingSequences()
@@ -71,10 +111,10 @@ void TextureResolver::resolvePendingSequences()
         const std::vector<std::u16string> lines = NormalizeSequenceFile(file.lines);
         // Its folder as texture names write it ("\" between folders), so that a frame beside it has one name.
         const std::u16string folder = textureFolder(relativePathText(sequence, m_codePage, u'\\'));
-        std::vector<std::u16string> &frames = m_frames[sequence];
+        std::vector<NameIndex> &frames = m_frames[sequence];
         for (std::size_t i = 1; i < lines.size(); ++i) {
             frames.push_back(resolveFrame(lines[i], folder));
-            if (!m_resolved.at(frames.back()).resolved())
+            if (!resolved(frames.back()))
                 noteMissingFrame(sequence, frames.back());
         }
     }
@@ -83,22 +123,24 @@ void TextureResolver::resolvePendingSequences()
 // A frame with a folder of its own is named from the top of the textures
 // folder; a bare frame name is resolved beside its sequence first (an image,
 // a sequence or an original texture there), then from the top.
-std::u16string TextureResolver::resolveFrame(const std::u16string &line, const std::u16string &sequenceFolder)
+TextureResolver::NameIndex TextureResolver::resolveFrame(
+    const std::u16string &line, const std::u16string &sequenceFolder)
 {
     const std::u16string frame = frameTextureName(line);
     if (!namesAFolder(frame) && !sequenceFolder.empty()) {
-        std::u16string besideSequence = sequenceFolder + u'\\' + frame;
-        if (resolveName(besideSequence).resolved())
+        const NameIndex besideSequence = resolveName(sequenceFolder + u'\\' + frame);
+        if (resolved(besideSequence))
             return besideSequence;
     }
-    resolveName(frame);
-    return frame;
+    return resolveName(frame);
 }
 
-void TextureResolver::noteMissingFrame(const std::filesystem::path &sequence, const std::u16string &frame)
+void TextureResolver::noteMissingFrame(const std::filesystem::path &sequence, NameIndex frame)
 {
-    m_newMissingFrames.emplace_back(sequence, frame);
-    m_missingFrameNames.insert(frame);
+    m_newMissingFrames.emplace_back(sequence, std::u16string(m_names[frame]));
+    Outcome &outcome = m_outcomes[frame];
+    m_missingFrameNames += outcome.missingFrame ? 0 : 1;
+    outcome.missingFrame = true;
 }
 
 std::vector<std::pair<std::filesystem::path, std::u16string>> TextureResolver::takeMissingFrames()
@@ -106,9 +148,9 @@ std::vector<std::pair<std::filesystem::path, std::u16string>> TextureResolver::t
     return std::exchange(m_newMissingFrames, {});
 }
 
-const std::vector<std::u16string> &TextureResolver::frames(const std::filesystem::path &sequence) const
+const std::vector<TextureResolver::NameIndex> &TextureResolver::frames(const std::filesystem::path &sequence) const
 {
-    static const std::vector<std::u16string> kNone;
+    static const std::vector<NameIndex> kNone;
     const auto found = m_frames.find(sequence);
     return found != m_frames.end() ? found->second : kNone;
 }
@@ -121,12 +163,10 @@ std::vector<Problem> TextureResolver::unreadableSequences() const
     return problems;
 }
 
-bool ResolveTexture(TextureResolver &resolver, const std::u16string &name, BumpMaps bump)
+bool ResolveTexture(TextureResolver &resolver, std::u16string_view name, BumpMaps bump)
 {
     const bool found = resolver.resolve(name);
-    if (bump == BumpMaps::Include) {
-        resolver.resolve(name + u"_bump");
-        resolver.resolve(name + u"_bump#");
-    }
+    if (bump == BumpMaps::Include)
+        resolver.resolveBumpMaps(name);
     return found;
 }

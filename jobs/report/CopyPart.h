@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/JobReport.h"
+#include "report/NameList.h"
 #include "report/TextureState.h"
 
 #include <algorithm>
@@ -97,7 +98,7 @@ struct CopyPart {
     std::uint64_t bytesToCopy = 0; // dry run: the size of the files it would copy
     std::vector<TextureEntry> textures; // per name: in the order the models first name them
     std::vector<PlannedFile> plan; // per name, and a dry run: every file reached, by path
-    std::vector<std::u16string> missing; // distinct names found nowhere, first seen first
+    NameList missing; // distinct names found nowhere, first seen first
     std::vector<MissingFrame> missingFrames; // in the order met
     std::vector<std::filesystem::path> differing; // files in the target differing from their source, by path
 };
