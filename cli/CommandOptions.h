@@ -20,5 +20,8 @@ void addWorkFolder(CLI::App &command, std::string &folder);
 // --bump: the bump-map variants of every name too.
 void addBumpMaps(CLI::App &command, BumpMaps &bump);
 
+// --descriptors: each texture file's descriptor and the maps it names too.
+void addDescriptors(CLI::App &command, DescriptorFiles &descriptors);
+
 // --codepage NAME and --json, which every job's command takes.
 void addJobOptions(CLI::App &command, JobOptions &options);

@@ -77,6 +77,8 @@ std::string ResultsWording::problemKind(Problem::Kind kind) const
         return text("not copied");
     case Problem::Kind::UnreadableSequence:
         return text("frames not read");
+    case Problem::Kind::UnreadableDescriptor:
+        return text("descriptor not read");
     case Problem::Kind::BlockedTarget:
         return text("not written");
     case Problem::Kind::LinkOutside:

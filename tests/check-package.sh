@@ -164,7 +164,7 @@ check_completion() {
   expect_completions "copy help list unused" kelvarn-cli ''
   expect_completions "copy" kelvarn-cli co
   expect_completions "--help --version" kelvarn-cli --
-  expect_completions "--bump --codepage --dry-run --help --json --orig --update --workdir" kelvarn-cli copy --
+  expect_completions "--bump --codepage --descriptors --dry-run --help --json --orig --update --workdir" kelvarn-cli copy --
   expect_completions "--codepage --help --json --workdir" kelvarn-cli list --
   expect_completions "models dir textures" kelvarn-cli copy ''
   expect_completions "models dir" kelvarn-cli unused mo

@@ -81,6 +81,14 @@
         <translation>Не удаётся прочитать кадры %1: %2</translation>
     </message>
     <message>
+        <source>Cannot read the descriptor %1: %2</source>
+        <translation>Не удаётся прочитать описание текстуры %1: %2</translation>
+    </message>
+    <message>
+        <source>These texture descriptors could not be read:</source>
+        <translation>Не удалось прочитать эти описания текстур:</translation>
+    </message>
+    <message>
         <source>The frames of these sequences could not be read:</source>
         <translation>Не удалось прочитать кадры этих последовательностей:</translation>
     </message>
@@ -103,6 +111,14 @@
     <message>
         <source>These frames of sequences were found nowhere and were left out:</source>
         <translation>Эти кадры последовательностей нигде не найдены и пропущены:</translation>
+    </message>
+    <message>
+        <source>These maps named by texture descriptors were found nowhere:</source>
+        <translation>Эти карты, названные в описаниях текстур, нигде не найдены:</translation>
+    </message>
+    <message>
+        <source>%1: the descriptor %2 names the map %3, found nowhere</source>
+        <translation>%1: описание %2 называет карту %3, она нигде не найдена</translation>
     </message>
     <message>
         <source>%1: the sequence %2 names the frame %3, found nowhere</source>
@@ -163,6 +179,10 @@
     <message>
         <source>; %1 models unreadable</source>
         <translation>; не прочитано моделей: %1</translation>
+    </message>
+    <message>
+        <source>, %1 maps missing</source>
+        <translation>, не найдено карт: %1</translation>
     </message>
     <message>
         <source>, %1 files updated</source>
@@ -327,6 +347,10 @@
     <message>
         <source>link leading outside</source>
         <translation>ссылка наружу</translation>
+    </message>
+    <message>
+        <source>descriptor not read</source>
+        <translation>описание не прочитано</translation>
     </message>
     <message>
         <source>frames not read</source>

@@ -15,10 +15,19 @@ TextureResolver::TextureResolver(const SourceIndex &source, std::filesystem::pat
 {
 }
 
+void TextureResolver::followDescriptors(BumpMaps bump)
+{
+    m_descriptors.emplace(m_source, m_sourceDir, m_codePage, bump);
+}
+
 bool TextureResolver::resolve(const std::u16string &name)
 {
     const bool found = resolveName(name).resolved();
-    resolvePendingSequences();
+    // A descriptor's maps can be sequences, a sequence's frames have descriptors: on until neither waits.
+    do
+        resolvePendingSequences();
+    while (m_descriptors
+        && m_descriptors->readWaiting([this](const std::u16string &map) { return resolveName(map).resolved(); }));
     return found;
 }
 
@@ -37,16 +46,25 @@ Resolution TextureResolver::findName(const std::u16string &name)
     if (!relative)
         return {};
     if (const auto image = m_source.find(*relative + std::u16string(kImageExtension))) {
-        reach(*image);
+        reachTexture(*relative, *image);
         return {Resolution::File::Image, *image};
     }
     if (const auto sequence = m_source.find(*relative + std::u16string(kSequenceExtension))) {
         if (!m_reached.contains(*sequence))
             m_pendingSequences.push_back(*sequence);
-        reach(*sequence);
+        reachTexture(*relative, *sequence);
         return {Resolution::File::Sequence, *sequence};
     }
     return {Resolution::File::None, {}, m_originals.contains(name) ? TextureState::Original : TextureState::Missing};
+}
+
+void TextureResolver::reachTexture(const std::u16string &relative, const std::filesystem::path &file)
+{
+    reach(file);
+    if (!m_descriptors)
+        return;
+    if (const std::optional<std::filesystem::path> descriptor = m_descriptors->find(relative, file))
+        reach(*descriptor);
 }
 
 void TextureResolver::reach(const std::filesystem::path &relative)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clltr.h"
+#include "copy/DescriptorLinks.h"
 #include "copy/SourceIndex.h"
 #include "report/JobReport.h"
 #include "report/TextureState.h"
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -43,6 +45,10 @@ public:
     TextureResolver(const SourceIndex &source, std::filesystem::path sourceDir,
         const std::vector<std::u16string> &originals, const CodePage &codePage, Reach reach);
 
+    // From now on every texture file found takes its descriptor (NAME.thm)
+    // along, and the maps the descriptors name (with bump, the bump maps too).
+    void followDescriptors(BumpMaps bump);
+
     // True when the texture was found (to be copied, there already, or original).
     bool resolve(const std::u16string &name);
     // How a name given to resolve() before came out.
@@ -60,12 +66,17 @@ public:
     int missingFrameNameCount() const { return int(m_missingFrameNames.size()); }
     // Sequence files that could not be read for their frames, one per file, by path.
     std::vector<Problem> unreadableSequences() const;
+    // The descriptors and their maps, when followed.
+    const DescriptorLinks *descriptors() const { return m_descriptors ? &*m_descriptors : nullptr; }
+    DescriptorLinks *descriptors() { return m_descriptors ? &*m_descriptors : nullptr; }
 
 private:
     const Resolution &resolveName(const std::u16string &name);
     Resolution findName(const std::u16string &name);
     void reach(const std::filesystem::path &relative);
     void resolvePendingSequences();
+    // A texture file found for the name whose path is relative, with its descriptor when they are followed.
+    void reachTexture(const std::u16string &relative, const std::filesystem::path &file);
     // Resolves a frame of a sequence; returns the name it resolved as.
     std::u16string resolveFrame(const std::u16string &line, const std::u16string &sequenceFolder);
     void noteMissingFrame(const std::filesystem::path &sequence, const std::u16string &frame);
@@ -82,6 +93,7 @@ private:
     std::map<std::filesystem::path, Problem> m_unreadableSequences;
     std::vector<std::pair<std::filesystem::path, std::u16string>> m_newMissingFrames; // not yet taken
     std::unordered_set<std::u16string> m_missingFrameNames;
+    std::optional<DescriptorLinks> m_descriptors; // when descriptors are followed
 };
 
 // Resolves name and, when bump asks, its bump-map variants ("_bump",
