@@ -29,6 +29,7 @@ struct FormControls {
     HWND CopyAction = nullptr; // caption::kCopyAction
     HWND CheckBox1 = nullptr; // the bump maps
     HWND CheckBox2 = nullptr; // replacing copies that differ from their sources
+    HWND CheckBox3 = nullptr; // the textures' descriptors and the maps they name
     HWND Label1 = nullptr; // the status: what the job does, what it did
 };
 
@@ -89,6 +90,7 @@ private:
     // What the OK command asks of the window.
     BumpMaps bumpMaps() const override;
     DifferingTargets differingTargets() const override;
+    DescriptorFiles descriptorFiles() const override;
     std::filesystem::path chooseFolder(const std::string &instruction) override;
     void showMessage(MessageKind kind, const std::string &caption, const std::string &text) override;
     bool openWithDesktop(const std::filesystem::path &path) override;

@@ -36,6 +36,7 @@ public:
     QGroupBox *RadioGroup1;
     QCheckBox *CheckBox1; // the bump maps
     QCheckBox *CheckBox2; // replacing copies that differ from their sources
+    QCheckBox *CheckBox3; // the textures' descriptors and the maps they name
     QLabel *Label1; // the status line: what the job does, what it did
     ResultsView *Results; // below the form once a job has found something
 
@@ -79,6 +80,7 @@ private:
     // What the OK command asks of the window.
     BumpMaps bumpMaps() const override;
     DifferingTargets differingTargets() const override;
+    DescriptorFiles descriptorFiles() const override;
     std::filesystem::path chooseFolder(const std::string &instruction) override;
     void showMessage(MessageKind kind, const std::string &caption, const std::string &text) override;
     bool openWithDesktop(const std::filesystem::path &path) override;
@@ -103,6 +105,7 @@ private:
     QSize m_formSize; // the form as placed, without results
     int m_statusHeight = 0; // the status line's height as placed: its least
     int m_updateBoxGap = 0; // from the status line's foot to the update box
+    int m_descriptorsBoxGap = 0; // from the update box's top to the descriptors box's
     // The status shown: its text, its path (cut to fit the line) and its remark.
     QString m_statusText;
     QString m_statusPath;

@@ -31,6 +31,7 @@ public:
     const JobKind &action() const override { return *chosenAction; }
     BumpMaps bumpMaps() const override { return chosenBumps; }
     DifferingTargets differingTargets() const override { return chosenDiffering; }
+    DescriptorFiles descriptorFiles() const override { return chosenDescriptors; }
     bool jobRunning() const override { return bool(ended); }
     fs::path chooseFolder(const std::string &instruction) override
     {
@@ -66,6 +67,7 @@ public:
     const JobKind *chosenAction = &kListJob;
     BumpMaps chosenBumps = BumpMaps::Skip;
     DifferingTargets chosenDiffering = DifferingTargets::Keep;
+    DescriptorFiles chosenDescriptors = DescriptorFiles::Skip;
     std::deque<std::string> answers; // relative to root; "" cancels
     fs::path unopenable; // the name of a result the desktop has no viewer for
     std::vector<std::string> log;
@@ -202,6 +204,16 @@ TEST_F(OkCommandTest, TheUpdateBoxReachesTheCopy)
     m_window.answers = {"models", "source"};
     m_command.run();
     EXPECT_EQ(m_window.started.Differing, DifferingTargets::Replace);
+}
+
+TEST_F(OkCommandTest, TheDescriptorsBoxReachesTheCopy)
+{
+    writeOrigList();
+    m_window.chosenAction = &kCopyJob;
+    m_window.chosenDescriptors = DescriptorFiles::Include;
+    m_window.answers = {"models", "source"};
+    m_command.run();
+    EXPECT_EQ(m_window.started.Descriptors, DescriptorFiles::Include);
 }
 
 TEST_F(OkCommandTest, DoesNothingWhileAJobRuns)

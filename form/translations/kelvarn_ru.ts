@@ -417,6 +417,10 @@
         <translation>Учитывать бампы</translation>
     </message>
     <message>
+        <source>Include descriptors (.thm)</source>
+        <translation>Учитывать .thm</translation>
+    </message>
+    <message>
         <source>Update changed files</source>
         <translation>Обновлять изменённые</translation>
     </message>
