@@ -60,6 +60,42 @@ TextureState sequenceState(TextureState own, const std::vector<TextureRow> &fram
     return any(TextureState::Missing) ? TextureState::FramesMissing : own;
 }
 
+// A name with a descriptor is as bad as the worst of it and its maps: failed,
+// then (unless worse already) with maps missing.
+TextureState describedState(TextureState own, const std::vector<TextureRow> &rows)
+{
+    const auto any = [&rows](TextureState state) {
+        return std::any_of(rows.begin(), rows.end(), [state](const TextureRow &r) { return r.state == state; });
+    };
+    if (any(TextureState::Failed))
+        return TextureState::Failed;
+    return any(TextureState::Missing) && !needsAttention(own) ? TextureState::MapsMissing : own;
+}
+
+// The models of both, each once, in the order they were read.
+std::vector<std::size_t> joined(const std::vector<std::size_t> &a, const std::vector<std::size_t> &b)
+{
+    std::vector<std::size_t> both;
+    std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(both));
+    return both;
+}
+
+// A name's descriptor (named as the name with ".thm") and the maps it names, as rows below it.
+std::vector<TextureRow> descriptorRows(
+    const std::u16string &name, const DescriptorEntry &descriptor, const FileSizes &sizes, const CodePage &codePage)
+{
+    std::vector<TextureRow> rows;
+    TextureRow &file = rows.emplace_back(textureRow(name + u".thm", descriptor.file, codePage));
+    file.state = descriptor.state;
+    file.size = sizes.of(descriptor.file);
+    for (const MapEntry &map : descriptor.maps) {
+        TextureRow &added = rows.emplace_back(textureRow(map.name, map.file, codePage));
+        added.state = map.state;
+        added.size = sizes.of(map.file);
+    }
+    return rows;
+}
+
 bool nameBefore(const TextureRow &a, const TextureRow &b)
 {
     return std::tie(a.sortKey, a.name) < std::tie(b.sortKey, b.name);
@@ -123,10 +159,31 @@ void JobResults::addTextures(const JobReport &report, const CodePage &codePage)
             }
             row.state = sequenceState(row.state, row.frames);
         }
+        if (entry.descriptor) {
+            std::vector<TextureRow> below = descriptorRows(row.name, *entry.descriptor, sizes, codePage);
+            row.state = describedState(row.state, below);
+            row.frames.insert(
+                row.frames.end(), std::make_move_iterator(below.begin()), std::make_move_iterator(below.end()));
+        }
         ++m_counts[std::size_t(row.state)];
         m_textures.push_back(std::move(row));
     }
+    // Counted once every name has its own models' count.
+    for (std::size_t i = 0; i < m_textures.size(); ++i)
+        if (copyPart(report).textures[i].descriptor)
+            addReachedThrough(copyPart(report).textures[i], m_textures[i].frames);
     std::sort(m_textures.begin(), m_textures.end(), shownBefore);
+}
+
+void JobResults::addReachedThrough(const TextureEntry &texture, const std::vector<TextureRow> &below)
+{
+    const auto found = m_users.find(texture.name);
+    if (found == m_users.end())
+        return;
+    const std::vector<std::size_t> users = found->second; // a copy: the map may grow below
+    const std::size_t firstBelow = below.size() - 1 - texture.descriptor->maps.size(); // after the frames
+    for (std::size_t i = firstBelow; i < below.size(); ++i)
+        m_users[below[i].name] = joined(m_users[below[i].name], users);
 }
 
 void JobResults::addProblems(const std::vector<Problem> &problems, const CodePage &codePage)

@@ -2,6 +2,7 @@
 
 #include "ResultRows.h"
 #include "clltr.h"
+#include "report/CopyPart.h"
 #include "report/JobReport.h"
 #include "text/CodePage.h"
 
@@ -45,6 +46,8 @@ public:
 private:
     void addModels(std::vector<Model> models, const CodePage &codePage);
     void addTextures(const JobReport &report, const CodePage &codePage);
+    // The models that name a texture also reach its descriptor and the maps it names.
+    void addReachedThrough(const TextureEntry &texture, const std::vector<TextureRow> &below);
     void addProblems(const std::vector<Problem> &problems, const CodePage &codePage);
 
     std::filesystem::path m_modelsDir;

@@ -11,6 +11,7 @@
 #include "TextFilter.h"
 #include "platform/Unicode.h"
 #include "text/NtfsOrder.h"
+#include "support/DescriptorBytes.h"
 #include "support/JobFolders.h"
 #include "support/ModelBytes.h"
 #include "support/RecordingForm.h"
@@ -231,6 +232,45 @@ TEST_F(CopyResults, ModelsNamingATextureAreFoundByItsName)
     EXPECT_TRUE(paths(u"ACT\\A").empty()); // names are exact
     EXPECT_TRUE(paths(u"fx\\fire01").empty()); // a frame: named by its sequence only
     EXPECT_EQ(results.fileOf(*results.modelsUsing(u"act\\b")[0]), folders.models / "m2.ogf");
+}
+
+// With descriptors, a name shows its descriptor and the maps it names below
+// it, as a sequence its frames; one with a map missing needs attention, and
+// the models that name it reach them.
+TEST(DescriptorResults, ANameShowsItsDescriptorAndMapsBelowIt)
+{
+    JobFolders folders;
+    writeFile(folders.work / "OrigTextur.txt", "");
+    writeFile(folders.source / "act/a.dds", "aaa");
+    writeFile(folders.source / "act/a.thm", descriptorNaming({"detail\\d", "", "gone\\n"}));
+    writeFile(folders.source / "act/b.dds", "bb");
+    writeFile(folders.source / "act/b.thm", descriptorNaming({"detail\\d", "", ""}));
+    writeFile(folders.source / "detail/d.dds", "dddd");
+    writeFile(folders.models / "m1.ogf", modelNaming({"act\\a"}));
+    writeFile(folders.models / "m2.ogf", modelNaming({"act\\b"}));
+    writeFile(folders.models / "m3.ogf", modelNaming({"detail\\d"}));
+    RecordingForm form;
+    clltr job = folders.job(kCopyJob);
+    job.Details = Detail::PerName;
+    job.Descriptors = DescriptorFiles::Include;
+    const JobResults results(job, CopyTextures(form, job));
+    EXPECT_EQ(describedRows(results),
+        (std::vector<std::string>{
+            "act\\a maps missing 3 1 [act\\a.thm copied] [detail\\d copied] [gone\\n missing]",
+            "act\\b copied 2 1 [act\\b.thm copied] [detail\\d copied]",
+            "detail\\d copied 4 1",
+        }));
+    EXPECT_EQ(results.count(TextureState::MapsMissing), 1);
+    const auto paths = [&](std::u16string_view name) {
+        std::vector<std::string> found;
+        for (const ModelRow *model : results.modelsUsing(name))
+            found.push_back(utf8(model->path));
+        return found;
+    };
+    EXPECT_EQ(paths(u"act\\a.thm"), std::vector<std::string>{"m1.ogf"});
+    EXPECT_EQ(paths(u"gone\\n"), std::vector<std::string>{"m1.ogf"});
+    EXPECT_EQ(paths(u"detail\\d"), (std::vector<std::string>{"m1.ogf", "m2.ogf", "m3.ogf"}));
+    EXPECT_EQ(results.textures()[2].models, 1); // its own row counts the models that name it
 }
 
 TEST(ListResults, GiveTheModelsWithTheirNamesInFileOrder)

@@ -249,6 +249,10 @@
         <translation>ошибка</translation>
     </message>
     <message>
+        <source>maps missing</source>
+        <translation>нет карт</translation>
+    </message>
+    <message>
         <source>frames missing</source>
         <translation>нет кадров</translation>
     </message>
