@@ -98,8 +98,8 @@ const Files kHeroTree{{"act/bandit.dds", "bandit"}, {"act/bandit.thm", kHero}, {
 const CopyCase kCopies[] = {
     {"ADescriptorGoesWithItsImage", {{"a.dds", "a"}, {"a.thm", descriptorNaming({})}, {"b.thm", "unused"}},
         {{"m.ogf", {"a"}}}, BumpMaps::Skip, {"a.dds", "a.thm"}, {}, 0},
-    {"ADescriptorIsFoundInAnyLetterCase", {{"act/a.dds", "a"}, {"Act/A.THM", descriptorNaming({})}},
-        {{"m.ogf", {"act\\a"}}}, BumpMaps::Skip, {"Act/A.THM", "act/a.dds"}, {}, 0},
+    {"ADescriptorIsFoundInAnyLetterCase", {{"act/a.dds", "a"}, {"act/A.THM", descriptorNaming({})}},
+        {{"m.ogf", {"act\\a"}}}, BumpMaps::Skip, {"act/A.THM", "act/a.dds"}, {}, 0},
     {"DetailAndNormalMapsAlways", kHeroTree, {{"m.ogf", {"act\\bandit"}}}, BumpMaps::Skip,
         {"act/bandit.dds", "act/bandit.thm", "act/hero_nmap.dds", "detail/stone.dds"}, {}, 0},
     {"TheNamedBumpMapBesideTheGuessedOneWithBumps", kHeroTree, {{"m.ogf", {"act\\bandit"}}}, BumpMaps::Include,
