@@ -119,7 +119,7 @@ void ResultsList::fillStates(const StateCounts &typed, std::optional<TextureStat
         const LRESULT at = ::SendMessageW(m_states, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideText(text).c_str()));
         ::SendMessageW(m_states, CB_SETITEMDATA, static_cast<WPARAM>(at), data);
     };
-    add(m_wording.allStates(typed.rows), -1);
+    add(m_wording.allStates(typed.page, typed.rows), -1);
     int selected = 0;
     for (const TextureStateRow &row : kTextureStates) {
         const auto at = std::size_t(row.state);
@@ -127,7 +127,7 @@ void ResultsList::fillStates(const StateCounts &typed, std::optional<TextureStat
             continue;
         if (chosen == row.state)
             selected = static_cast<int>(::SendMessageW(m_states, CB_GETCOUNT, 0, 0));
-        add(m_wording.stateCount(row.state, typed.inState[at]), static_cast<LPARAM>(row.state));
+        add(m_wording.stateCount(typed.page, row.state, typed.inState[at]), static_cast<LPARAM>(row.state));
     }
     ::SendMessageW(m_states, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
 }

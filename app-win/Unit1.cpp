@@ -18,12 +18,13 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"KelvarnWindow";
 // A sizeable frame with the minimise and maximise buttons: the results take the room the user gives them.
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW;
-constexpr SIZE kDesignedClient = {209, 206};
+constexpr SIZE kDesignedClient = {209, 226};
 constexpr int kListActionId = 101;
 constexpr int kCopyActionId = 102;
 constexpr int kBumpMapsId = 103;
 constexpr int kUpdateDifferingId = 104;
 constexpr int kMakeOriginalsId = 105;
+constexpr int kDescriptorsId = 106;
 constexpr UINT kMarqueeIntervalMs = 30;
 // The room the results take beside and below the form, at 96 DPI.
 constexpr SIZE kResultsClient = {640, 360};
@@ -114,6 +115,7 @@ void TForm1::createControls(HINSTANCE instance)
     m_controls.CopyAction = captioned(caption::kCopyAction, BS_AUTORADIOBUTTON, kCopyActionId);
     m_controls.CheckBox1 = captioned(caption::kBumpMaps, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, kBumpMapsId);
     m_controls.CheckBox2 = captioned(caption::kUpdateDiffering, BS_AUTOCHECKBOX | WS_TABSTOP, kUpdateDifferingId);
+    m_controls.CheckBox3 = captioned(caption::kDescriptors, BS_AUTOCHECKBOX | WS_TABSTOP, kDescriptorsId);
     m_controls.Label1 = createChild(m_window, instance, WC_STATICW, "", SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0);
     m_controls.OriginalsButton = captioned(caption::kMakeOriginals, BS_PUSHBUTTON | WS_TABSTOP, kMakeOriginalsId);
     ::ShowWindow(m_controls.OriginalsButton, SW_HIDE); // until a copy is refused for want of the list
@@ -122,7 +124,7 @@ void TForm1::createControls(HINSTANCE instance)
         [this](const std::filesystem::path &folder) { m_okCommand.openFolder(folder); });
     resetProgress();
     setAction(kListJob);
-    for (HWND option : {m_controls.CheckBox1, m_controls.CheckBox2})
+    for (HWND option : {m_controls.CheckBox1, m_controls.CheckBox2, m_controls.CheckBox3})
         ::EnableWindow(option, FALSE);
 }
 
@@ -140,8 +142,10 @@ void TForm1::layOut(UINT dpi, const RECT *suggested)
             {m_controls.Label1, {8, 127, 202, 181}, CaptionRoom::None}, // four lines of status
             {m_controls.OriginalsButton, {8, 127, 202, 152},
                 CaptionRoom::Button}, // in the status's place, when offered
-            // The update box came last: below the status, so that every other control keeps its place.
-            {m_controls.CheckBox2, {8, 184, 202, 201}, CaptionRoom::CheckMark}});
+            // The update box came last, the descriptors box after it: below
+            // the status, so that every other control keeps its place.
+            {m_controls.CheckBox2, {8, 184, 202, 201}, CaptionRoom::CheckMark},
+            {m_controls.CheckBox3, {8, 204, 202, 221}, CaptionRoom::CheckMark}});
     m_results->setFont(font);
     if (m_font)
         ::DeleteObject(m_font);
@@ -161,9 +165,9 @@ RECT TForm1::placeOf(HWND control) const
 }
 
 // The status's path cut to its present width, the status as tall as its text
-// (never less than as placed), the update box and the results moved down with
-// it, the window grown or shrunk by as much where it stands (a maximised one
-// keeps its size and gives the results less room).
+// (never less than as placed), the boxes below it and the results moved down
+// with it, the window grown or shrunk by as much where it stands (a maximised
+// one keeps its size and gives the results less room).
 void TForm1::fitStatus()
 {
     m_status->refit();
@@ -173,8 +177,10 @@ void TForm1::fitStatus()
         return;
     ::MoveWindow(m_controls.Label1, status.left, status.top, status.right - status.left,
         status.bottom - status.top + growth, TRUE);
-    const RECT box = placeOf(m_controls.CheckBox2);
-    ::MoveWindow(m_controls.CheckBox2, box.left, box.top + growth, box.right - box.left, box.bottom - box.top, TRUE);
+    for (HWND below : {m_controls.CheckBox2, m_controls.CheckBox3}) {
+        const RECT box = placeOf(below);
+        ::MoveWindow(below, box.left, box.top + growth, box.right - box.left, box.bottom - box.top, TRUE);
+    }
     m_formClient.cy += growth;
     if (!::IsZoomed(m_window)) {
         RECT now = {};

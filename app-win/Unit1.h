@@ -30,6 +30,7 @@ struct FormControls {
     HWND CopyAction = nullptr; // caption::kCopyAction
     HWND CheckBox1 = nullptr; // the bump maps
     HWND CheckBox2 = nullptr; // replacing copies that differ from their sources
+    HWND CheckBox3 = nullptr; // the textures' descriptors and the maps they name
     HWND Label1 = nullptr; // the status: what the job does, what it did
     HWND OriginalsButton = nullptr; // in the status's place when a copy was refused for want of OrigTextur.txt
 };
@@ -98,6 +99,7 @@ private:
     // What the OK command asks of the window.
     BumpMaps bumpMaps() const override;
     DifferingTargets differingTargets() const override;
+    DescriptorFiles descriptorFiles() const override;
     std::filesystem::path chooseFolder(const std::string &instruction) override;
     void showMessage(MessageKind kind, const std::string &caption, const std::string &text) override;
     bool confirm(const std::string &caption, const std::string &text) override;

@@ -44,9 +44,14 @@ DifferingTargets TForm1::differingTargets() const
     return isChecked(m_controls.CheckBox2) ? DifferingTargets::Replace : DifferingTargets::Keep;
 }
 
+DescriptorFiles TForm1::descriptorFiles() const
+{
+    return isChecked(m_controls.CheckBox3) ? DescriptorFiles::Include : DescriptorFiles::Skip;
+}
+
 void TForm1::RadioGroup1Click()
 {
-    for (HWND option : {m_controls.CheckBox1, m_controls.CheckBox2}) {
+    for (HWND option : {m_controls.CheckBox1, m_controls.CheckBox2, m_controls.CheckBox3}) {
         if (!takesCopyOptions(action()))
             setChecked(option, false);
         ::EnableWindow(option, takesCopyOptions(action()));
@@ -57,7 +62,7 @@ void TForm1::setControlsEnabled(bool enabled)
 {
     for (HWND control : {m_controls.Button1, m_controls.RadioGroup1, m_controls.ListAction, m_controls.CopyAction})
         ::EnableWindow(control, enabled);
-    for (HWND option : {m_controls.CheckBox1, m_controls.CheckBox2})
+    for (HWND option : {m_controls.CheckBox1, m_controls.CheckBox2, m_controls.CheckBox3})
         ::EnableWindow(option, enabled && takesCopyOptions(action()));
 }
 

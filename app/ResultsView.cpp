@@ -250,10 +250,10 @@ void ResultsView::showCounts()
     if (!proxy || States->count() == 0)
         return;
     const StateCounts counts = m_results->countStates(proxy->page(), TextFilter(Filter->text().toStdU16String()));
-    States->setItemText(0, qText(m_wording.allStates(counts.rows)));
+    States->setItemText(0, qText(m_wording.allStates(counts.page, counts.rows)));
     for (int item = 1; item < States->count(); ++item) {
         const auto state = TextureState(States->itemData(item).toInt());
-        States->setItemText(item, qText(m_wording.stateCount(state, counts.inState[std::size_t(state)])));
+        States->setItemText(item, qText(m_wording.stateCount(counts.page, state, counts.inState[std::size_t(state)])));
     }
 }
 

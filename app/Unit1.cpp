@@ -136,6 +136,8 @@ void TForm1::createControls()
     CheckBox1->setEnabled(false);
     CheckBox2 = new QCheckBox(captionText(caption::kUpdateDiffering), this);
     CheckBox2->setEnabled(false);
+    CheckBox3 = new QCheckBox(captionText(caption::kDescriptors), this);
+    CheckBox3->setEnabled(false);
 
     Label1 = new QLabel(this);
     Label1->setWordWrap(true);
@@ -153,22 +155,25 @@ void TForm1::createControls()
     setTabOrder(m_actions->button(kListItem), m_actions->button(kCopyItem));
     setTabOrder(m_actions->button(kCopyItem), CheckBox1);
     setTabOrder(CheckBox1, CheckBox2);
+    setTabOrder(CheckBox2, CheckBox3);
 }
 
 void TForm1::placeControls()
 {
-    // The update box came last: it goes below the status line, so that every other control keeps its place.
-    ::placeControls(this, QSize(kDesignedWidth, 206),
+    // The update box came last, the descriptors box after it: they go below
+    // the status line, so that every other control keeps its place.
+    ::placeControls(this, QSize(kDesignedWidth, 226),
         {{ProgressBar1, QRect(8, 8, 194, 17), CaptionRoom::None}, {Button1, QRect(127, 95, 75, 25)},
             {RadioGroup1, QRect(8, 31, 194, 58), CaptionRoom::None},
             {m_actions->button(kListItem), QRect(8, 15, 178, 17)},
             {m_actions->button(kCopyItem), QRect(8, 35, 178, 17)}, {CheckBox1, QRect(8, 99, 113, 17)},
             {Label1, QRect(8, 127, 194, 54), CaptionRoom::None}, // four lines of status
             {OriginalsButton, QRect(8, 127, 194, 25)}, // in the status's place, when offered
-            {CheckBox2, QRect(8, 184, 194, 17)}});
+            {CheckBox2, QRect(8, 184, 194, 17)}, {CheckBox3, QRect(8, 204, 194, 17)}});
     m_formSize = size();
     m_statusHeight = Label1->height();
     m_updateBoxGap = CheckBox2->y() - Label1->y() - m_statusHeight;
+    m_descriptorsBoxGap = CheckBox3->y() - CheckBox2->y();
 }
 
 void TForm1::layOutStatusAndResults()
@@ -184,6 +189,7 @@ void TForm1::layOutStatusAndResults()
     Label1->setText(lines.join(QLatin1Char('\n')));
     Label1->resize(width, std::max(m_statusHeight, Label1->heightForWidth(width)));
     CheckBox2->move(CheckBox2->x(), Label1->geometry().bottom() + 1 + m_updateBoxGap);
+    CheckBox3->move(CheckBox3->x(), CheckBox2->y() + m_descriptorsBoxGap);
     const int top = Label1->geometry().bottom() + 1 + m_formSize.height() - m_statusHeight - Label1->y();
     const int resultsHeight = Results->isVisible() ? Results->minimumSizeHint().height() : 0;
     setMinimumSize(m_formSize.width(), top + resultsHeight);
@@ -216,11 +222,16 @@ DifferingTargets TForm1::differingTargets() const
     return CheckBox2->isChecked() ? DifferingTargets::Replace : DifferingTargets::Keep;
 }
 
+DescriptorFiles TForm1::descriptorFiles() const
+{
+    return CheckBox3->isChecked() ? DescriptorFiles::Include : DescriptorFiles::Skip;
+}
+
 void TForm1::setControlsEnabled(bool enabled)
 {
     Button1->setEnabled(enabled);
     RadioGroup1->setEnabled(enabled);
-    for (QCheckBox *option : {CheckBox1, CheckBox2})
+    for (QCheckBox *option : {CheckBox1, CheckBox2, CheckBox3})
         option->setEnabled(enabled && takesCopyOptions(action()));
 }
 
@@ -258,7 +269,7 @@ void TForm1::showResults(const clltr &job, JobReport report)
 
 void TForm1::RadioGroup1Click()
 {
-    for (QCheckBox *option : {CheckBox1, CheckBox2}) {
+    for (QCheckBox *option : {CheckBox1, CheckBox2, CheckBox3}) {
         if (!takesCopyOptions(action()))
             option->setChecked(false);
         option->setEnabled(takesCopyOptions(action()));

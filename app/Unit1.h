@@ -37,6 +37,7 @@ public:
     QGroupBox *RadioGroup1;
     QCheckBox *CheckBox1; // the bump maps
     QCheckBox *CheckBox2; // replacing copies that differ from their sources
+    QCheckBox *CheckBox3; // the textures' descriptors and the maps they name
     QLabel *Label1; // the status line: what the job does, what it did
     QPushButton *OriginalsButton; // in the status line's place when a copy was refused for want of OrigTextur.txt
     ResultsView *Results; // below the form once a job has found something
@@ -81,6 +82,7 @@ private:
     // What the OK command asks of the window.
     BumpMaps bumpMaps() const override;
     DifferingTargets differingTargets() const override;
+    DescriptorFiles descriptorFiles() const override;
     std::filesystem::path chooseFolder(const std::string &instruction) override;
     void showMessage(MessageKind kind, const std::string &caption, const std::string &text) override;
     bool confirm(const std::string &caption, const std::string &text) override;
@@ -108,6 +110,7 @@ private:
     QSize m_formSize; // the form as placed, without results
     int m_statusHeight = 0; // the status line's height as placed: its least
     int m_updateBoxGap = 0; // from the status line's foot to the update box
+    int m_descriptorsBoxGap = 0; // from the update box's top to the descriptors box's
     // The status shown: its text, its path (cut to fit the line) and its remark.
     QString m_statusText;
     QString m_statusPath;

@@ -32,6 +32,13 @@ void addBumpMaps(CLI::App &command, BumpMaps &bump)
         "--bump", [&bump] { bump = BumpMaps::Include; }, "Also take the bump-map variants");
 }
 
+void addDescriptors(CLI::App &command, DescriptorFiles &descriptors)
+{
+    command.add_flag_callback(
+        "--descriptors", [&descriptors] { descriptors = DescriptorFiles::Include; },
+        "Also take each texture's descriptor (.thm) and the maps it names");
+}
+
 void addCodePage(CLI::App &command, std::string &codePage)
 {
     codePage = CodePage::defaultName();

@@ -20,6 +20,9 @@ void addWorkFolder(CLI::App &command, std::string &folder);
 // --bump: the bump-map variants of every name too.
 void addBumpMaps(CLI::App &command, BumpMaps &bump);
 
+// --descriptors: each texture file's descriptor and the maps it names too.
+void addDescriptors(CLI::App &command, DescriptorFiles &descriptors);
+
 // --codepage NAME: the 8-bit code page of texture names and text files.
 void addCodePage(CLI::App &command, std::string &codePage);
 

@@ -18,6 +18,7 @@ struct CopyArguments {
     std::string models;
     std::string textures;
     BumpMaps bump = BumpMaps::Skip;
+    DescriptorFiles descriptors = DescriptorFiles::Skip;
     DifferingTargets differing = DifferingTargets::Keep;
     const JobKind *kind = &kCopyJob; // kDryRunJob with --dry-run
     std::string origList; // another list of original textures than the work folder's
@@ -60,6 +61,7 @@ int runCopy(const CopyArguments &arguments)
     if (!job)
         return Failed;
     job->Bump = arguments.bump;
+    job->Descriptors = arguments.descriptors;
     job->Differing = arguments.differing;
     if (!arguments.origList.empty())
         job->OrigListFileName = absolutePath(pathFromArgument(arguments.origList));
@@ -87,6 +89,7 @@ Command addCopyCommand(CLI::App &app)
     addModelsFolder(*copy, arguments->models);
     addTexturesFolder(*copy, arguments->textures);
     addBumpMaps(*copy, arguments->bump);
+    addDescriptors(*copy, arguments->descriptors);
     copy->add_flag_callback(
         "--dry-run", [&kind = arguments->kind] { kind = &kDryRunJob; }, "Tell what would be copied, and write nothing");
     copy->add_flag_callback(

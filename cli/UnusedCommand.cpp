@@ -15,6 +15,7 @@ struct UnusedArguments {
     std::string models;
     std::string textures;
     BumpMaps bump = BumpMaps::Skip;
+    DescriptorFiles descriptors = DescriptorFiles::Skip;
     JobOptions options;
 };
 
@@ -31,6 +32,7 @@ int runUnused(const UnusedArguments &arguments)
     // It writes nothing: no work folder.
     clltr job = newCommandJob(kUnusedJob, WorkFolder(), arguments.options);
     job.Bump = arguments.bump;
+    job.Descriptors = arguments.descriptors;
     if (const ExitStatus refused = takeModelsFolder(job, arguments.models))
         return refused;
     job.SourceTexturesDir = texturesFolder(arguments.textures);
@@ -50,6 +52,7 @@ Command addUnusedCommand(CLI::App &app)
     addModelsFolder(*unused, arguments->models);
     addTexturesFolder(*unused, arguments->textures);
     addBumpMaps(*unused, arguments->bump);
+    addDescriptors(*unused, arguments->descriptors);
     addJobOptions(*unused, arguments->options);
     return {unused, [arguments] { return runUnused(*arguments); }};
 }

@@ -14,6 +14,7 @@ inline constexpr char kListAction[] = "List the textures";
 inline constexpr char kCopyAction[] = "Copy the textures";
 inline constexpr char kBumpMaps[] = "Include bump maps";
 inline constexpr char kUpdateDiffering[] = "Update changed files";
+inline constexpr char kDescriptors[] = "Include descriptors (.thm)";
 inline constexpr char kOk[] = "OK";
 // The button offered with the refusal of a copy for want of OrigTextur.txt, and what it asks.
 inline constexpr char kMakeOriginals[] = "Make OrigTextur.txt…";

@@ -36,6 +36,7 @@ void OkCommand::runWith(std::optional<std::filesystem::path> models)
     clltr job = newJobRecord(m_window.action(), m_work);
     job.Bump = m_window.bumpMaps();
     job.Differing = m_window.differingTargets();
+    job.Descriptors = m_window.descriptorFiles();
     job.Details = Detail::PerName; // the window shows what the job found
     if (job.Kind == &kCopyJob) {
         const JobError refusal = copyJobError(job);

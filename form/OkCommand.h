@@ -26,6 +26,8 @@ public:
     virtual BumpMaps bumpMaps() const = 0;
     // Whether the box to update differing files is ticked.
     virtual DifferingTargets differingTargets() const = 0;
+    // Whether the box to take the textures' descriptors is ticked.
+    virtual DescriptorFiles descriptorFiles() const = 0;
     virtual bool jobRunning() const = 0;
     // Lets the user pick a folder; empty when cancelled.
     virtual std::filesystem::path chooseFolder(const std::string &instruction) = 0;
@@ -48,7 +50,7 @@ public:
     virtual void showResults(const clltr &job, JobReport report) = 0;
 };
 
-// Whether the copy's option boxes (the bump maps, updating differing files)
+// Whether the copy's option boxes (the bump maps, updating differing files, the descriptors)
 // count for action: only the copy takes them; for the list they are cleared
 // and greyed.
 bool takesCopyOptions(const JobKind &action);

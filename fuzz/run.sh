@@ -2,8 +2,8 @@
 # Runs every fuzz target for a set time and fails on the first crash.
 #   fuzz/run.sh FUZZ_BUILD_DIR [SECONDS_EACH]
 # The fuzz targets are built in the sanitized build (make build-asan: build-asan/).
-# Seeds: fuzz/seeds/TARGET, plus the model files of ../shared/corpus when
-# they are there. Found crashes are kept in FUZZ_BUILD_DIR/artifacts.
+# Seeds: fuzz/seeds/TARGET, plus the model, sequence and descriptor files of
+# ../shared/corpus when they are there. Found crashes are kept in FUZZ_BUILD_DIR/artifacts.
 set -euo pipefail
 
 build=$(cd "${1:?usage: run.sh FUZZ_BUILD_DIR [SECONDS_EACH]}" && pwd)
@@ -22,12 +22,13 @@ add_real_seeds() {
 }
 
 mkdir -p "$build/artifacts"
-for target in texture_names sequence text_file; do
+for target in texture_names sequence text_file descriptor; do
   corpus=$build/corpus/$target
   mkdir -p "$corpus"
   case $target in
     texture_names) add_real_seeds '*.ogf' "$corpus" ;;
     sequence) add_real_seeds '*.seq' "$corpus" ;;
+    descriptor) add_real_seeds '*.thm' "$corpus" ;;
   esac
   echo "fuzz_$target: $seconds s"
   "$build/fuzz/fuzz_$target" "$corpus" "$here/seeds/$target" -max_total_time="$seconds" -max_len=1048576 \

@@ -48,8 +48,14 @@ public:
     {
         if (resolution.found == Resolution::File::None)
             return resolution.state;
+        return ofFile(resolution.file);
+    }
+
+    // The state of a file reached.
+    TextureState ofFile(const std::filesystem::path &file) const
+    {
         // Every file reached comes to an end; one that did not was left by a stop.
-        const PlannedFile *found = findByPath(m_files, resolution.file);
+        const PlannedFile *found = findByPath(m_files, file);
         return found ? textureState(found->state, m_written) : TextureState::Failed;
     }
 
@@ -67,6 +73,22 @@ std::vector<FrameEntry> framesOf(
         frames.push_back({std::u16string(resolver.name(frame)), states.of(resolution), resolution.file});
     }
     return frames;
+}
+
+// The descriptor of a name's file, when descriptors are followed and it has one, with the maps it names.
+std::optional<DescriptorEntry> descriptorOf(
+    const Resolution &resolution, const TextureResolver &resolver, const FileStates &states)
+{
+    const DescriptorLinks *links = resolver.descriptors();
+    const std::filesystem::path *descriptor = links ? links->descriptorOf(resolution.file) : nullptr;
+    if (!descriptor)
+        return std::nullopt;
+    DescriptorEntry entry{*descriptor, states.ofFile(*descriptor), {}};
+    for (const NamedMap &map : links->maps(*descriptor)) {
+        const Resolution resolved = resolver.resolution(resolver.indexOf(map.name));
+        entry.maps.push_back({map.role, map.name, states.of(resolved), resolved.file});
+    }
+    return entry;
 }
 
 // The per-model and per-name details, when asked for: kept for the report,
@@ -109,6 +131,8 @@ public:
                 std::u16string(resolver.name(name)), states.of(resolution), resolution.file, std::nullopt};
             if (resolution.found == Resolution::File::Sequence)
                 texture.frames = framesOf(resolution.file, resolver, states);
+            if (resolution.found != Resolution::File::None)
+                texture.descriptor = descriptorOf(resolution, resolver, states);
             if (m_detail == Detail::PerName)
                 copy.textures.push_back(std::move(texture));
             else
@@ -125,7 +149,19 @@ private:
     std::vector<bool> m_seen; // by the resolver's index: whether in m_names
 };
 
-// The unreadable sequences that were copied: one that failed to copy is told once, as that.
+// The sequences whose frames, and descriptors whose maps, could not be read, by path.
+std::vector<Problem> unreadableFiles(const TextureResolver &resolver)
+{
+    std::vector<Problem> problems = resolver.unreadableSequences();
+    if (const DescriptorLinks *links = resolver.descriptors()) {
+        const std::vector<Problem> descriptors = links->unreadable();
+        problems.insert(problems.end(), descriptors.begin(), descriptors.end());
+        std::sort(problems.begin(), problems.end(), [](const Problem &a, const Problem &b) { return a.path < b.path; });
+    }
+    return problems;
+}
+
+// The unreadable sequences (and descriptors) that were copied: one that failed to copy is told once, as that.
 std::vector<Problem> framesOfCopiedFiles(std::vector<Problem> unreadable, const std::set<std::filesystem::path> &failed,
     const std::filesystem::path &sourceDir)
 {
@@ -210,6 +246,8 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
             else
                 plan.add(relative);
         });
+    if (job.Descriptors == DescriptorFiles::Include)
+        resolver.followDescriptors(job.Bump);
     MissingReport missing(job.Work.missingReport(), codePage, dryRun ? ReportWriting::CountOnly : ReportWriting::Write);
     DetailRecorder details(job.Details, form);
     const bool finished
@@ -218,6 +256,9 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
               details.model(model, resolver);
               for (auto &[sequence, frame] : resolver.takeMissingFrames())
                   copy.missingFrames.push_back({model.relative, std::move(sequence), std::move(frame)});
+              if (DescriptorLinks *links = resolver.descriptors())
+                  for (auto &[descriptor, map] : links->takeMissingMaps())
+                      copy.missingMaps.push_back({model.relative, std::move(descriptor), std::move(map)});
               if (!missingNames.empty() && !report.error)
                   report.error = missing.add(relativePathText(model.relative, codePage), missingNames);
           });
@@ -245,13 +286,15 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
     std::vector<PlannedFile> files = dryRun ? plan.files() : std::move(tally.files); // sorted once
     const std::set<std::filesystem::path> failed = dryRun ? failedInPlan(files) : failedInCopy(tally.failedFiles);
     const std::vector<Problem> unreadableFrames
-        = framesOfCopiedFiles(resolver.unreadableSequences(), failed, job.SourceTexturesDir);
+        = framesOfCopiedFiles(unreadableFiles(resolver), failed, job.SourceTexturesDir);
     report.problems.insert(report.problems.end(), failures.begin(), failures.end());
     report.problems.insert(report.problems.end(), unreadableFrames.begin(), unreadableFrames.end());
     copy.failedFiles = int(failures.size());
     copy.missingNames = int(missing.distinctNameCount());
     copy.missing = missing.takeDistinctNames();
     copy.missingFrameNames = resolver.missingFrameNameCount();
+    if (const DescriptorLinks *links = resolver.descriptors())
+        copy.missingMapNames = links->missingMapNameCount();
     details.fill(report, copy, resolver, FileStates(files, dryRun ? FilesWritten::PlannedOnly : FilesWritten::Yes));
     if (dryRun)
         tellPlan(copy, std::move(files));

@@ -13,12 +13,18 @@
 
 namespace {
 
-std::vector<SizedFile> unusedFiles(
-    const SourceIndex &source, const TextureResolver &resolver, const std::filesystem::path &sourceDir)
+// The files a job reaches: texture files, and with descriptors followed theirs too.
+bool isReachable(const std::filesystem::path &relative, DescriptorFiles descriptors)
+{
+    return isTextureFile(relative) || (descriptors == DescriptorFiles::Include && isDescriptorFile(relative));
+}
+
+std::vector<SizedFile> unusedFiles(const SourceIndex &source, const TextureResolver &resolver,
+    const std::filesystem::path &sourceDir, DescriptorFiles descriptors)
 {
     std::vector<SizedFile> unused;
     source.forEachFile([&](const std::filesystem::path &relative) {
-        if (!isTextureFile(relative) || resolver.reached().contains(relative))
+        if (!isReachable(relative, descriptors) || resolver.reached().contains(relative))
             return;
         SystemError error; // a file gone since the index was made is listed at size 0
         const std::optional<FileFacts> facts = lookAt(sourceDir / relative, error);
@@ -38,6 +44,8 @@ void findUnused(JobForm &form, const clltr &job, const CodePage &codePage, JobRe
         [&sourceProblems](Problem problem) { sourceProblems.push_back(std::move(problem)); });
     // Files are only noted as reached, never copied; every name counts, none is original.
     TextureResolver resolver(source, job.SourceTexturesDir, {}, codePage, [](const std::filesystem::path &) {});
+    if (job.Descriptors == DescriptorFiles::Include)
+        resolver.followDescriptors(job.Bump);
     const bool finished
         = !source.stopped() && readEachModel(form, job.ModelsDir, codePage, report, [&](const Model &model) {
               for (const std::u16string &name : model.names)
@@ -52,7 +60,11 @@ void findUnused(JobForm &form, const clltr &job, const CodePage &codePage, JobRe
         report.cautions.push_back(std::move(*empty));
     const std::vector<Problem> unreadable = resolver.unreadableSequences();
     report.problems.insert(report.problems.end(), unreadable.begin(), unreadable.end());
-    report.partToFill<UnusedPart>().unused = unusedFiles(source, resolver, job.SourceTexturesDir);
+    if (const DescriptorLinks *links = resolver.descriptors()) {
+        const std::vector<Problem> descriptors = links->unreadable();
+        report.problems.insert(report.problems.end(), descriptors.begin(), descriptors.end());
+    }
+    report.partToFill<UnusedPart>().unused = unusedFiles(source, resolver, job.SourceTexturesDir, job.Descriptors);
 }
 
 std::uint64_t totalSize(const std::vector<SizedFile> &files)

@@ -8,6 +8,10 @@
 
 enum class BumpMaps { Skip, Include };
 
+// Whether a copy takes each texture file's descriptor (NAME.thm beside it)
+// too, and the maps the descriptors name.
+enum class DescriptorFiles { Skip, Include };
+
 // What a copy does with a file already in the target that differs from its
 // source (in size or modification time): leaves it, or replaces it.
 enum class DifferingTargets { Keep, Replace };
@@ -32,6 +36,7 @@ struct clltr {
     WorkFolder Work; // the list, the missing-textures report and the textures copied
     std::filesystem::path OrigListFileName; // list of original textures read by the copy, or made
     BumpMaps Bump = BumpMaps::Skip; // the bump-map variants of every name too
+    DescriptorFiles Descriptors = DescriptorFiles::Skip;
     DifferingTargets Differing = DifferingTargets::Keep;
     Detail Details = Detail::Summary;
     ExistingList Existing = ExistingList::Keep; // the list of original textures, when one is made

@@ -68,6 +68,34 @@ TextureState sequenceState(TextureState own, const std::vector<TextureRow> &fram
     return any(TextureState::Missing) ? TextureState::FramesMissing : own;
 }
 
+// A name with a descriptor is as bad as the worst of it and its maps: failed,
+// then (unless worse already) with maps missing.
+TextureState describedState(TextureState own, const std::vector<TextureRow> &rows)
+{
+    const auto any = [&rows](TextureState state) {
+        return std::any_of(rows.begin(), rows.end(), [state](const TextureRow &r) { return r.state == state; });
+    };
+    if (any(TextureState::Failed))
+        return TextureState::Failed;
+    return any(TextureState::Missing) && !needsAttention(own) ? TextureState::MapsMissing : own;
+}
+
+// A name's descriptor (named as the name with ".thm") and the maps it names, as rows below it.
+std::vector<TextureRow> descriptorRows(
+    const std::u16string &name, const DescriptorEntry &descriptor, const FileSizes &sizes, const CodePage &codePage)
+{
+    std::vector<TextureRow> rows;
+    TextureRow &file = rows.emplace_back(textureRow(name + u".thm", descriptor.file, codePage));
+    file.state = descriptor.state;
+    file.size = sizes.of(descriptor.file);
+    for (const MapEntry &map : descriptor.maps) {
+        TextureRow &added = rows.emplace_back(textureRow(map.name, map.file, codePage));
+        added.state = map.state;
+        added.size = sizes.of(map.file);
+    }
+    return rows;
+}
+
 bool nameBefore(const TextureRow &a, const TextureRow &b)
 {
     return std::tie(a.sortKey, a.name) < std::tie(b.sortKey, b.name);
@@ -145,6 +173,14 @@ void JobResults::addTextures(JobReport &report, const CodePage &codePage, NameUs
             }
             row.state = sequenceState(row.state, row.frames);
         }
+        if (entry.descriptor) {
+            std::vector<TextureRow> below = descriptorRows(row.name, *entry.descriptor, sizes, codePage);
+            row.state = describedState(row.state, below);
+            for (const TextureRow &reached : below)
+                m_reachedThrough[reached.name].push_back(row.name);
+            row.frames.insert(
+                row.frames.end(), std::make_move_iterator(below.begin()), std::make_move_iterator(below.end()));
+        }
         if (use != names.end()) {
             row.models = use->second.models;
             use->second.state = row.state;
@@ -184,6 +220,7 @@ void JobResults::addNameStates(const NameUses &names)
     }
 }
 
+
 void JobResults::addProblems(const std::vector<Problem> &problems, const CodePage &codePage)
 {
     for (const Problem &problem : problems) {
@@ -196,7 +233,7 @@ void JobResults::addProblems(const std::vector<Problem> &problems, const CodePag
 
 StateCounts JobResults::countStates(ResultsPage page, const TextFilter &filter) const
 {
-    StateCounts counts;
+    StateCounts counts{.page = page};
     switch (page) {
     case ResultsPage::Textures:
         for (const TextureRow &row : m_textures)
@@ -222,11 +259,15 @@ StateCounts JobResults::countStates(ResultsPage page, const TextFilter &filter) 
 }
 
 // Looked for when asked (a row chosen), not kept per name: a few milliseconds for 100 000 names.
+// A descriptor and the maps it names are used by the models that name its texture.
 std::vector<const ModelRow *> JobResults::modelsUsing(std::u16string_view texture) const
 {
+    std::vector<std::u16string_view> names{texture};
+    if (const auto through = m_reachedThrough.find(std::u16string(texture)); through != m_reachedThrough.end())
+        names.insert(names.end(), through->second.begin(), through->second.end());
     std::vector<const ModelRow *> users;
     for (const ModelRow &model : m_models)
-        if (std::find(model.names.begin(), model.names.end(), texture) != model.names.end())
+        if (std::find_first_of(model.names.begin(), model.names.end(), names.begin(), names.end()) != model.names.end())
             users.push_back(&model);
     return users;
 }

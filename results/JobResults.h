@@ -2,6 +2,7 @@
 
 #include "ResultRows.h"
 #include "clltr.h"
+#include "report/CopyPart.h"
 #include "report/JobReport.h"
 #include "text/CodePage.h"
 
@@ -20,6 +21,7 @@ enum class ResultsPage;
 // How many top rows of a page a typed filter lets through, and how many of
 // them are in each state (a model: with a name in it).
 struct StateCounts {
+    ResultsPage page{}; // whose rows they count: names or models
     int rows = 0;
     std::array<int, kTextureStates.size()> inState{};
 };
@@ -82,6 +84,8 @@ private:
     std::vector<TextureRow> m_textures;
     std::vector<ProblemRow> m_problems;
     std::array<int, kTextureStates.size()> m_counts{};
+    // A descriptor's row and its maps' by name: the names whose descriptor reaches them (few).
+    std::unordered_map<std::u16string, std::vector<std::u16string>> m_reachedThrough;
 };
 
 // Whether texture row a comes before b when sorted by column, ascending;

@@ -18,7 +18,9 @@ struct TextureRow {
     std::u16string fileText;
     std::optional<std::uint64_t> size; // copied or to copy: the file's size
     int models = 0; // how many models name it (a frame: those that name it themselves)
-    std::vector<TextureRow> frames; // a sequence's frames, in its canonical order
+    // A sequence's frames, in its canonical order; then, with descriptors,
+    // the name's descriptor and the maps it names.
+    std::vector<TextureRow> frames;
     std::u16string sortKey; // the name in upper case: name order ignores letter case
     std::u16string filterKey; // the name and the file in upper case
     TextureState fileState = TextureState::Missing; // what became of its own file: a sequence's, whatever its frames

@@ -21,14 +21,16 @@ std::string ResultsWording::state(TextureState state) const
     return text(stateRow(state).english);
 }
 
-std::string ResultsWording::stateCount(TextureState state, int count) const
+std::string ResultsWording::stateCount(ResultsPage page, TextureState state, int count) const
 {
-    return text("%1: %2 names", {this->state(state), std::to_string(count)});
+    return text(
+        page == ResultsPage::Models ? "%1: %2 models" : "%1: %2 names", {this->state(state), std::to_string(count)});
 }
 
-std::string ResultsWording::allStates(int count) const
+std::string ResultsWording::allStates(ResultsPage page, int count) const
 {
-    return text("all states: %1 names", {std::to_string(count)});
+    return text(
+        page == ResultsPage::Models ? "all states: %1 models" : "all states: %1 names", {std::to_string(count)});
 }
 
 std::string ResultsWording::size(std::uint64_t bytes) const
@@ -101,6 +103,8 @@ std::string ResultsWording::problemKind(Problem::Kind kind) const
         return text("not copied");
     case Problem::Kind::UnreadableSequence:
         return text("frames not read");
+    case Problem::Kind::UnreadableDescriptor:
+        return text("descriptor not read");
     case Problem::Kind::BlockedTarget:
         return text("not written");
     case Problem::Kind::UnencodableName:

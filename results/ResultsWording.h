@@ -27,10 +27,10 @@ public:
     explicit ResultsWording(Translation translation = english);
 
     std::string state(TextureState state) const;
-    // A state with the count of names in it, for the state filter.
-    std::string stateCount(TextureState state, int count) const;
-    // Every state, with the count of names in all.
-    std::string allStates(int count) const;
+    // A state with the count of the page's rows in it (names, or models), for the state filter.
+    std::string stateCount(ResultsPage page, TextureState state, int count) const;
+    // Every state, with the count of the page's rows in all.
+    std::string allStates(ResultsPage page, int count) const;
     // The page's title with its rows' count, or how many of them are shown when a filter narrows them.
     std::string page(ResultsPage page, std::size_t shown, std::size_t rows) const;
     // What a model that could not be read says in place of its count of names.

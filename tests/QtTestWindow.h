@@ -103,7 +103,7 @@ inline QStringList tabTitles(QTabWidget *pages)
 // Every caption of the form shows whole, inside the window.
 inline void checkEveryCaptionFits(TForm1 &form)
 {
-    const QList<QWidget *> captioned{form.Button1, form.CheckBox1, form.CheckBox2,
+    const QList<QWidget *> captioned{form.Button1, form.CheckBox1, form.CheckBox2, form.CheckBox3,
         form.RadioGroup1->findChildren<QRadioButton *>()[0], form.RadioGroup1->findChildren<QRadioButton *>()[1]};
     for (QWidget *control : captioned) {
         QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(control->objectName()));

@@ -189,7 +189,7 @@ check_completion() {
   expect_completions "copy help list originals unused" kelvarn-cli ''
   expect_completions "copy" kelvarn-cli co
   expect_completions "--help --version" kelvarn-cli --
-  expect_completions "--bump --codepage --dry-run --help --json --orig --update --workdir" kelvarn-cli copy --
+  expect_completions "--bump --codepage --descriptors --dry-run --help --json --orig --update --workdir" kelvarn-cli copy --
   expect_completions "--codepage --help --json --workdir" kelvarn-cli list --
   expect_completions "--codepage --help --output --replace --workdir" kelvarn-cli originals --
   expect_completions "OrigTextur.txt models dir textures" kelvarn-cli originals textures --output ''

@@ -3,6 +3,7 @@
 // (FIFOs, another user, permissions taken away) is in test_cli_posix.cpp.
 #include "support/CliExpectations.h"
 #include "support/CliRun.h"
+#include "support/DescriptorBytes.h"
 #include "support/ExpectedText.h"
 #include "support/JobFolders.h"
 #include "support/ModelBytes.h"
@@ -66,6 +67,8 @@ const RefusedRun kRefusedRuns[] = {
     {"CopyWithOneFolder", {"copy", "models"}, cli::WrongUsage, {"TEXTURES_DIR"}, cli::commandHint("copy")},
     {"UnknownOption", {"list", "models", "--fast"}, cli::WrongUsage, {"--fast"}, cli::commandHint("list")},
     {"BumpWithList", {"list", "models", "--bump"}, cli::WrongUsage, {"--bump"}, cli::commandHint("list")},
+    {"DescriptorsWithList", {"list", "models", "--descriptors"}, cli::WrongUsage, {"--descriptors"},
+        cli::commandHint("list")},
     {"OptionBeforeTheCommand", {"--json", "list", "models"}, cli::WrongUsage, {"--json"}, cli::programHint()},
     {"VersionAfterACommand", {"list", "models", "--version"}, cli::WrongUsage, {"--version"}, cli::commandHint("list")},
     {"HelpOfAnUnknownCommand", {"help", "show"}, cli::WrongUsage, {"show"}, cli::commandHint("help")},
@@ -135,11 +138,12 @@ const CommandHelp kCommandHelps[] = {
     {"list", "list MODELS_DIR [--workdir DIR] [--codepage NAME] [--json]",
         {"--workdir DIR", "--codepage NAME", "--json"}},
     {"copy",
-        "copy MODELS_DIR TEXTURES_DIR [--bump] [--dry-run] [--update] [--orig FILE] [--workdir DIR] [--codepage NAME] "
-        "[--json]",
-        {"--bump", "--dry-run", "--update", "--orig FILE", "--workdir DIR", "--codepage NAME", "--json"}},
-    {"unused", "unused MODELS_DIR TEXTURES_DIR [--bump] [--codepage NAME] [--json]",
-        {"--bump", "--codepage NAME", "--json"}},
+        "copy MODELS_DIR TEXTURES_DIR [--bump] [--descriptors] [--dry-run] [--update] [--orig FILE] [--workdir DIR] "
+        "[--codepage NAME] [--json]",
+        {"--bump", "--descriptors", "--dry-run", "--update", "--orig FILE", "--workdir DIR", "--codepage NAME",
+            "--json"}},
+    {"unused", "unused MODELS_DIR TEXTURES_DIR [--bump] [--descriptors] [--codepage NAME] [--json]",
+        {"--bump", "--descriptors", "--codepage NAME", "--json"}},
     {"originals", "originals TEXTURES_DIR [--replace] [--output FILE] [--workdir DIR] [--codepage NAME]",
         {"--replace", "--output FILE", "--workdir DIR", "--codepage NAME"}},
 };
@@ -249,6 +253,37 @@ TEST_F(Cli, CopyCopiesAndSumsUp)
             work.path()));
     EXPECT_EQ(readFile(work / "textures/act/a_bump#.dds"), "bump");
     EXPECT_EQ(readFile(work / "No_Textur.txt"), kMissingReportHeading + missingBlock(1, "sub/b.ogf", {"fx\\c"}));
+}
+
+// --descriptors takes each texture's descriptor and the maps it names; a map
+// found nowhere is a warning and counted, a descriptor unreadable a problem
+// (status 3), and unused then lists descriptors no texture has.
+TEST_F(Cli, CopyWithDescriptorsTellsMissingMapsAndUnreadableDescriptors)
+{
+    TempFolder work;
+    writeFile(work / "OrigTextur.txt", "act\\b\r\n");
+    writeFile(work / "source/act/a.dds", "a");
+    writeFile(work / "source/act/a.thm", descriptorNaming({"detail\\gone", "", ""}));
+    writeFile(work / "source/fx/c.dds", "c");
+    writeFile(work / "source/fx/c.thm", "not a descriptor");
+    writeFile(work / "source/fx/lone.thm", descriptorNaming({}));
+    const CliRun run = runCli({"copy", models().string(), "source", "--descriptors"}, work.path());
+    EXPECT_EQ(run.status, cli::DoneWithProblems) << run.err;
+    EXPECT_EQ(run.out,
+        cli::copySummary(
+            {.models = 2, .names = 3, .distinct = 3, .copied = 4, .present = 0, .missing = 0, .failed = 0, .missingMaps = 1},
+            work.path()));
+    EXPECT_EQ(run.err,
+        "kelvarn-cli: Cannot read the descriptor " + (work / "source/fx/c.thm").make_preferred().string()
+            + ": it holds no whole chunk\n" + "kelvarn-cli: warning: a.ogf: the descriptor "
+            + std::filesystem::path("act/a.thm").make_preferred().string()
+            + " names the map detail\\gone, found nowhere\n");
+    EXPECT_FALSE(std::filesystem::exists(work / "No_Textur.txt"));
+    const CliRun unused = runCli({"unused", models().string(), "source", "--descriptors"}, work.path());
+    EXPECT_EQ(unused.out,
+        std::filesystem::path("fx/lone.thm").make_preferred().string() + " "
+            + std::to_string(descriptorNaming({}).size()) + "\n1 unused files, "
+            + std::to_string(descriptorNaming({}).size()) + " bytes\n");
 }
 
 // --update replaces a copy that differs from its source and counts it; the JSON counts it too.

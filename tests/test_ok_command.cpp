@@ -33,6 +33,7 @@ public:
     const JobKind &action() const override { return *chosenAction; }
     BumpMaps bumpMaps() const override { return chosenBumps; }
     DifferingTargets differingTargets() const override { return chosenDiffering; }
+    DescriptorFiles descriptorFiles() const override { return chosenDescriptors; }
     bool jobRunning() const override { return bool(ended); }
     fs::path chooseFolder(const std::string &instruction) override
     {
@@ -74,6 +75,7 @@ public:
     const JobKind *chosenAction = &kListJob;
     BumpMaps chosenBumps = BumpMaps::Skip;
     DifferingTargets chosenDiffering = DifferingTargets::Keep;
+    DescriptorFiles chosenDescriptors = DescriptorFiles::Skip;
     std::deque<std::string> answers; // relative to root; "" cancels
     bool confirms = false; // the answer to every question
     fs::path unopenable; // the name of a result the desktop has no viewer for
@@ -214,6 +216,16 @@ TEST_F(OkCommandTest, TheUpdateBoxReachesTheCopy)
     m_window.answers = {"models", "source"};
     m_command.run();
     EXPECT_EQ(m_window.started.Differing, DifferingTargets::Replace);
+}
+
+TEST_F(OkCommandTest, TheDescriptorsBoxReachesTheCopy)
+{
+    writeOrigList();
+    m_window.chosenAction = &kCopyJob;
+    m_window.chosenDescriptors = DescriptorFiles::Include;
+    m_window.answers = {"models", "source"};
+    m_command.run();
+    EXPECT_EQ(m_window.started.Descriptors, DescriptorFiles::Include);
 }
 
 TEST_F(OkCommandTest, DoesNothingWhileAJobRuns)

@@ -12,6 +12,7 @@
 #include "TextFilter.h"
 #include "platform/Unicode.h"
 #include "text/NtfsOrder.h"
+#include "support/DescriptorBytes.h"
 #include "support/JobFolders.h"
 #include "support/ModelBytes.h"
 #include "support/RecordingForm.h"
@@ -313,7 +314,7 @@ TEST_F(CopyResults, ModelsTellTheirNamesStatesAndNarrowToOne)
     EXPECT_EQ(results.countStates(ResultsPage::Problems, TextFilter(u"nothing like it")).rows, 0);
 
     EXPECT_EQ(wording.page(ResultsPage::Textures, 2, 8), "Textures (2 of 8 shown)");
-    EXPECT_EQ(wording.page(ResultsPage::Textures, 8, 8), "Textures (8)");
+    EXPECT_EQ(wording.page(ResultsPage::Textures, 8, 8), "Textures (8 distinct)");
     EXPECT_EQ(ResultsWording(russianText).page(ResultsPage::Models, 1, 3), "Модели (показано 1 из 3)");
 }
 
@@ -332,6 +333,45 @@ TEST(ListResults, AnUnreadableModelIsMarked)
     EXPECT_EQ(ResultsWording(russianText).unreadable(), "не прочитана");
     EXPECT_EQ(modelCell(results.models()[0], 0, ModelColumn::State, wording), "");
     EXPECT_EQ(columnTitles(results, ResultsPage::Models, wording).size(), 2u);
+}
+
+// With descriptors, a name shows its descriptor and the maps it names below
+// it, as a sequence its frames; one with a map missing needs attention, and
+// the models that name it reach them.
+TEST(DescriptorResults, ANameShowsItsDescriptorAndMapsBelowIt)
+{
+    JobFolders folders;
+    writeFile(folders.work / "OrigTextur.txt", "");
+    writeFile(folders.source / "act/a.dds", "aaa");
+    writeFile(folders.source / "act/a.thm", descriptorNaming({"detail\\d", "", "gone\\n"}));
+    writeFile(folders.source / "act/b.dds", "bb");
+    writeFile(folders.source / "act/b.thm", descriptorNaming({"detail\\d", "", ""}));
+    writeFile(folders.source / "detail/d.dds", "dddd");
+    writeFile(folders.models / "m1.ogf", modelNaming({"act\\a"}));
+    writeFile(folders.models / "m2.ogf", modelNaming({"act\\b"}));
+    writeFile(folders.models / "m3.ogf", modelNaming({"detail\\d"}));
+    RecordingForm form;
+    clltr job = folders.job(kCopyJob);
+    job.Details = Detail::PerName;
+    job.Descriptors = DescriptorFiles::Include;
+    const JobResults results(job, CopyTextures(form, job));
+    EXPECT_EQ(describedRows(results),
+        (std::vector<std::string>{
+            "act\\a maps missing 3 1 [act\\a.thm copied] [detail\\d copied] [gone\\n missing]",
+            "act\\b copied 2 1 [act\\b.thm copied] [detail\\d copied]",
+            "detail\\d copied 4 1",
+        }));
+    EXPECT_EQ(results.count(TextureState::MapsMissing), 1);
+    const auto paths = [&](std::u16string_view name) {
+        std::vector<std::string> found;
+        for (const ModelRow *model : results.modelsUsing(name))
+            found.push_back(utf8(model->path));
+        return found;
+    };
+    EXPECT_EQ(paths(u"act\\a.thm"), std::vector<std::string>{"m1.ogf"});
+    EXPECT_EQ(paths(u"gone\\n"), std::vector<std::string>{"m1.ogf"});
+    EXPECT_EQ(paths(u"detail\\d"), (std::vector<std::string>{"m1.ogf", "m2.ogf", "m3.ogf"}));
+    EXPECT_EQ(results.textures()[2].models, 1); // its own row counts the models that name it
 }
 
 TEST(ListResults, GiveTheModelsWithTheirNamesInFileOrder)
@@ -583,12 +623,15 @@ TEST(ResultsWordingTest, EveryTextHasItsRussianTranslation)
             untranslated.insert(english);
         return russianText(english);
     });
-    std::vector<std::string> texts{wording.allStates(1), wording.filterHint(), wording.openFolder(FolderOf::Copy),
+    std::vector<std::string> texts{wording.allStates(ResultsPage::Textures, 1),
+        wording.allStates(ResultsPage::Models, 1), wording.filterHint(), wording.openFolder(FolderOf::Copy),
         wording.openFolder(FolderOf::Source), wording.openFolder(FolderOf::File), wording.copyNames(),
         wording.modelsUsing(u"a", 2), wording.size(1), wording.size(5 << 10), wording.size(5 << 20),
         wording.size(5ull << 30)};
-    for (const TextureStateRow &row : kTextureStates)
-        texts.push_back(wording.stateCount(row.state, 1));
+    for (const TextureStateRow &row : kTextureStates) {
+        texts.push_back(wording.stateCount(ResultsPage::Textures, row.state, 1));
+        texts.push_back(wording.stateCount(ResultsPage::Models, row.state, 1));
+    }
     for (const auto column :
         {TextureColumn::Name, TextureColumn::State, TextureColumn::File, TextureColumn::Size, TextureColumn::Models})
         texts.push_back(wording.column(column));
@@ -618,12 +661,15 @@ struct ResultsCount {
 };
 
 const ResultsCount kResultsCounts[] = {
-    {"State", [](const ResultsWording &w) { return w.stateCount(TextureState::Copied, 15); }, "copied: 15 names",
-        "скопирована, имён: 15"},
-    {"MissingState", [](const ResultsWording &w) { return w.stateCount(TextureState::Missing, 4); }, "missing: 4 names",
-        "не найдена, имён: 4"},
-    {"AllStates", [](const ResultsWording &w) { return w.allStates(84); }, "all states: 84 names",
-        "все состояния, имён: 84"},
+    {"State", [](const ResultsWording &w) { return w.stateCount(ResultsPage::Textures, TextureState::Copied, 15); },
+        "copied: 15 names", "скопирована, имён: 15"},
+    {"MissingState",
+        [](const ResultsWording &w) { return w.stateCount(ResultsPage::Textures, TextureState::Missing, 4); },
+        "missing: 4 names", "не найдена, имён: 4"},
+    {"AllStates", [](const ResultsWording &w) { return w.allStates(ResultsPage::Textures, 84); },
+        "all states: 84 names", "все состояния, имён: 84"},
+    {"ModelsState", [](const ResultsWording &w) { return w.stateCount(ResultsPage::Models, TextureState::Missing, 1); },
+        "missing: 1 models", "не найдена, моделей: 1"},
     {"TexturesPage", [](const ResultsWording &w) { return w.page(ResultsPage::Textures, 84); },
         "Textures (84 distinct)", "Текстуры (различных: 84)"},
     {"ModelsPage", [](const ResultsWording &w) { return w.page(ResultsPage::Models, 3); }, "Models (3)", "Модели (3)"},

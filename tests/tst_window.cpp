@@ -2,6 +2,7 @@
 #include "Language.h"
 #include "ListTextures.h"
 #include "QtTestFiles.h"
+#include "support/DescriptorBytes.h"
 #include "QtTestWindow.h"
 #include "ResultsView.h"
 #include "Unit1.h"
@@ -80,7 +81,7 @@ private slots:
     {
         QCOMPARE(m_form->windowTitle(), QStringLiteral("Kelvarn"));
         QCOMPARE(&m_form->action(), &kListJob);
-        for (QCheckBox *option : {m_form->CheckBox1, m_form->CheckBox2}) {
+        for (QCheckBox *option : {m_form->CheckBox1, m_form->CheckBox2, m_form->CheckBox3}) {
             QVERIFY(!option->isChecked());
             QVERIFY(!option->isEnabled());
         }
@@ -91,13 +92,14 @@ private slots:
         QCOMPARE(m_form->RadioGroup1->title(), QStringLiteral("Выбор действия"));
         QCOMPARE(m_form->CheckBox1->text(), QStringLiteral("Учитывать бампы"));
         QCOMPARE(m_form->CheckBox2->text(), QStringLiteral("Обновлять изменённые"));
+        QCOMPARE(m_form->CheckBox3->text(), QStringLiteral("Учитывать .thm"));
     }
 
     void everyCaptionFits() { checkEveryCaptionFits(*m_form); }
 
     void optionBoxesFollowTheAction()
     {
-        for (QCheckBox *option : {m_form->CheckBox1, m_form->CheckBox2}) {
+        for (QCheckBox *option : {m_form->CheckBox1, m_form->CheckBox2, m_form->CheckBox3}) {
             m_form->setAction(kCopyJob);
             QVERIFY(option->isEnabled());
             option->setChecked(true);
@@ -121,6 +123,47 @@ private slots:
         m_form->showStatus(words, {}, {}); // a status taller than its room
         QVERIFY(m_form->Label1->height() > status.height());
         QVERIFY(m_form->CheckBox2->y() > m_form->Label1->geometry().bottom());
+    }
+
+    // The descriptors box, with the other copy options below the status, moves with them.
+    void theDescriptorsBoxSitsBelowTheUpdateBox()
+    {
+        QVERIFY(m_form->CheckBox3->y() > m_form->CheckBox2->geometry().bottom());
+        QVERIFY(m_form->rect().contains(m_form->CheckBox3->geometry()));
+        const int gap = m_form->CheckBox3->y() - m_form->CheckBox2->y();
+        std::string words;
+        for (int i = 0; i < 60; ++i)
+            words += "word ";
+        m_form->showStatus(words, {}, {});
+        QCOMPARE(m_form->CheckBox3->y() - m_form->CheckBox2->y(), gap);
+    }
+
+    void descriptorsBoxTakesTheDescriptors_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("ticked") << true;
+        QTest::newRow("not ticked") << false;
+    }
+
+    void descriptorsBoxTakesTheDescriptors()
+    {
+        QFETCH(bool, ticked);
+        const QString source = m_modelsDir->filePath("source");
+        writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"act\\a"}));
+        writeFile(source, "act/a.dds", "a");
+        writeFile(source, "act/a.thm", QByteArray::fromStdString(descriptorNaming({"act\\detail", "", ""})));
+        writeFile(source, "act/detail.dds", "detail");
+        writeFile(m_programDir->path(), "OrigTextur.txt", "");
+        m_form->setAction(kCopyJob);
+        m_form->CheckBox3->setChecked(ticked);
+        m_desktop.answers = QStringList{m_modelsDir->path(), source};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QVERIFY(!m_form->CheckBox3->isEnabled());
+        QTRY_VERIFY(idle());
+        QVERIFY(m_form->CheckBox3->isEnabled());
+        QCOMPARE(QFile::exists(m_programDir->filePath("textures/act/a.thm")), ticked);
+        QCOMPARE(QFile::exists(m_programDir->filePath("textures/act/detail.dds")), ticked);
+        QVERIFY(QFile::exists(m_programDir->filePath("textures/act/a.dds")));
     }
 
     void updateBoxReplacesAChangedCopy_data()
@@ -217,8 +260,11 @@ private slots:
         QVERIFY(m_form->Label1->isVisible());
         const QString list = m_programDir->filePath("OrigTextur.txt");
         QCOMPARE(readFile(list), QByteArray("act\\a\r\nwpn\\b\r\n"));
-        QCOMPARE(m_form->Label1->text(),
-            QStringLiteral("Имён текстур в списке: 2; список:\n%1").arg(QDir::toNativeSeparators(list)));
+        // The path may be shortened in the middle to the status's width; the tool tip holds it whole.
+        QCOMPARE(m_form->Label1->text().section(QLatin1Char('\n'), 0, 0),
+            QStringLiteral("Имён текстур в списке: 2; список:"));
+        QCOMPARE(m_form->Label1->toolTip(),
+            QStringLiteral("Имён текстур в списке: 2; список: %1").arg(QDir::toNativeSeparators(list)));
         QCOMPARE(m_desktop.messages.size(), 1);
 
         writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"act\\a", "act\\gone"}));
@@ -543,14 +589,14 @@ private slots:
             QStringList({QStringLiteral("Текстуры (показано 2 из 3)"), QStringLiteral("Модели (2)"),
                 QStringLiteral("Проблемы (0)")}));
         QCOMPARE(comboItems(results->States),
-            QStringList({QStringLiteral("все состояния: 2"), QStringLiteral("не найдена: 1"),
-                QStringLiteral("нет кадров: 0"), QStringLiteral("скопирована: 1")}));
+            QStringList({QStringLiteral("все состояния, имён: 2"), QStringLiteral("не найдена, имён: 1"),
+                QStringLiteral("нет кадров, имён: 0"), QStringLiteral("скопирована, имён: 1")}));
         results->States->setCurrentIndex(1);
         QCOMPARE(tabTitles(results->Pages)[0], QStringLiteral("Текстуры (показано 1 из 3)"));
         saveScreenshot(m_form.get(), "filtered");
         results->Filter->clear();
         results->States->setCurrentIndex(0);
-        QCOMPARE(tabTitles(results->Pages)[0], QStringLiteral("Текстуры (3)"));
+        QCOMPARE(tabTitles(results->Pages)[0], QStringLiteral("Текстуры (различных: 3)"));
     }
 
     // After a copy the models page tells each name's state and its model's
@@ -570,8 +616,8 @@ private slots:
         QCOMPARE(view->model()->index(0, 2, m).data().toString(), QStringLiteral("скопирована"));
         QVERIFY(results->States->isVisible());
         QCOMPARE(comboItems(results->States),
-            QStringList({QStringLiteral("все состояния: 2"), QStringLiteral("не найдена: 1"),
-                QStringLiteral("нет кадров: 1"), QStringLiteral("скопирована: 2")}));
+            QStringList({QStringLiteral("все состояния, моделей: 2"), QStringLiteral("не найдена, моделей: 1"),
+                QStringLiteral("нет кадров, моделей: 1"), QStringLiteral("скопирована, моделей: 2")}));
         results->States->setCurrentIndex(1); // the models with a texture found nowhere
         QCOMPARE(shownColumn(view), QStringList{"m.ogf"});
         QCOMPARE(tabTitles(results->Pages)[1], QStringLiteral("Модели (показано 1 из 2)"));

@@ -25,6 +25,7 @@ private slots:
         QCOMPARE(actions[0]->text(), QStringLiteral("List the textures"));
         QCOMPARE(actions[1]->text(), QStringLiteral("Copy the textures"));
         QCOMPARE(m_form->CheckBox1->text(), QStringLiteral("Include bump maps"));
+        QCOMPARE(m_form->CheckBox3->text(), QStringLiteral("Include descriptors (.thm)"));
         QCOMPARE(m_form->Button1->text(), QStringLiteral("OK"));
     }
 

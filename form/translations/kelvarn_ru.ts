@@ -81,6 +81,14 @@
         <translation>Не удаётся прочитать кадры %1: %2</translation>
     </message>
     <message>
+        <source>Cannot read the descriptor %1: %2</source>
+        <translation>Не удаётся прочитать описание текстуры %1: %2</translation>
+    </message>
+    <message>
+        <source>These texture descriptors could not be read:</source>
+        <translation>Не удалось прочитать эти описания текстур:</translation>
+    </message>
+    <message>
         <source>The frames of these sequences could not be read:</source>
         <translation>Не удалось прочитать кадры этих последовательностей:</translation>
     </message>
@@ -103,6 +111,14 @@
     <message>
         <source>These frames of sequences were found nowhere and were left out:</source>
         <translation>Эти кадры последовательностей нигде не найдены и пропущены:</translation>
+    </message>
+    <message>
+        <source>These maps named by texture descriptors were found nowhere:</source>
+        <translation>Эти карты, названные в описаниях текстур, нигде не найдены:</translation>
+    </message>
+    <message>
+        <source>%1: the descriptor %2 names the map %3, found nowhere</source>
+        <translation>%1: описание %2 называет карту %3, она нигде не найдена</translation>
     </message>
     <message>
         <source>%1: the sequence %2 names the frame %3, found nowhere</source>
@@ -163,6 +179,10 @@
     <message>
         <source>; %1 models unreadable</source>
         <translation>; не прочитано моделей: %1</translation>
+    </message>
+    <message>
+        <source>, %1 maps missing</source>
+        <translation>, не найдено карт: %1</translation>
     </message>
     <message>
         <source>, %1 files updated</source>
@@ -229,6 +249,10 @@
         <translation>ошибка</translation>
     </message>
     <message>
+        <source>maps missing</source>
+        <translation>нет карт</translation>
+    </message>
+    <message>
         <source>frames missing</source>
         <translation>нет кадров</translation>
     </message>
@@ -267,6 +291,14 @@
     <message>
         <source>all states: %1 names</source>
         <translation>все состояния, имён: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 models</source>
+        <translation>%1, моделей: %2</translation>
+    </message>
+    <message>
+        <source>all states: %1 models</source>
+        <translation>все состояния, моделей: %1</translation>
     </message>
     <message>
         <source>Texture name</source>
@@ -373,6 +405,10 @@
         <translation>ссылка наружу</translation>
     </message>
     <message>
+        <source>descriptor not read</source>
+        <translation>описание не прочитано</translation>
+    </message>
+    <message>
         <source>frames not read</source>
         <translation>кадры не прочитаны</translation>
     </message>
@@ -435,6 +471,10 @@
     <message>
         <source>Include bump maps</source>
         <translation>Учитывать бампы</translation>
+    </message>
+    <message>
+        <source>Include descriptors (.thm)</source>
+        <translation>Учитывать .thm</translation>
     </message>
     <message>
         <source>Update changed files</source>

@@ -57,12 +57,14 @@ std::string fileCounts(const Wording &wording, const JobReport &report, FilesWri
     const std::string updated = !copy.updatedFiles
         ? std::string()
         : wording.text(planned ? ", %1 files to update" : ", %1 files updated", {number(*copy.updatedFiles)});
+    const std::string maps
+        = copy.missingMapNames ? wording.text(", %1 maps missing", {number(*copy.missingMapNames)}) : std::string();
     return wording.modelsRead(report) + files
         + wording.text(", %1 files already present, %2 distinct names missing, %3 distinct frames missing, %4 files "
                        "failed",
             {number(copy.presentFiles), number(copy.missingNames), number(copy.missingFrameNames),
                 number(copy.failedFiles)})
-        + updated + differingCount(wording, report) + wording.unreadableModels(report);
+        + maps + updated + differingCount(wording, report) + wording.unreadableModels(report);
 }
 
 } // namespace
@@ -99,6 +101,8 @@ json copyFigures(const JobReport &report)
         {"filesFailed", copy.failedFiles}, {"filesDiffering", copy.differing.size()}};
     if (copy.updatedFiles)
         figures["filesUpdated"] = *copy.updatedFiles;
+    if (copy.missingMapNames)
+        figures["mapsMissing"] = *copy.missingMapNames;
     return figures;
 }
 

@@ -40,10 +40,25 @@ void SourceIndex::forEachFile(const std::function<void(const std::filesystem::pa
             use(spelling.onDisk);
 }
 
-bool isTextureFile(const std::filesystem::path &path)
+namespace {
+
+std::string lowerCaseExtension(const std::filesystem::path &path)
 {
     std::string extension = path.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
         [](unsigned char c) { return char(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+    return extension;
+}
+
+} // namespace
+
+bool isTextureFile(const std::filesystem::path &path)
+{
+    const std::string extension = lowerCaseExtension(path);
     return extension == ".dds" || extension == ".seq";
+}
+
+bool isDescriptorFile(const std::filesystem::path &path)
+{
+    return lowerCaseExtension(path) == ".thm";
 }

@@ -13,6 +13,8 @@
 
 // True for a texture file: a ".dds" image or a ".seq" sequence, in any letter case.
 bool isTextureFile(const std::filesystem::path &path);
+// True for a texture descriptor: a ".thm" file, in any letter case.
+bool isDescriptorFile(const std::filesystem::path &path);
 
 // Every file below a textures folder, found by its relative path in any
 // letter case: texture names come from Windows data, where "Act\Foo" and

@@ -25,10 +25,19 @@ TextureResolver::TextureResolver(const SourceIndex &source, std::filesystem::pat
 {
 }
 
+void TextureResolver::followDescriptors(BumpMaps bump)
+{
+    m_descriptors.emplace(m_source, m_sourceDir, m_codePage, bump);
+}
+
 bool TextureResolver::resolve(std::u16string_view name)
 {
     const bool found = resolved(resolveName(name));
-    resolvePendingSequences();
+    // A descriptor's maps can be sequences, a sequence's frames have descriptors: on until neither waits.
+    do
+        resolvePendingSequences();
+    while (m_descriptors
+        && m_descriptors->readWaiting([this](const std::u16string &map) { return resolved(resolveName(map)); }));
     return found;
 }
 
@@ -76,13 +85,22 @@ TextureResolver::Outcome TextureResolver::findName(std::u16string_view name)
     if (!relative)
         return {};
     if (const auto image = m_source.find(*relative + std::u16string(kImageExtension)))
-        return {.found = Resolution::File::Image, .file = reach(*image)};
+        return {.found = Resolution::File::Image, .file = reachTexture(*relative, *image)};
     if (const auto sequence = m_source.find(*relative + std::u16string(kSequenceExtension))) {
         if (!m_reached.contains(*sequence))
             m_pendingSequences.push_back(*sequence);
-        return {.found = Resolution::File::Sequence, .file = reach(*sequence)};
+        return {.found = Resolution::File::Sequence, .file = reachTexture(*relative, *sequence)};
     }
     return {.state = m_originals.contains(name) ? TextureState::Original : TextureState::Missing};
+}
+
+std::uint32_t TextureResolver::reachTexture(const std::u16string &relative, const std::filesystem::path &file)
+{
+    const std::uint32_t number = reach(file);
+    if (m_descriptors)
+        if (const std::optional<std::filesystem::path> descriptor = m_descriptors->find(relative, file))
+            reach(*descriptor);
+    return number;
 }
 
 std::uint32_t TextureResolver::reach(const std::filesystem::path &relative)

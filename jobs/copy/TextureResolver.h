@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clltr.h"
+#include "copy/DescriptorLinks.h"
 #include "copy/SourceIndex.h"
 #include "report/JobReport.h"
 #include "report/TextureState.h"
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,6 +52,10 @@ public:
     TextureResolver(const SourceIndex &source, std::filesystem::path sourceDir,
         const std::vector<std::u16string> &originals, const CodePage &codePage, Reach reach);
 
+    // From now on every texture file found takes its descriptor (NAME.thm)
+    // along, and the maps the descriptors name (with bump, the bump maps too).
+    void followDescriptors(BumpMaps bump);
+
     // True when the texture was found (to be copied, there already, or original).
     bool resolve(std::u16string_view name);
     // Resolves the bump-map variants ("_bump", "_bump#") of a name given to
@@ -73,6 +79,9 @@ public:
     int missingFrameNameCount() const { return m_missingFrameNames; }
     // Sequence files that could not be read for their frames, one per file, by path.
     std::vector<Problem> unreadableSequences() const;
+    // The descriptors and their maps, when followed.
+    const DescriptorLinks *descriptors() const { return m_descriptors ? &*m_descriptors : nullptr; }
+    DescriptorLinks *descriptors() { return m_descriptors ? &*m_descriptors : nullptr; }
 
 private:
     // What a name resolved to, in a few bytes: its file by number.
@@ -89,6 +98,8 @@ private:
     std::uint32_t reach(const std::filesystem::path &relative);
     bool resolved(NameIndex index) const;
     void resolvePendingSequences();
+    // A texture file found for the name whose path is relative, with its descriptor when they are followed.
+    std::uint32_t reachTexture(const std::u16string &relative, const std::filesystem::path &file);
     // Resolves a frame of a sequence; returns the name it resolved as.
     NameIndex resolveFrame(const std::u16string &line, const std::u16string &sequenceFolder);
     void noteMissingFrame(const std::filesystem::path &sequence, NameIndex frame);
@@ -107,6 +118,7 @@ private:
     std::map<std::filesystem::path, Problem> m_unreadableSequences;
     std::vector<std::pair<std::filesystem::path, std::u16string>> m_newMissingFrames; // not yet taken
     int m_missingFrameNames = 0; // distinct
+    std::optional<DescriptorLinks> m_descriptors; // when descriptors are followed
 };
 
 // Resolves name and, when bump asks, its bump-map variants ("_bump",

@@ -36,11 +36,14 @@ std::vector<std::string> warningLines(
     const CopyPart &copy = copyPart(report);
     if (telling == Telling::Listed) {
         append(lines, wording.missingFrames(copy.missingFrames));
+        append(lines, wording.missingMaps(copy.missingMaps));
         append(lines, wording.differingFiles(textures, copy.differing));
         return lines;
     }
     for (const MissingFrame &frame : copy.missingFrames)
         lines.push_back(wording.missingFrame(frame));
+    for (const MissingMap &map : copy.missingMaps)
+        lines.push_back(wording.missingMap(map));
     for (const std::filesystem::path &file : copy.differing)
         lines.push_back(wording.differsFromSource(textures / file));
     return lines;

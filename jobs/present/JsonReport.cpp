@@ -89,6 +89,8 @@ const char *problemKindName(Problem::Kind kind)
         return "failed-copy";
     case Problem::Kind::UnreadableSequence:
         return "unreadable-sequence";
+    case Problem::Kind::UnreadableDescriptor:
+        return "unreadable-descriptor";
     case Problem::Kind::BlockedTarget:
         return "blocked-target";
     case Problem::Kind::UnencodableName:
@@ -112,6 +114,39 @@ void putSystemText(json &entry, const std::string &key, const std::string &bytes
     putText(entry, key, utf8 ? *utf8 : codePage.decode(bytes), bytes, utf8.has_value());
 }
 
+const char *mapRoleName(MapRole role)
+{
+    switch (role) {
+    case MapRole::Detail:
+        return "detail";
+    case MapRole::Bump:
+        return "bump";
+    case MapRole::BumpVariant:
+        return "bump#";
+    case MapRole::Normal:
+        break;
+    }
+    return "normal";
+}
+
+// A name's descriptor: its file, what became of it, and the maps it names with theirs.
+json descriptorJson(const DescriptorEntry &descriptor, const CodePage &codePage)
+{
+    json entry = json::object();
+    putRelativePath(entry, "file", descriptor.file, codePage);
+    entry["resolved"] = stateRow(descriptor.state).json;
+    entry["maps"] = json::array();
+    for (const MapEntry &map : descriptor.maps) {
+        json mapEntry{{"role", mapRoleName(map.role)}};
+        mapEntry.update(nameJson(map.name, codePage));
+        mapEntry["resolved"] = resolvedName(map.state, map.file);
+        if (!map.file.empty())
+            putRelativePath(mapEntry, "file", map.file, codePage);
+        entry["maps"].push_back(std::move(mapEntry));
+    }
+    return entry;
+}
+
 } // namespace
 
 json textureJson(const TextureEntry &texture, const CodePage &codePage)
@@ -128,6 +163,8 @@ json textureJson(const TextureEntry &texture, const CodePage &codePage)
             entry["frames"].push_back(std::move(frameEntry));
         }
     }
+    if (texture.descriptor)
+        entry["descriptor"] = descriptorJson(*texture.descriptor, codePage);
     return entry;
 }
 

@@ -141,6 +141,8 @@ std::string Wording::problem(const Problem &problem) const
         return text("Cannot copy %1: %2", {path, problem.reason});
     case Problem::Kind::UnreadableSequence:
         return text("Cannot read the frames of %1: %2", {path, problem.reason});
+    case Problem::Kind::UnreadableDescriptor:
+        return text("Cannot read the descriptor %1: %2", {path, problem.reason});
     case Problem::Kind::BlockedTarget:
         return text("Cannot write %1: %2", {path, problem.reason});
     case Problem::Kind::UnencodableName:
@@ -176,6 +178,7 @@ std::vector<std::string> Wording::problems(const std::vector<Problem> &problems)
             {Problem::Kind::UnlistableFolder, "These folders could not be opened and were skipped:"},
             {Problem::Kind::FailedCopy, "These textures could not be copied:"},
             {Problem::Kind::UnreadableSequence, "The frames of these sequences could not be read:"},
+            {Problem::Kind::UnreadableDescriptor, "These texture descriptors could not be read:"},
             {Problem::Kind::BlockedTarget, "These textures could not be written into the target folder:"},
             {Problem::Kind::LinkOutside, "These links lead outside the textures folder and were not followed:"},
             {Problem::Kind::UnencodableName,
@@ -211,6 +214,19 @@ std::vector<std::string> Wording::missingFrames(const std::vector<MissingFrame> 
     return section(
         "These frames of sequences were found nowhere and were left out:", frames,
         [](const MissingFrame &) { return true; }, [this](const MissingFrame &frame) { return missingFrame(frame); });
+}
+
+std::string Wording::missingMap(const MissingMap &map) const
+{
+    return text("%1: the descriptor %2 names the map %3, found nowhere",
+        {pathText(map.model), pathText(map.descriptor), toUtf8(map.map)});
+}
+
+std::vector<std::string> Wording::missingMaps(const std::vector<MissingMap> &maps) const
+{
+    return section(
+        "These maps named by texture descriptors were found nowhere:", maps, [](const MissingMap &) { return true; },
+        [this](const MissingMap &map) { return missingMap(map); });
 }
 
 std::string Wording::differsFromSource(const std::filesystem::path &target) const

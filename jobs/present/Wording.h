@@ -39,6 +39,10 @@ public:
     std::string missingFrame(const MissingFrame &frame) const;
     // The frames found nowhere, under a heading; at most a screenful listed.
     std::vector<std::string> missingFrames(const std::vector<MissingFrame> &frames) const;
+    // A map a descriptor names that was found nowhere, with the model that reached the descriptor.
+    std::string missingMap(const MissingMap &map) const;
+    // The maps found nowhere, under a heading; at most a screenful listed.
+    std::vector<std::string> missingMaps(const std::vector<MissingMap> &maps) const;
     // A file already in textures/ that differs from its source, left as it is.
     std::string differsFromSource(const std::filesystem::path &target) const;
     // The files below textures that differ from their source, under a heading; at most a screenful listed.

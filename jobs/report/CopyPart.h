@@ -29,12 +29,39 @@ struct MissingFrame {
     std::u16string frame; // the texture name it was looked for as
 };
 
+// A texture a descriptor names, by the part it plays.
+enum class MapRole { Detail, Bump, BumpVariant, Normal };
+
+// A texture a descriptor names, as it resolved.
+struct MapEntry {
+    MapRole role;
+    std::u16string name;
+    TextureState state;
+    std::filesystem::path file; // an image or a sequence: its path below the textures folder
+};
+
+// A texture file's descriptor (NAME.thm beside it), what became of it, and the maps it names.
+struct DescriptorEntry {
+    std::filesystem::path file; // below the textures folder
+    TextureState state;
+    std::vector<MapEntry> maps; // in the order the descriptor's chunks give them
+};
+
+// A map a descriptor names that was found nowhere. Told once per
+// descriptor, with the model that reached it.
+struct MissingMap {
+    std::filesystem::path model; // below the models folder
+    std::filesystem::path descriptor; // below the textures folder
+    std::u16string map; // the texture name it was looked for as
+};
+
 // What became of one distinct texture name of the models.
 struct TextureEntry {
     std::u16string name;
     TextureState state; // its own file's: a sequence's frames have theirs
     std::filesystem::path file; // an image or a sequence: where it came from, below the textures folder
     std::optional<std::vector<FrameEntry>> frames; // a sequence's frames, in its canonical order
+    std::optional<DescriptorEntry> descriptor = std::nullopt; // with descriptors: its file's, when it has one
 };
 
 // What a dry run found for one file the copy would reach; for a copy, what
@@ -100,6 +127,8 @@ struct CopyPart {
     std::vector<PlannedFile> plan; // per name, and a dry run: every file reached, by path
     NameList missing; // distinct names found nowhere, first seen first
     std::vector<MissingFrame> missingFrames; // in the order met
+    std::optional<int> missingMapNames; // with descriptors: distinct names of maps found nowhere
+    std::vector<MissingMap> missingMaps; // in the order met
     std::vector<std::filesystem::path> differing; // files in the target differing from their source, by path
 };
 

@@ -14,6 +14,7 @@ struct Problem {
         UnlistableFolder, // a folder that could not be listed: nothing below it was seen
         FailedCopy, // a texture file that could not be copied (or, in a dry run, read)
         UnreadableSequence, // a sequence whose frames could not be read: they were not followed
+        UnreadableDescriptor, // a texture descriptor that could not be read at all: its maps were not followed
         BlockedTarget, // a copy's target that could not be written: a file or link on its way, no write access
         LinkOutside, // a link in the textures folder leading out of it, not followed; reason: where it leads
         UnencodableName, // a texture file whose name the code page cannot hold, left out; reason: the code page

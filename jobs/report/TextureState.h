@@ -11,6 +11,7 @@ enum class TextureState {
     Missing, // found nowhere
     Failed, // its file (or a frame's) could not be copied or read
     FramesMissing, // a sequence some of whose frames were found nowhere
+    MapsMissing, // a texture whose descriptor names maps found nowhere
     Copied,
     WouldCopy, // a dry run: the copy would copy it
     Updated, // in the target before the job, differing from its source, and replaced
@@ -40,6 +41,7 @@ inline constexpr std::array kTextureStates{
     TextureStateRow{TextureState::Missing, "missing", "missing", Attention::Needed},
     TextureStateRow{TextureState::Failed, "failed", "failed", Attention::Needed},
     TextureStateRow{TextureState::FramesMissing, "file", "frames missing", Attention::Needed},
+    TextureStateRow{TextureState::MapsMissing, "file", "maps missing", Attention::Needed},
     TextureStateRow{TextureState::Copied, "file", "copied", Attention::None},
     TextureStateRow{TextureState::WouldCopy, "file", "would copy", Attention::None},
     TextureStateRow{TextureState::Updated, "file", "updated", Attention::None},

@@ -72,29 +72,36 @@ std::optional<std::size_t> firstLineNotUtf8(std::string_view bytes)
     return line;
 }
 
-TextFile readTextFile(const std::filesystem::path &path, const CodePage &codePage)
+FileBytes readFileBytes(const std::filesystem::path &path, std::uint64_t maxBytes)
 {
-    const auto fail = [&path](std::string reason) {
-        return TextFile{{}, jobfault::CannotRead{path, std::move(reason)}};
-    };
     SystemError error;
     std::optional<InputFile> file = InputFile::open(path, error);
     if (!file)
-        return fail(error.reason);
-    if (file->size() > kMaxTextFileBytes)
-        return TextFile{{}, jobfault::FileTooLarge{path, kMaxTextFileBytes}};
+        return {FileBytes::Read::Failed, {}, error.reason};
+    if (file->size() > maxBytes)
+        return {FileBytes::Read::TooLarge, {}, {}};
     std::string bytes(std::size_t(file->size()), '\0');
     for (std::size_t done = 0; done < bytes.size();) {
         const std::optional<std::size_t> got = file->read(bytes.data() + done, bytes.size() - done, error);
         if (!got)
-            return fail(error.reason);
+            return {FileBytes::Read::Failed, {}, error.reason};
         if (*got == 0)
-            return fail("the file got shorter while it was read");
+            return {FileBytes::Read::Failed, {}, "the file got shorter while it was read"};
         done += *got;
     }
-    if (const std::optional<std::size_t> line = firstLineNotUtf8(bytes))
+    return {FileBytes::Read::Whole, std::move(bytes), {}};
+}
+
+TextFile readTextFile(const std::filesystem::path &path, const CodePage &codePage)
+{
+    FileBytes file = readFileBytes(path, kMaxTextFileBytes);
+    if (file.read == FileBytes::Read::Failed)
+        return TextFile{{}, jobfault::CannotRead{path, std::move(file.reason)}};
+    if (file.read == FileBytes::Read::TooLarge)
+        return TextFile{{}, jobfault::FileTooLarge{path, kMaxTextFileBytes}};
+    if (const std::optional<std::size_t> line = firstLineNotUtf8(file.bytes))
         return TextFile{{}, jobfault::NotUtf8{path, *line}};
-    return {textLines(bytes, codePage), {}};
+    return {textLines(file.bytes, codePage), {}};
 }
 
 std::string TextFile::failure() const

@@ -32,5 +32,17 @@ struct TextFile {
     std::string failure() const;
 };
 
+// The bytes of a regular file: read whole, or too large to be read, or
+// (reason set) failing to be read.
+struct FileBytes {
+    enum class Read { Whole, TooLarge, Failed };
+    Read read;
+    std::string bytes;
+    std::string reason; // the system's, when it failed
+};
+
+// Reads the regular file at path when it holds at most maxBytes; never waits on a special file.
+FileBytes readFileBytes(const std::filesystem::path &path, std::uint64_t maxBytes);
+
 // Reads a regular file of at most kMaxTextFileBytes; never waits on a special file.
 TextFile readTextFile(const std::filesystem::path &path, const CodePage &codePage);

@@ -31,6 +31,7 @@ struct CopyCounts {
     int models, names, distinct, copied, present, missing, failed;
     int missingFrames = 0;
     std::optional<int> updated = std::nullopt; // told by a copy with --update only
+    std::optional<int> missingMaps = std::nullopt; // told by a copy with --descriptors only
 };
 
 inline std::string copyCounts(const CopyCounts &c)
@@ -38,6 +39,7 @@ inline std::string copyCounts(const CopyCounts &c)
     return std::to_string(c.copied) + " files copied, " + std::to_string(c.present) + " files already present, "
         + std::to_string(c.missing) + " distinct names missing, " + std::to_string(c.missingFrames)
         + " distinct frames missing, " + std::to_string(c.failed) + " files failed"
+        + (c.missingMaps ? ", " + std::to_string(*c.missingMaps) + " maps missing" : std::string())
         + (c.updated ? ", " + std::to_string(*c.updated) + " files updated" : std::string());
 }
 

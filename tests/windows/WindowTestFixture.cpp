@@ -146,7 +146,8 @@ void WindowTest::dropFiles(const std::vector<std::filesystem::path> &paths)
 void WindowTest::expectEveryCaptionFits()
 {
     const FormControls &form = m_window->controls();
-    const HWND captioned[] = {form.ListAction, form.CopyAction, form.CheckBox1, form.CheckBox2, form.Button1};
+    const HWND captioned[]
+        = {form.ListAction, form.CopyAction, form.CheckBox1, form.CheckBox2, form.CheckBox3, form.Button1};
     const int mark = ::GetSystemMetricsForDpi(SM_CXMENUCHECK, ::GetDpiForWindow(m_window->handle()));
     for (HWND control : captioned) {
         const std::wstring caption = text(control);

@@ -51,6 +51,8 @@ my @RUNS = (
     { name => 'copy-bump-json',   args => ['copy', '{models}', '{textures}', '--bump', '--json'] },
     { name => 'dry-run-json',     args => ['copy', '{models}', '{textures}', '--bump', '--dry-run', '--json'] },
     { name => 'unused-json',      args => ['unused', '{models}', '{textures}', '--bump', '--json'], no_workdir => 1 },
+    { name => 'copy-descriptors-json',
+      args => ['copy', '{models}', '{textures}', '--bump', '--descriptors', '--json'] },
 );
 
 my @trees = map { trees_in($_) } @inputs;
@@ -179,8 +181,9 @@ sub run_side {
     for my $stream ('out', 'err') {
         $parts{"standard $stream"} = without_folders(slurp("$work.$stream"), \%shown, $separator);
     }
-    # A missing frame's warning names the model and the sequence by their paths, with the platform's separators.
-    $parts{'standard err'} =~ s{^(.* names the frame .*)$}{(my $line = $1) =~ tr[\\][/]; $line}gme;
+    # A missing frame's or map's warning names the model and the sequence or
+    # descriptor by their paths, with the platform's separators.
+    $parts{'standard err'} =~ s{^(.* names the (?:frame|map) .*)$}{(my $line = $1) =~ tr[\\][/]; $line}gme;
     my $to_linux = $platform eq 'windows';
     $parts{'Spisok_Textur.txt'} = list_model_paths(slurp("$work/Spisok_Textur.txt"), $to_linux)
         if -e "$work/Spisok_Textur.txt";

@@ -5,6 +5,7 @@
 #include "ListTextures.h"
 #include "WindowArguments.h"
 #include "WindowTestFixture.h"
+#include "support/DescriptorBytes.h"
 
 #include <commctrl.h>
 
@@ -167,6 +168,7 @@ TEST_F(WindowTest, ShowsTheFormWithItsCaptions)
         {form.CopyAction, L"Копировать текстуры"},
         {form.CheckBox1, L"Учитывать бампы"},
         {form.CheckBox2, L"Обновлять изменённые"},
+        {form.CheckBox3, L"Учитывать .thm"},
     };
     for (const auto &[control, caption] : captions)
         EXPECT_EQ(text(control), caption);
@@ -175,6 +177,7 @@ TEST_F(WindowTest, ShowsTheFormWithItsCaptions)
     EXPECT_TRUE(enabled(form.Button1));
     EXPECT_FALSE(enabled(form.CheckBox1));
     EXPECT_FALSE(enabled(form.CheckBox2));
+    EXPECT_FALSE(enabled(form.CheckBox3));
     EXPECT_EQ(::SendMessageW(form.ProgressBar1, PBM_GETPOS, 0, 0), 0);
 }
 
@@ -198,11 +201,11 @@ TEST_P(WindowStateTest, OptionBoxesAndButtonFollowTheActionAndTheLock)
     const StateCase &state = GetParam();
     const FormControls &form = m_window->controls();
     m_window->setAction(kCopyJob);
-    for (HWND option : {form.CheckBox1, form.CheckBox2})
+    for (HWND option : {form.CheckBox1, form.CheckBox2, form.CheckBox3})
         ::SendMessageW(option, BM_SETCHECK, BST_CHECKED, 0);
     m_window->setAction(*state.action);
     m_window->setControlsEnabled(state.unlocked);
-    for (HWND option : {form.CheckBox1, form.CheckBox2}) {
+    for (HWND option : {form.CheckBox1, form.CheckBox2, form.CheckBox3}) {
         EXPECT_EQ(enabled(option), state.bumpEnabled);
         EXPECT_EQ(checked(option), state.bumpChecked);
     }
@@ -436,6 +439,37 @@ TEST_F(WindowTest, UpdateBoxReplacesAChangedCopy)
     ::GetWindowRect(form.Label1, &status);
     ::GetWindowRect(form.CheckBox2, &box);
     EXPECT_GE(box.top, status.bottom);
+}
+
+// The descriptors box sits below the update box and moves with it; ticked,
+// the copy takes each texture's descriptor and the maps it names.
+TEST_F(WindowTest, DescriptorsBoxTakesTheDescriptors)
+{
+    const FormControls &form = m_window->controls();
+    const auto expectBelowTheUpdateBox = [&form] {
+        RECT update = {};
+        RECT box = {};
+        ::GetWindowRect(form.CheckBox2, &update);
+        ::GetWindowRect(form.CheckBox3, &box);
+        EXPECT_GE(box.top, update.bottom);
+    };
+    expectBelowTheUpdateBox();
+    const fs::path textures = m_workFolder / "source";
+    fs::copy(kExamples / "textures", textures, fs::copy_options::recursive);
+    std::ofstream(textures / "act" / "act_bandit_head.thm", std::ios::binary)
+        << descriptorNaming({"act\\act_bandit_body", "", ""});
+    std::ofstream(textures / "act" / "act_bandit_body.thm", std::ios::binary) << descriptorNaming({});
+    fs::copy_file(kExamples / "OrigTextur.txt", m_workFolder / "OrigTextur.txt");
+    m_window->setAction(kCopyJob);
+    ::SendMessageW(form.CheckBox3, BM_SETCHECK, BST_CHECKED, 0);
+    answerFolders({kExamples / "models", textures});
+    m_window->Button1Click();
+    EXPECT_FALSE(enabled(form.CheckBox3));
+    runJobToEnd();
+    EXPECT_TRUE(checked(form.CheckBox3));
+    for (const char *descriptor : {"act/act_bandit_head.thm", "act/act_bandit_body.thm"})
+        EXPECT_EQ(contents(m_workFolder / "textures" / descriptor), contents(textures / descriptor)) << descriptor;
+    expectBelowTheUpdateBox();
 }
 
 TEST_F(WindowTest, CopyJobShowsItsNamesBelowTheFormMissingFirstAndTheFilterNarrowsThem)
