@@ -336,7 +336,7 @@ TEST_P(ChangingSources, AreCopiedWholeOrFail)
         return;
     }
     ASSERT_TRUE(pending);
-    PendingCopy::flushAll(std::span(&*pending, 1));
+    ASSERT_TRUE(pending->flush({}));
     ASSERT_EQ(pending->place(failure), CopyOutcome::Copied) << failure.error.reason;
     EXPECT_TRUE(readFile(target) == readFile(source)); // megabytes: not printed
     EXPECT_EQ(std::filesystem::last_write_time(target), std::filesystem::last_write_time(source));
@@ -372,7 +372,7 @@ TEST_P(FileThatCameMeanwhile, IsTreatedAsThePlacingSays)
         CopyOutcome::Copied)
         << failure.error.reason;
     writeFile(folder / "copies/act/a.dds", "came meanwhile");
-    PendingCopy::flushAll(std::span(&*pending, 1));
+    ASSERT_TRUE(pending->flush({}));
     EXPECT_EQ(pending->place(failure), c.outcome) << failure.error.reason;
     pending.reset();
     EXPECT_EQ(filesBelow(folder / "copies"), (std::map<std::string, std::string>{{"act/a.dds", c.left}}));

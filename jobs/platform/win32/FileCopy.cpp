@@ -237,16 +237,24 @@ std::optional<CopyOutcome> PendingCopy::fillOnce(const std::filesystem::path &so
     return filled;
 }
 
-void PendingCopy::flushAll(std::span<PendingCopy> copies)
+bool PendingCopy::flush(const std::stop_token &stop)
 {
-    for (PendingCopy &copy : copies) {
-        const HANDLE file = asHandle(std::exchange(copy.m_file, -1));
-        const bool flushed = ::FlushFileBuffers(file);
-        const SystemError flushError = SystemError::last();
-        const bool closed = ::CloseHandle(file);
-        if (!flushed || !closed)
-            copy.m_flushError = flushed ? SystemError::last() : flushError;
-    }
+    if (stop.stop_requested())
+        return false;
+    const HANDLE file = asHandle(std::exchange(m_file, -1));
+    const bool flushed = ::FlushFileBuffers(file);
+    const SystemError flushError = SystemError::last();
+    const bool closed = ::CloseHandle(file);
+    if (!flushed || !closed)
+        m_flushError = flushed ? SystemError::last() : flushError;
+    return true;
+}
+
+void PendingCopy::removeTemporary()
+{
+    // Refused while the file is still open: it then goes when the copy is dropped.
+    if (!m_temporary.empty() && ::DeleteFileW(m_temporary.c_str()))
+        m_temporary.clear();
 }
 
 CopyOutcome PendingCopy::takePlace(CopyFailure &failure)
