@@ -162,13 +162,13 @@ public:
         std::unique_lock lock(m_gate->mutex);
         return m_gate->changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_gate->entered; });
     }
-    // Lets the flush go and waits until it has left the seam.
+    // Lets the flush go and waits until it has left the seam, if it came in.
     void release()
     {
         std::unique_lock lock(m_gate->mutex);
         m_gate->released = true;
         m_gate->changed.notify_all();
-        m_gate->changed.wait(lock, [&] { return m_gate->left; });
+        m_gate->changed.wait(lock, [&] { return m_gate->left || !m_gate->entered; });
     }
     ~SlowFlush() { release(); }
 
