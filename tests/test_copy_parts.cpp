@@ -279,6 +279,24 @@ TEST(FileCopy, AStopEndsACopyInHandAndLeavesNothing)
     EXPECT_EQ(filesBelow(target.parent_path()), (std::map<std::string, std::string>{}));
 }
 
+// A stop reaches a flush in hand too: it gives up, and the copy, never to be
+// placed, leaves nothing once dropped.
+TEST(FileCopy, AStopEndsAFlushInHandAndLeavesNothing)
+{
+    TempFolder folder;
+    writeFile(folder / "a.dds", std::string(std::size_t(1) << 20, 'a'));
+    CopyFailure failure;
+    std::optional<PendingCopy> pending;
+    ASSERT_EQ(PendingCopy::fill(folder / "a.dds", {folder / "copies", "a.dds"}, Placing::New, {}, pending, failure),
+        CopyOutcome::Copied)
+        << failure.error.reason;
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_FALSE(pending->flush(stop.get_token()));
+    pending.reset();
+    EXPECT_EQ(filesBelow(folder / "copies"), (std::map<std::string, std::string>{}));
+}
+
 // A source an editor is still saving while it is copied: once its copy has
 // read a piece, its first MiB is written again and its time moved on, after
 // as many pieces as changes says.
