@@ -11,13 +11,16 @@
 
 namespace {
 
-// Flushes each copy in turn, unless stopped; false when stopped.
+// Flushes each copy in turn, unless stopped; false when stopped. The last
+// written first: the journal commit that its flush waits for carries the
+// others' too, whose flushes then find their part done, where in the order
+// they were written each might wait for a commit of its own.
 bool flushEach(std::vector<PendingCopy> &copies, const std::stop_token &stop, const BeforeFlush &beforeFlush)
 {
     if (beforeFlush)
         beforeFlush();
-    for (PendingCopy &copy : copies)
-        if (!copy.flush(stop))
+    for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy)
+        if (!copy->flush(stop))
             return false;
     return true;
 }
