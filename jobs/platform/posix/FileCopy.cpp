@@ -261,12 +261,14 @@ bool PendingCopy::flush(const std::stop_token &stop)
             return false;
         if (::sync_file_range(fd, off_t(at), off_t(kFlushPiece),
                 SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER)
-            != 0) {
-            // Told once: the fdatasync after it would not see that failure again.
-            m_flushError = SystemError::last();
-            ::close(int(std::exchange(m_file, -1)));
-            return true;
-        }
+            == 0)
+            continue;
+        if (errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)
+            break; // a system without it: the fdatasync below writes it all
+        // Told once: the fdatasync after it would not see that failure again.
+        m_flushError = SystemError::last();
+        ::close(int(std::exchange(m_file, -1)));
+        return true;
     }
     // The data written, the file's size and places on the disk with it.
     const bool flushed = ::fdatasync(fd) == 0;
