@@ -2,12 +2,16 @@
 # Times both jobs against the cost of just reading (and copying) the same
 # bytes, on one synthetic tree, alternating the commands, and prints the
 # medians, the ratios, the peak memory (with --json too) and the throughput;
-# the memory per distinct name (bench/name-memory.sh); last, the window's
-# results view on a 100,000-name copy.
+# the memory per distinct name (bench/name-memory.sh); the copy's ratios again
+# under a load the bench makes itself; last, the window's results view on a
+# 100,000-name copy.
 #   bench/run.sh BUILD_DIR
 # BENCH_SCALE (default 1: 4,000 models, ~0.8 GB of models and textures each),
 # BENCH_RUNS (default 5), BENCH_DIR (default /tmp/kelvarn-bench-SCALE),
-# BENCH_MANY_NAMES (default 1,000,000 times BENCH_SCALE: one model's names).
+# BENCH_MANY_NAMES (default 1,000,000 times BENCH_SCALE: one model's names),
+# BENCH_LOAD (default 2: writers flushing on the tree's file system, and as
+# many busy loops), BENCH_FLUSH_STOP_MIB (default 2048: the texture a stop
+# comes to while it is flushed).
 set -euo pipefail
 
 build=$(cd "${1:?usage: run.sh BUILD_DIR}" && pwd)
@@ -59,6 +63,40 @@ bare_copy_flushed() { bare_copy && sync -f "$measure/cp"; }
 export build cli work measure
 export -f bare_models cat_models list_job copy_job bare_copy bare_copy_flushed
 
+# The load: on the tree's own file system, writers that write and flush
+# 32 MiB over and over, and as many loops keeping a core busy.
+load=${BENCH_LOAD:-2}
+load_pids=()
+start_load() {
+  mkdir -p "$tree/load"
+  for writer in $(seq "$load"); do
+    (while :; do dd if=/dev/zero of="$tree/load/$writer" bs=1M count=32 conv=fdatasync status=none; done) &
+    load_pids+=($!)
+    (while :; do :; done) &
+    load_pids+=($!)
+  done
+  sleep 0.5 # under way before anything is timed
+}
+stop_load() {
+  [ ${#load_pids[@]} -eq 0 ] && return
+  kill "${load_pids[@]}" 2> /dev/null || true
+  wait "${load_pids[@]}" 2> /dev/null || true
+  load_pids=()
+  rm -rf "$tree/load"
+}
+trap stop_load EXIT
+# The copy and its floors once under the load, each line of times prefixed with "loaded".
+loaded_copies() {
+  start_load
+  reset_target
+  echo "loadedcopy $(timed copy_job)" >> "$measure/times"
+  reset_target; mkdir -p "$measure/cp"
+  echo "loadedbarecopy $(timed bare_copy)" >> "$measure/times"
+  reset_target; mkdir -p "$measure/cp"
+  echo "loadedflushedcopy $(timed bare_copy_flushed)" >> "$measure/times"
+  stop_load
+}
+
 bare_models > /dev/null 2>&1 # warm the cache
 reset_target; copy_job > /dev/null
 (cd "$work/textures" && find . -type f | sed 's|^\./||') > "$measure/copied.list"
@@ -78,15 +116,18 @@ for run in $(seq "$runs"); do
   echo "barecopy $(timed bare_copy)" >> "$measure/times"
   reset_target; mkdir -p "$measure/cp"
   echo "flushedcopy $(timed bare_copy_flushed)" >> "$measure/times"
+  loaded_copies
 done
 reset_target
 
 m() { awk -v k="$1" '$1 == k { print $2 }' "$measure/times" | median; }
 bare=$(m bare) list=$(m list) cat=$(m cat) copy=$(m copy) barecopy=$(m barecopy) flushedcopy=$(m flushedcopy)
+loadedcopy=$(m loadedcopy) loadedbarecopy=$(m loadedbarecopy) loadedflushedcopy=$(m loadedflushedcopy)
 largest=$(xargs -d '\n' stat -c %s < "$measure/models.list" | sort -n | tail -1)
 awk -v models="$models" -v mb="$model_bytes" -v cmb="$copied_bytes" -v files="$(wc -l < "$measure/copied.list")" \
     -v bare="$bare" -v list="$list" -v cat="$cat" -v copy="$copy" -v barecopy="$barecopy" -v flushedcopy="$flushedcopy" \
-    -v lkb="$list_kb" -v ckb="$copy_kb" -v largest="$largest" -v runs="$runs" 'BEGIN {
+    -v lkb="$list_kb" -v ckb="$copy_kb" -v largest="$largest" -v runs="$runs" -v load="$load" \
+    -v lcopy="$loadedcopy" -v lbarecopy="$loadedbarecopy" -v lflushedcopy="$loadedflushedcopy" 'BEGIN {
   printf "tree: %d models, %.0f MB of models (largest %.1f MB); copy job copies %d files, %.0f MB\n", models, mb / 1e6, largest / 1e6, files, cmb / 1e6
   printf "median of %d runs, warm cache:\n", runs
   printf "  bare reader (models)       %7.3f s  %7.0f MB/s\n", bare, mb / 1e6 / bare
@@ -95,6 +136,11 @@ awk -v models="$models" -v mb="$model_bytes" -v cmb="$copied_bytes" -v files="$(
   printf "  bare reader + cp           %7.3f s\n", barecopy
   printf "  bare reader + cp + sync    %7.3f s\n", flushedcopy
   printf "  kelvarn-cli copy --bump    %7.3f s  %7.0f MB/s  %5.2f x (bare reader + cp)  %5.2f x (+ sync)   peak %6.1f MB\n", copy, (mb + cmb) / 1e6 / copy, copy / barecopy, copy / flushedcopy, ckb / 1024
+  printf "under load (%d writers flushing as they write, %d busy loops), the same runs alternately:\n", load, load
+  printf "  bare reader + cp           %7.3f s\n", lbarecopy
+  printf "  bare reader + cp + sync    %7.3f s\n", lflushedcopy
+  printf "  kelvarn-cli copy --bump    %7.3f s  %7.0f MB/s  %5.2f x (bare reader + cp)  %5.2f x (+ sync)\n", lcopy, (mb + cmb) / 1e6 / lcopy, lcopy / lbarecopy, lcopy / lflushedcopy
+  printf "  the copy: %.2f x (bare reader + cp) without load, %.2f x (bare reader + cp + sync) under load\n", copy / barecopy, lcopy / lflushedcopy
 }'
 
 # Memory bounded whatever the file sizes: a tree that holds an 8 GiB model
@@ -179,6 +225,47 @@ for run in $(seq "$runs"); do stop_once >> "$measure/stops"; done
 sort -n "$measure/stops" | awk -v gib="$stop_gib" '{ ms[NR] = $1; status = status " " $2; left += $3; inflight += $4 }
   END { printf "  stop with a %d GiB copy in flight: median %d ms, slowest %d ms (statuses%s; %d of %d runs mid-copy; %d temporaries left)\n",
         gib, ms[int((NR + 1) / 2)], ms[NR], status, inflight, NR, left }'
+
+# The same while the copy is being flushed: a texture of BENCH_FLUSH_STOP_MIB
+# (sparse, its copy not) gets Ctrl-C once its temporary file has all its
+# bytes. The time from the signal to the program's word that it stopped, and
+# to its exit, which waits for the system to free the given-up file's blocks.
+flush_mib=${BENCH_FLUSH_STOP_MIB:-2048}
+stop_flushing_once() {
+  rm -rf "$stop" && mkdir -p "$stop/models" "$stop/textures" "$stop/work"
+  printf 'OGF\x04\x00\x01\x10\x00big\x00models\\model_def_lplanes\x00\xff\xfe\x00\x00' > "$stop/models/m.ogf"
+  truncate -s "${flush_mib}M" "$stop/textures/big.dds"
+  : > "$stop/work/OrigTextur.txt"
+  mkfifo "$stop/said.fifo"
+  (IFS= read -r _ && date +%s%N > "$stop/said"; cat > /dev/null) < "$stop/said.fifo" &
+  local reader=$!
+  "$cli" copy "$stop/models" "$stop/textures" --workdir "$stop/work" 2> "$stop/said.fifo" > /dev/null &
+  local pid=$! bytes=0 start end status
+  for _ in $(seq 20000); do
+    kill -0 "$pid" 2> /dev/null || break # done before the stop could come
+    bytes=$({ find "$stop/work/textures" -name '.kelvarn-*' -printf '%s\n' 2>/dev/null || true; } | head -n 1)
+    [ "${bytes:-0}" -ge $((flush_mib << 20)) ] && break
+    sleep 0.002
+  done
+  start=$(date +%s%N)
+  kill -INT "$pid" 2> /dev/null || true
+  status=0; wait "$pid" || status=$?
+  end=$(date +%s%N)
+  wait "$reader" || true
+  local said=$end
+  [ -s "$stop/said" ] && said=$(cat "$stop/said")
+  left=$(find "$stop/work" -name '.kelvarn-*' | wc -l)
+  echo "$(( (said - start) / 1000000 )) $(( (end - start) / 1000000 )) $status $left"
+}
+: > "$measure/flushstops"
+for run in $(seq "$runs"); do stop_flushing_once >> "$measure/flushstops"; done
+slowest() { sort -n | tail -n 1; }
+awk -v mib="$flush_mib" -v said="$(cut -d' ' -f1 "$measure/flushstops" | median)" \
+    -v said_max="$(cut -d' ' -f1 "$measure/flushstops" | slowest)" -v gone="$(cut -d' ' -f2 "$measure/flushstops" | median)" \
+    -v gone_max="$(cut -d' ' -f2 "$measure/flushstops" | slowest)" \
+    '{ status = status " " $3; left += $4; stopped += ($3 == 130) }
+  END { printf "  stop with a %d MiB copy being flushed: said after median %d ms (slowest %d), exited after median %d ms (slowest %d) (statuses%s; %d of %d runs stopped; %d temporaries left)\n",
+        mib, said, said_max, gone, gone_max, status, stopped, NR, left }' "$measure/flushstops"
 rm -rf "$stop"
 
 # How soon closing the window ends a copy with a multi-gigabyte texture in flight.

@@ -280,6 +280,24 @@ TEST(FileCopy, AStopEndsACopyInHandAndLeavesNothing)
     EXPECT_EQ(filesBelow(target.parent_path()), (std::map<std::string, std::string>{}));
 }
 
+// A stop reaches a flush in hand too: it gives up, and the copy, never to be
+// placed, leaves nothing once dropped.
+TEST(FileCopy, AStopEndsAFlushInHandAndLeavesNothing)
+{
+    TempFolder folder;
+    writeFile(folder / "a.dds", std::string(std::size_t(1) << 20, 'a'));
+    CopyFailure failure;
+    std::optional<PendingCopy> pending;
+    ASSERT_EQ(PendingCopy::fill(folder / "a.dds", {folder / "copies", "a.dds"}, Placing::New, {}, pending, failure),
+        CopyOutcome::Copied)
+        << failure.error.reason;
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_FALSE(pending->flush(stop.get_token()));
+    pending.reset();
+    EXPECT_EQ(filesBelow(folder / "copies"), (std::map<std::string, std::string>{}));
+}
+
 // A source an editor is still saving while it is copied: once its copy has
 // read a piece, its first MiB is written again and its time moved on, after
 // as many pieces as changes says.
@@ -337,7 +355,7 @@ TEST_P(ChangingSources, AreCopiedWholeOrFail)
         return;
     }
     ASSERT_TRUE(pending);
-    PendingCopy::flushAll(std::span(&*pending, 1));
+    ASSERT_TRUE(pending->flush({}));
     ASSERT_EQ(pending->place(failure), CopyOutcome::Copied) << failure.error.reason;
     EXPECT_TRUE(readFile(target) == readFile(source)); // megabytes: not printed
     EXPECT_EQ(std::filesystem::last_write_time(target), std::filesystem::last_write_time(source));
@@ -373,7 +391,7 @@ TEST_P(FileThatCameMeanwhile, IsTreatedAsThePlacingSays)
         CopyOutcome::Copied)
         << failure.error.reason;
     writeFile(folder / "copies/act/a.dds", "came meanwhile");
-    PendingCopy::flushAll(std::span(&*pending, 1));
+    ASSERT_TRUE(pending->flush({}));
     EXPECT_EQ(pending->place(failure), c.outcome) << failure.error.reason;
     pending.reset();
     EXPECT_EQ(filesBelow(folder / "copies"), (std::map<std::string, std::string>{{"act/a.dds", c.left}}));
@@ -427,7 +445,7 @@ TEST_P(FolderSwappedMidCopy, IsNeverWrittenThrough)
     CopyOutcome outcome = PendingCopy::fill(
         folder / "a.dds", {folder / "copies", "act/a.dds"}, Placing::New, {}, pending, failure, swap);
     if (outcome == CopyOutcome::Copied) {
-        PendingCopy::flushAll(std::span(&*pending, 1));
+        ASSERT_TRUE(pending->flush({}));
         outcome = pending->place(failure);
         pending.reset();
     }

@@ -5,15 +5,21 @@
 // no test.
 #include "CopyTextures.h"
 #include "ListTextures.h"
+#include "copy/CopyQueue.h"
 #include "support/Faults.h"
 #include "support/JobFolders.h"
 #include "support/ModelBytes.h"
 #include "support/RecordingForm.h"
+#include "support/TempFolder.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 using Clock = std::chrono::steady_clock;
 
@@ -135,3 +141,78 @@ TEST_P(Stopping, EndsTheJobAndLeavesNothingHalfDone)
 
 INSTANTIATE_TEST_SUITE_P(Jobs, Stopping, testing::ValuesIn(kStops),
     [](const testing::TestParamInfo<StopCase> &row) { return std::string(row.param.name); });
+
+// A flush the disk holds up for seconds: it is entered, the test asks the
+// stop, and it lets go only when the test says so, or after 5 s.
+class SlowFlush {
+public:
+    BeforeFlush seam()
+    {
+        return [gate = m_gate] {
+            std::unique_lock lock(gate->mutex);
+            gate->entered = true;
+            gate->changed.notify_all();
+            gate->changed.wait_for(lock, std::chrono::seconds(5), [&] { return gate->released; });
+            gate->left = true;
+            gate->changed.notify_all();
+        };
+    }
+    [[nodiscard]] bool waitUntilEntered()
+    {
+        std::unique_lock lock(m_gate->mutex);
+        return m_gate->changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_gate->entered; });
+    }
+    // Lets the flush go and waits until it has left the seam, if it came in.
+    void release()
+    {
+        std::unique_lock lock(m_gate->mutex);
+        m_gate->released = true;
+        m_gate->changed.notify_all();
+        m_gate->changed.wait(lock, [&] { return m_gate->left || !m_gate->entered; });
+    }
+    ~SlowFlush() { release(); }
+
+private:
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool entered = false;
+        bool released = false;
+        bool left = false;
+    };
+    std::shared_ptr<Gate> m_gate = std::make_shared<Gate>();
+};
+
+// A stop while a copy is being flushed ends the copying at once, however
+// long the flush takes: nothing is placed and, once the flush has let the
+// file go, nothing is left (on POSIX at once).
+TEST(StoppingMidFlush, GivesTheFlushUpAndLeavesNothing)
+{
+    TempFolder folder;
+    writeFile(folder / "tex" / "a.dds", "texture");
+    SlowFlush flush;
+    std::stop_source stop;
+    std::optional<CopyQueue> copies(std::in_place, folder / "tex", folder / "copies", DifferingTargets::Keep,
+        FileRecords::CountsOnly, stop.get_token(), flush.seam());
+    copies->add("a.dds");
+    ASSERT_TRUE(flush.waitUntilEntered());
+
+    const Clock::time_point asked = Clock::now();
+    stop.request_stop();
+    const CopyTally tally = copies->finish();
+    copies.reset();
+    const std::chrono::duration<double, std::milli> took = Clock::now() - asked;
+    std::cout << "stop mid-flush took " << took.count() << " ms\n";
+
+    EXPECT_LT(took, std::chrono::seconds(1));
+    EXPECT_EQ(tally.copied, 0);
+    EXPECT_TRUE(tally.failures.empty());
+#ifdef _WIN32
+    // An open file keeps its name there: it goes once the flush lets it go.
+    EXPECT_FALSE(std::filesystem::exists(folder / "copies" / "a.dds"));
+    flush.release();
+    for (int wait = 0; wait < 500 && !filesBelow(folder / "copies").empty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+#endif
+    EXPECT_EQ(filesBelow(folder / "copies"), (std::map<std::string, std::string>{}));
+}

@@ -10,8 +10,8 @@ namespace {
 constexpr std::size_t kMaxPending = 1024;
 
 // A worker's batch is flushed at this many files or bytes: enough to share
-// one flush of the disk's journal, few enough to keep the open files and the
-// unflushed bytes small.
+// one flush of the disk's journal, few enough to keep the open files (two
+// batches' a worker: one filled, one flushed) and the unflushed bytes small.
 constexpr std::size_t kBatchFiles = 16;
 constexpr std::uint64_t kBatchBytes = std::uint64_t(64) << 20;
 
@@ -26,12 +26,13 @@ bool isFull(const std::vector<PendingCopy> &batch)
 } // namespace
 
 CopyQueue::CopyQueue(std::filesystem::path sourceDir, std::filesystem::path targetDir, DifferingTargets differing,
-    FileRecords records, std::stop_token stop)
+    FileRecords records, std::stop_token stop, BeforeFlush beforeFlush)
     : m_sourceDir(std::move(sourceDir))
     , m_targetDir(std::move(targetDir))
     , m_differing(differing)
     , m_records(records)
     , m_stop(std::move(stop))
+    , m_beforeFlush(std::move(beforeFlush))
 {
     for (unsigned i = 0; i < workerCount(); ++i)
         m_workers.emplace_back([this](std::stop_token workerStop) { work(workerStop); });
@@ -60,36 +61,52 @@ void CopyQueue::add(const std::filesystem::path &relative)
 void CopyQueue::work(std::stop_token workerStop)
 {
     std::vector<PendingCopy> batch; // filled, waiting to be flushed together
+    std::optional<BatchFlush> flushing; // the batch before it
     std::unique_lock lock(m_mutex);
-    while (true) {
+    while (!isOver(workerStop)) {
         // A batch is not held while the queue is empty: its files would wait for no gain.
-        if (!isOver(workerStop) && !batch.empty() && (isFull(batch) || m_pending.empty())) {
+        const bool batchReady = !batch.empty() && (isFull(batch) || m_pending.empty());
+        if (flushing && (batchReady || flushing->ended())) {
             lock.unlock();
-            placeBatch(batch);
+            if (placeBatch(*flushing)) // else stopped: the batch is dropped below
+                flushing.reset();
             lock.lock();
-            continue;
-        }
-        // A queue going away leaves what is pending, as a stopped job does;
-        // looked at before the wait too, which only a new file or the queue's end would end.
-        if (isOver(workerStop) || !waitUnlessStopped(m_changed, lock, workerStop, [this] { return !m_pending.empty(); })
-            || isOver(workerStop)) {
-            m_busy -= int(batch.size()); // dropped, their temporary files with them
+        } else if (batchReady) {
+            lock.unlock();
+            flushing.emplace(std::exchange(batch, {}), m_stop, m_beforeFlush);
+            lock.lock();
+        } else if (!m_pending.empty()) {
+            const std::filesystem::path relative = std::move(m_pending.front());
+            m_pending.pop_front();
+            ++m_busy;
             m_changed.notify_all();
-            return;
-        }
-        const std::filesystem::path relative = std::move(m_pending.front());
-        m_pending.pop_front();
-        ++m_busy;
-        m_changed.notify_all();
-        lock.unlock();
-        const std::optional<Ended> ended = start(relative, batch);
-        lock.lock();
-        if (ended) {
-            --m_busy;
-            count(relative, *ended);
-            m_changed.notify_all();
+            lock.unlock();
+            const std::optional<Ended> ended = start(relative, batch);
+            lock.lock();
+            if (ended) {
+                --m_busy;
+                count(relative, *ended);
+                m_changed.notify_all();
+            }
+        } else {
+            // Until a new file, the flush's end or the queue's; a flush's end is seen at the next look.
+            waitUnlessStopped(m_changed, lock, workerStop,
+                [&] { return !m_pending.empty() || isOver(workerStop) || (flushing && flushing->ended()); });
         }
     }
+    // A queue going away leaves what is pending, as a stopped job does.
+    lock.unlock();
+    drop(batch, flushing);
+}
+
+void CopyQueue::drop(std::vector<PendingCopy> &batch, std::optional<BatchFlush> &flushing)
+{
+    const int dropped = int(batch.size() + (flushing ? flushing->size() : 0));
+    batch.clear();
+    flushing.reset();
+    const std::lock_guard lock(m_mutex);
+    m_busy -= dropped;
+    m_changed.notify_all();
 }
 
 bool CopyQueue::isOver(const std::stop_token &workerStop) const
@@ -121,21 +138,24 @@ std::optional<CopyQueue::Ended> CopyQueue::start(const std::filesystem::path &re
     }
 }
 
-void CopyQueue::placeBatch(std::vector<PendingCopy> &batch)
+bool CopyQueue::placeBatch(BatchFlush &flushing)
 {
-    PendingCopy::flushAll(batch);
+    std::optional<std::vector<PendingCopy>> flushed = flushing.take();
+    if (!flushed)
+        return false;
     std::vector<std::pair<std::filesystem::path, Ended>> ended;
-    for (PendingCopy &copy : batch) {
+    for (PendingCopy &copy : *flushed) {
         CopyFailure failure;
         const CopyOutcome outcome = copy.place(failure);
         ended.emplace_back(copy.target().relative, Ended{outcome, std::move(failure), copy.size()});
     }
-    batch.clear();
+    flushed->clear();
     const std::lock_guard lock(m_mutex);
     for (const auto &[relative, end] : ended)
         count(relative, end);
     m_busy -= int(ended.size());
     m_changed.notify_all();
+    return true;
 }
 
 void CopyQueue::count(const std::filesystem::path &relative, const Ended &ended)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "copy/BatchFlush.h"
 #include "platform/FileCopy.h"
 #include "clltr.h"
 #include "report/CopyPart.h"
@@ -36,15 +37,17 @@ enum class FileRecords { CountsOnly, EachFile };
 // Copies files on worker threads while the job goes on finding more, each as
 // decideCopy decides. The queue is bounded, so memory stays flat however
 // many files there are. Each worker flushes its copies in small batches
-// before it moves them into place (see PendingCopy::flushAll). A stop drops
-// what is queued and ends the copies in hand, removing their temporary
-// files; so does a target with no room left, once, instead of every file
-// failing.
+// before it moves them into place, each batch on a thread of its own while
+// the worker fills the next (see BatchFlush). A stop drops what is queued
+// and ends the copies in hand, a flush under way too, removing their
+// temporary files; so does a target with no room left, once, instead of
+// every file failing.
 class CopyQueue {
 public:
-    // Copies go from below sourceDir to the same place below targetDir.
+    // Copies go from below sourceDir to the same place below targetDir;
+    // beforeFlush is called before each batch is flushed.
     CopyQueue(std::filesystem::path sourceDir, std::filesystem::path targetDir, DifferingTargets differing,
-        FileRecords records, std::stop_token stop);
+        FileRecords records, std::stop_token stop, BeforeFlush beforeFlush = {});
     ~CopyQueue();
     CopyQueue(const CopyQueue &) = delete;
     CopyQueue &operator=(const CopyQueue &) = delete;
@@ -69,8 +72,11 @@ private:
     bool isOver(const std::stop_token &workerStop) const;
     // Copies the file as far as its flush, into batch (nullopt), or tells how it ended.
     std::optional<Ended> start(const std::filesystem::path &relative, std::vector<PendingCopy> &batch);
-    // Flushes the batch and moves its copies into place, counting each.
-    void placeBatch(std::vector<PendingCopy> &batch);
+    // Waits for the batch's flush and moves its copies into place, counting
+    // each; false after a stop, nothing placed.
+    bool placeBatch(BatchFlush &flushing);
+    // Drops the copies in hand, the batch being flushed too, their temporary files with them.
+    void drop(std::vector<PendingCopy> &batch, std::optional<BatchFlush> &flushing);
     // Counts the file's end; the mutex held.
     void count(const std::filesystem::path &relative, const Ended &ended);
     // Keeps what became of the file, when each file is kept; the mutex held.
@@ -81,6 +87,7 @@ private:
     const DifferingTargets m_differing;
     const FileRecords m_records;
     std::stop_token m_stop;
+    const BeforeFlush m_beforeFlush;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<std::filesystem::path> m_pending; // relative paths

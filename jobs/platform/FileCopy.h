@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <span>
 #include <stop_token>
 
 enum class CopyOutcome { Copied, Updated, AlreadyPresent, DiffersFromSource, Failed, Stopped };
@@ -102,7 +101,9 @@ public:
 
     // Copies the regular file source into a new temporary file beside target
     // (folders on the way are made), in pieces of a few MiB with the stop
-    // looked at between them and hooks called as they say, and gives it
+    // looked at between them and hooks called as they say (the writing of
+    // each piece to the disk started at once, so that the flush finds little
+    // left to do), and gives it
     // source's modification time, to be placed later as placing says. A
     // source whose size or time changed while it was copied (an editor still
     // saving it) is copied again, a few times at most, then fails: no copy
@@ -112,11 +113,23 @@ public:
         Placing placing, std::stop_token stop, std::optional<PendingCopy> &pending, CopyFailure &failure,
         const CopyHooks &hooks = {});
 
-    // Puts the bytes of every copy on disk, so that none stands under its
-    // name without them after a power cut: flushing many together costs far
-    // less than flushing each on its own. A copy that could not be flushed
+    // Puts the copy's bytes on disk, so that it never stands under its name
+    // without them after a power cut: a large file a piece at a time, the
+    // stop looked at between the pieces. Meanwhile another thread may call
+    // removeTemporary, and nothing else of the copy. False when stopped:
+    // not flushed, never to be placed. A copy that could not be flushed
     // fails when it is placed.
-    static void flushAll(std::span<PendingCopy> copies);
+    [[nodiscard]] bool flush(const std::stop_token &stop);
+
+    // The flush failed for a reason of the program's own (no memory left):
+    // the copy fails when it is placed.
+    void failFlush(SystemError error);
+
+    // Removes the temporary file's name now, though another thread may still
+    // be flushing the file: a flush given up leaves nothing behind. Where an
+    // open file keeps its name (Windows), it goes once the file is closed,
+    // when the copy is dropped.
+    void removeTemporary();
 
     // Moves the flushed temporary into the target's place: Copied
     // (Placing::New), Updated (Placing::Replace), AlreadyPresent (Placing::New

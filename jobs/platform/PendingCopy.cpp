@@ -60,6 +60,11 @@ CopyOutcome PendingCopy::place(CopyFailure &failure)
     return CopyOutcome::Failed;
 }
 
+void PendingCopy::failFlush(SystemError error)
+{
+    m_flushError = std::move(error);
+}
+
 CopyOutcome PendingCopy::fill(const std::filesystem::path &source, const TargetPlace &target, Placing placing,
     std::stop_token stop, std::optional<PendingCopy> &pending, CopyFailure &failure, const CopyHooks &hooks)
 {

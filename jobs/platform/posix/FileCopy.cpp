@@ -17,6 +17,8 @@ namespace {
 // A stop waits for one piece at most: a few tens of milliseconds even on a slow disk.
 constexpr std::size_t kPieceSize = std::size_t(4) << 20;
 constexpr std::size_t kBufferSize = std::size_t(1) << 20;
+// A flush waits for this much of a file's writing at a time, the stop looked at between.
+constexpr std::uint64_t kFlushPiece = std::uint64_t(16) << 20;
 
 enum class Filling { Done, SourceFailed, TargetFailed, Stopped, SourceChanged };
 
@@ -29,9 +31,13 @@ Filling failedSide()
                                                                               : Filling::SourceFailed;
 }
 
-// Tells the one who asked, if anyone did, that a piece has been copied.
-void tellPiece(const AfterPiece &afterPiece)
+// Starts writing to the disk what has been copied into to so far, without
+// waiting for it, and tells the one who asked, if anyone did, that a piece
+// has been copied. The flush before the rename then finds the data written
+// or on its way, instead of all of it still to write.
+void pieceCopied(int to, const AfterPiece &afterPiece)
 {
+    ::sync_file_range(to, 0, 0, SYNC_FILE_RANGE_WRITE); // only a start: the flush tells of any failure
     if (afterPiece)
         afterPiece();
 }
@@ -56,7 +62,7 @@ Filling copyWithReadWrite(int from, int to, const std::stop_token &stop, const A
                 return Filling::TargetFailed;
             done += put;
         }
-        tellPiece(afterPiece);
+        pieceCopied(to, afterPiece);
     }
     return Filling::Stopped;
 }
@@ -73,7 +79,7 @@ Filling copyContents(int from, int to, std::uint64_t size, const std::stop_token
         const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, kPieceSize, 0);
         if (n > 0) {
             copied += std::uint64_t(n);
-            tellPiece(afterPiece);
+            pieceCopied(to, afterPiece);
             continue;
         }
         if (n < 0 && errno == EINTR)
@@ -249,19 +255,38 @@ std::optional<CopyOutcome> PendingCopy::fillOnce(const std::filesystem::path &so
     return CopyOutcome::Failed;
 }
 
-void PendingCopy::flushAll(std::span<PendingCopy> copies)
+bool PendingCopy::flush(const std::stop_token &stop)
 {
-    // Every file's writing started first: the flushes after then mostly wait
-    // for one and the same journal commit instead of one each.
-    for (const PendingCopy &copy : copies)
-        ::sync_file_range(int(copy.m_file), 0, 0, SYNC_FILE_RANGE_WRITE);
-    for (PendingCopy &copy : copies) {
-        const bool flushed = ::fdatasync(int(copy.m_file)) == 0;
-        const SystemError flushError = SystemError::last();
-        const bool closed = ::close(int(std::exchange(copy.m_file, -1))) == 0;
-        if (!flushed || !closed)
-            copy.m_flushError = flushed ? SystemError::last() : flushError;
+    const int fd = int(m_file);
+    for (std::uint64_t at = 0; at < m_size; at += kFlushPiece) {
+        if (stop.stop_requested())
+            return false;
+        if (::sync_file_range(fd, off_t(at), off_t(kFlushPiece),
+                SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER)
+            == 0)
+            continue;
+        if (errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)
+            break; // a system without it: the fdatasync below writes it all
+        // Told once: the fdatasync after it would not see that failure again.
+        m_flushError = SystemError::last();
+        ::close(int(std::exchange(m_file, -1)));
+        return true;
     }
+    // The data written, the file's size and places on the disk with it.
+    const bool flushed = ::fdatasync(fd) == 0;
+    const SystemError flushError = SystemError::last();
+    const bool closed = ::close(int(std::exchange(m_file, -1))) == 0;
+    if (!flushed || !closed)
+        m_flushError = flushed ? SystemError::last() : flushError;
+    return true;
+}
+
+void PendingCopy::removeTemporary()
+{
+    if (m_temporary.empty())
+        return;
+    ::unlinkat(int(m_folder), m_temporary.c_str(), 0);
+    m_temporary.clear();
 }
 
 CopyOutcome PendingCopy::takePlace(CopyFailure &failure)

@@ -229,13 +229,22 @@ std::optional<CopyOutcome> PendingCopy::fillOnce(const std::filesystem::path &so
     return filled;
 }
 
-// The files stay open after their flush: each is moved into place, or
-// removed, through its own handle.
-void PendingCopy::flushAll(std::span<PendingCopy> copies)
+// The file stays open after its flush: it is moved into place, or removed,
+// through its own handle.
+bool PendingCopy::flush(const std::stop_token &stop)
 {
-    for (PendingCopy &copy : copies)
-        if (!::FlushFileBuffers(asHandle(copy.m_file)))
-            copy.m_flushError = SystemError::last();
+    if (stop.stop_requested())
+        return false;
+    if (!::FlushFileBuffers(asHandle(m_file)))
+        m_flushError = SystemError::last();
+    return true;
+}
+
+// An open file keeps its name here: the temporary goes through its handle
+// when the copy is dropped (discard), once the flush has let go of it.
+void PendingCopy::removeTemporary()
+{
+}
 }
 
 CopyOutcome PendingCopy::takePlace(CopyFailure &failure)
