@@ -245,7 +245,6 @@ bool PendingCopy::flush(const std::stop_token &stop)
 void PendingCopy::removeTemporary()
 {
 }
-}
 
 CopyOutcome PendingCopy::takePlace(CopyFailure &failure)
 {
