@@ -50,6 +50,8 @@ QFont formFont()
 constexpr int kDesignedWidth = 209;
 constexpr int kResultsWidth = 640;
 constexpr int kResultsHeight = 360;
+// The least the results take once shown: their filter, tabs and a few rows.
+constexpr int kResultsLeastHeight = 200;
 
 // The one local folder a drag brings; empty when it brings anything else.
 QString draggedFolder(const QMimeData *data)
@@ -167,15 +169,28 @@ void TForm1::layOutStatusAndResults()
     Label1->resize(width, std::max(m_statusHeight, Label1->heightForWidth(width)));
     CheckBox2->move(CheckBox2->x(), Label1->geometry().bottom() + 1 + m_updateBoxGap);
     const int top = Label1->geometry().bottom() + 1 + m_formSize.height() - m_statusHeight - Label1->y();
-    const int resultsHeight = Results->isVisible() ? Results->minimumSizeHint().height() : 0;
+    const int resultsHeight = Results->isVisible() ? leastResultsHeight(top) : 0;
+    // A window system answering the resize that showed the results late, with the size the
+    // window had before, would leave it at the bare form's height: the minimum keeps their room.
     setMinimumSize(m_formSize.width(), top + resultsHeight);
     Results->setGeometry(0, top, this->width(), std::max(resultsHeight, height() - top));
+}
+
+int TForm1::leastResultsHeight(int top) const
+{
+    const double scale = double(m_formSize.width()) / kDesignedWidth;
+    const int least = std::max(Results->minimumSizeHint().height(), qRound(kResultsLeastHeight * scale));
+    return std::min(least, screen()->availableGeometry().height() - top);
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     layOutStatusAndResults();
+    // Below its minimum only by a late answer of the window system (a user cannot
+    // make it so): the window asks for its room again.
+    if (height() < minimumHeight() || width() < minimumWidth())
+        resize(size().expandedTo(minimumSize()));
 }
 
 const JobKind &TForm1::action() const

@@ -75,6 +75,8 @@ private:
     void placeControls();
     // The status line as wide as the window and as tall as its text, the results below it.
     void layOutStatusAndResults();
+    // The least height of the results below top, within the screen.
+    int leastResultsHeight(int top) const;
 
     // What the OK command asks of the window.
     BumpMaps bumpMaps() const override;
