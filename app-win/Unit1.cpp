@@ -17,7 +17,7 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"KelvarnWindow";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr SIZE kDesignedClient = {209, 206};
+constexpr SIZE kDesignedClient = {290, 206};
 constexpr int kListActionId = 101;
 constexpr int kCopyActionId = 102;
 constexpr int kBumpMapsId = 103;
@@ -98,12 +98,15 @@ TForm1::~TForm1()
 
 void TForm1::createControls(HINSTANCE instance)
 {
-    // Created in the tab order: OK, the two actions, the option boxes.
+    // Created in the tab order: OK, Stop, the two actions, the option boxes.
     m_controls.ProgressBar1 = createChild(m_window, instance, PROGRESS_CLASSW, "", 0, 0);
     const auto captioned = [&](const char *caption, DWORD style, int id) {
         return createChild(m_window, instance, WC_BUTTONW, m_wording.text(caption), style, id);
     };
     m_controls.Button1 = captioned(caption::kOk, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK);
+    // IDCANCEL: the message loop's dialog handling presses it on Escape.
+    m_controls.Button2 = captioned(caption::kStop, BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL);
+    ::EnableWindow(m_controls.Button2, FALSE);
     m_controls.RadioGroup1 = captioned(caption::kActions, BS_GROUPBOX, 0);
     m_controls.ListAction = captioned(caption::kListAction, BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, kListActionId);
     m_controls.CopyAction = captioned(caption::kCopyAction, BS_AUTORADIOBUTTON, kCopyActionId);
@@ -126,6 +129,8 @@ void TForm1::layOut(UINT dpi, const RECT *suggested)
     const SIZE client = placeControls(m_window, font, dpi, kDesignedClient,
         {{m_controls.ProgressBar1, {8, 8, 202, 25}, CaptionRoom::None},
             {m_controls.Button1, {127, 95, 202, 120}, CaptionRoom::Button},
+            // Stop came later: to the right of OK, so that every other control keeps its place.
+            {m_controls.Button2, {208, 95, 283, 120}, CaptionRoom::Button},
             {m_controls.RadioGroup1, {8, 31, 202, 89}, CaptionRoom::None},
             {m_controls.ListAction, {16, 46, 194, 63}, CaptionRoom::CheckMark},
             {m_controls.CopyAction, {16, 66, 194, 83}, CaptionRoom::CheckMark},
@@ -278,6 +283,11 @@ void TForm1::handleCommand(WPARAM wParam)
         if (::IsWindowEnabled(m_controls.Button1))
             Button1Click();
         break;
+    case IDCANCEL:
+        // Escape comes here whether Stop is enabled or not.
+        if (::IsWindowEnabled(m_controls.Button2))
+            Button2Click();
+        break;
     case kListActionId:
     case kCopyActionId:
         RadioGroup1Click();
@@ -300,6 +310,7 @@ void TForm1::lockControls()
 
 void TForm1::unlockControls()
 {
+    ::EnableWindow(m_controls.Button2, FALSE);
     setControlsEnabled(true);
     resetProgress();
 }

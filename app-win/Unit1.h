@@ -24,6 +24,7 @@
 struct FormControls {
     HWND ProgressBar1 = nullptr;
     HWND Button1 = nullptr;
+    HWND Button2 = nullptr; // Stop: enabled while a job runs
     HWND RadioGroup1 = nullptr;
     HWND ListAction = nullptr; // caption::kListAction
     HWND CopyAction = nullptr; // caption::kCopyAction
@@ -53,6 +54,8 @@ public:
 
     // The OK command: checks, asks for the folders and starts the chosen job.
     void Button1Click();
+    // Stop (or Escape): asks the running job to stop; what it did before is shown as stopped.
+    void Button2Click();
     // The OK command with models as the models folder instead of asking for
     // it: a folder dropped onto the window or given when it starts.
     void runOnFolder(const std::filesystem::path &models);

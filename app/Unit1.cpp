@@ -47,7 +47,7 @@ QFont formFont()
 }
 
 // The form's designed width, and the room the results take beside and below it, at that scale.
-constexpr int kDesignedWidth = 209;
+constexpr int kDesignedWidth = 290;
 constexpr int kResultsWidth = 640;
 constexpr int kResultsHeight = 360;
 // The least the results take once shown: their filter, tabs and a few rows.
@@ -110,6 +110,9 @@ void TForm1::createControls()
     Button1 = new QPushButton(captionText(caption::kOk), this);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    Button2 = new QPushButton(captionText(caption::kStop), this);
+    Button2->setEnabled(false);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 
     RadioGroup1 = new QGroupBox(captionText(caption::kActions), this);
     m_actions = new QButtonGroup(this);
@@ -134,7 +137,8 @@ void TForm1::createControls()
         m_resultsWording, [this](const std::filesystem::path &folder) { openWithDesktop(folder); }, this);
     Results->hide();
 
-    setTabOrder(Button1, m_actions->button(kListItem));
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, m_actions->button(kListItem));
     setTabOrder(m_actions->button(kListItem), m_actions->button(kCopyItem));
     setTabOrder(m_actions->button(kCopyItem), CheckBox1);
     setTabOrder(CheckBox1, CheckBox2);
@@ -142,10 +146,11 @@ void TForm1::createControls()
 
 void TForm1::placeControls()
 {
-    // The update box came last: it goes below the status line, so that every other control keeps its place.
+    // The update box came later: it goes below the status line, and Stop to the right of OK, so
+    // that every other control keeps its place.
     ::placeControls(this, QSize(kDesignedWidth, 206),
         {{ProgressBar1, QRect(8, 8, 194, 17), CaptionRoom::None}, {Button1, QRect(127, 95, 75, 25)},
-            {RadioGroup1, QRect(8, 31, 194, 58), CaptionRoom::None},
+            {Button2, QRect(208, 95, 75, 25)}, {RadioGroup1, QRect(8, 31, 194, 58), CaptionRoom::None},
             {m_actions->button(kListItem), QRect(8, 15, 178, 17)},
             {m_actions->button(kCopyItem), QRect(8, 35, 178, 17)}, {CheckBox1, QRect(8, 99, 113, 17)},
             {Label1, QRect(8, 127, 194, 54), CaptionRoom::None}, // four lines of status
@@ -260,6 +265,12 @@ void TForm1::Button1Click()
     m_okCommand.run();
 }
 
+void TForm1::Button2Click()
+{
+    m_runner.requestStop();
+    Button2->setEnabled(false); // taken: the job ends as soon as it can
+}
+
 void TForm1::runOnFolder(const std::filesystem::path &models)
 {
     m_okCommand.runOn(models);
@@ -310,6 +321,7 @@ void TForm1::startJob(const clltr &job, JobEnded ended)
     Results->clear(); // nothing of the last job stays
     m_barMaximum = 0;
     m_runner.start(job, std::move(ended));
+    Button2->setEnabled(m_runner.running());
 }
 
 void TForm1::lockControls()
@@ -319,6 +331,7 @@ void TForm1::lockControls()
 
 void TForm1::unlockControls()
 {
+    Button2->setEnabled(false);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     setControlsEnabled(true);
@@ -351,10 +364,15 @@ void TForm1::openInShell(const std::filesystem::path &path)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    // Enter presses OK wherever the focus is on the form (the results are not the form).
+    // Enter presses OK wherever the focus is on the form (the results are not the form); Escape
+    // presses Stop wherever the focus is.
     const bool inResults = Results->isAncestorOf(QApplication::focusWidget());
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Button1->isEnabled() && !inResults) {
         Button1->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && Button2->isEnabled()) {
+        Button2->click();
         return;
     }
     QWidget::keyPressEvent(event);

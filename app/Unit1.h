@@ -33,6 +33,7 @@ public:
 
     QProgressBar *ProgressBar1;
     QPushButton *Button1;
+    QPushButton *Button2; // Stop: enabled while a job runs
     QGroupBox *RadioGroup1;
     QCheckBox *CheckBox1; // the bump maps
     QCheckBox *CheckBox2; // replacing copies that differ from their sources
@@ -46,6 +47,8 @@ public:
 
     // The OK command: checks, asks for the folders and starts the chosen job.
     void Button1Click();
+    // Stop: asks the running job to stop; what it did before is shown as stopped.
+    void Button2Click();
     // The OK command with models as the models folder instead of asking for
     // it: a folder dropped onto the window or given when it starts.
     void runOnFolder(const std::filesystem::path &models);

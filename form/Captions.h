@@ -15,5 +15,6 @@ inline constexpr char kCopyAction[] = "Copy the textures";
 inline constexpr char kBumpMaps[] = "Include bump maps";
 inline constexpr char kUpdateDiffering[] = "Update changed files";
 inline constexpr char kOk[] = "OK";
+inline constexpr char kStop[] = "Stop"; // beside OK: stops the running job
 
 } // namespace caption

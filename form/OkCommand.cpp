@@ -78,7 +78,7 @@ void OkCommand::presentEnd(const clltr &job, JobReport report)
 {
     const JobEnd end = jobEnd(job, report, m_wording);
     m_window.showStatus(end.status, end.written, m_wording.cannotOpen(m_unopened));
-    if (report.finished())
+    if (report.ending != JobEnding::Failed) // a stopped job's too: what it did before the stop
         m_window.showResults(job, std::move(report)); // the last use of it here
     if (end.message)
         m_window.showMessage(end.message->kind, caption::kProgramName, end.message->text);

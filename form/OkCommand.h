@@ -38,8 +38,8 @@ public:
     virtual void startJob(const clltr &job, JobEnded ended) = 0;
     // Shows text in the status line, under it path, under that remark.
     virtual void showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark) = 0;
-    // Shows what a finished job found (its report holds the per-name details),
-    // keeping the report.
+    // Shows what a finished or stopped job found (its report holds the
+    // per-name details), keeping the report.
     virtual void showResults(const clltr &job, JobReport report) = 0;
 };
 

@@ -51,7 +51,7 @@ public:
             return resolution.state;
         // Every file reached comes to an end; one that did not was left by a stop.
         const PlannedFile *found = findByPath(m_files, resolution.file);
-        return found ? textureState(found->state, m_written) : TextureState::Failed;
+        return found ? textureState(found->state, m_written) : TextureState::Stopped;
     }
 
 private:
@@ -232,6 +232,9 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
         return;
     if (!finished || stop.stop_requested()) {
         report.ending = JobEnding::Stopped;
+        // The window shows what the job did before the stop: the names met, each in the state its file reached.
+        if (job.Details == Detail::PerName)
+            details.fill(report, copy, resolver, FileStates(tally.files, FilesWritten::Yes));
         return;
     }
     report.problems.insert(report.problems.end(), sourceProblems.begin(), sourceProblems.end());

@@ -278,7 +278,8 @@ INSTANTIATE_TEST_SUITE_P(OkCommand, OkEnds,
             {"status: Работа не выполнена; подробности в сообщении. |  | ",
                 "error Kelvarn: Не удаётся записать f: full"}},
         EndCase{"Stopped", &kListJob, endedAs(JobEnding::Stopped), {},
-            {"status: Работа остановлена, прочитано моделей: 2; ничего не изменено. |  | "}}),
+            {"status: Работа остановлена, прочитано моделей: 2; ничего не изменено. |  | ",
+                "results of list: 5 names, per name"}}),
     [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(OkCommandTest, ForgetsTheLastJobsUnopenedResults)

@@ -1,5 +1,6 @@
 // The window from a job's start to its end: the results shown after every
 // job however it was started.
+#include "CopyTextures.h"
 #include "ListTextures.h"
 #include "Language.h"
 #include "QtPaths.h"
@@ -9,8 +10,12 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QScreen>
 #include <QWindow>
+
+#include <QElapsedTimer>
+#include <QFile>
 
 #include <functional>
 
@@ -40,9 +45,22 @@ void byGivenFolder(TForm1 &form, FakeDesktop &, const QString &models)
     form.runOnFolder(toPath(models));
 }
 
+// A model file far larger than any job could read before a test times out:
+// a hole (it takes no room on the disk), which reads as zeros.
+void writeEndlessModel(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(qint64(1) << 40));
+}
+
+// How Stop is pressed.
+enum class Press { Click, Escape };
+
 } // namespace
 
 Q_DECLARE_METATYPE(StartJob)
+Q_DECLARE_METATYPE(Press)
 
 class TestWindowFlow : public WindowTest {
     Q_OBJECT
@@ -62,6 +80,29 @@ class TestWindowFlow : public WindowTest {
         const QRect first = view->visualRect(view->model()->index(0, 0));
         QVERIFY(view->viewport()->rect().contains(first));
         QVERIFY(view->viewport()->height() >= 3 * first.height()); // a few rows, not a cut strip
+    }
+
+    // Starts the chosen action on m.ogf (naming a, found in the textures
+    // folder) and, after it, a model that never ends; waits until m.ogf has
+    // been read, then presses Stop as press says, starting pressed.
+    void stopAfterTheFirstModel(Press press, QElapsedTimer &pressed)
+    {
+        writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"a"}));
+        writeEndlessModel(m_modelsDir->filePath("z.ogf"));
+        const QString source = m_programDir->filePath("source");
+        writeFile(source, "a.dds", "aaaa");
+        writeFile(m_programDir->path(), "OrigTextur.txt", "");
+        m_desktop.answers = QStringList{m_modelsDir->path(), source};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QVERIFY(m_form->jobRunning());
+        QVERIFY(m_form->Button2->isEnabled());
+        QTRY_VERIFY(m_form->ProgressBar1->value() >= 1);
+        pressed.start();
+        if (press == Press::Click)
+            QTest::mouseClick(m_form->Button2, Qt::LeftButton);
+        else
+            QTest::keyClick(m_form.get(), Qt::Key_Escape);
+        QVERIFY(!m_form->Button2->isEnabled());
     }
 
 private slots:
@@ -96,6 +137,88 @@ private slots:
             checkResultsShown(1);
         }
         QCOMPARE(m_desktop.opened.size(), 12);
+    }
+
+    // Stop sits to the right of OK, at its height, enabled only while a job
+    // runs; the Part's controls keep their places and states.
+    void stopSitsBesideOkWhileAJobRuns()
+    {
+        QCOMPARE(m_form->Button2->text(), QStringLiteral("Стоп"));
+        QVERIFY(!m_form->Button2->isEnabled());
+        const QRect ok = m_form->Button1->geometry();
+        const QRect stop = m_form->Button2->geometry();
+        QCOMPARE(stop.top(), ok.top());
+        QCOMPARE(stop.size(), ok.size());
+        QVERIFY(stop.left() > ok.right());
+        QVERIFY(m_form->rect().contains(stop));
+        QVERIFY(stop.width() >= m_form->Button2->sizeHint().width());
+        QVERIFY(ok.left() > m_form->CheckBox1->geometry().right());
+        QVERIFY(ok.top() > m_form->RadioGroup1->geometry().bottom());
+        QCOMPARE(m_form->RadioGroup1->width(), m_form->ProgressBar1->width());
+        QTest::keyClick(m_form.get(), Qt::Key_Escape); // idle: nothing
+        QVERIFY(!m_form->jobRunning());
+        writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"a"}));
+        m_desktop.answers = QStringList{m_modelsDir->path()};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QVERIFY(m_form->Button2->isEnabled());
+        QVERIFY(!m_form->Button1->isEnabled());
+        QVERIFY(!m_form->RadioGroup1->isEnabled());
+        QVERIFY(!m_form->CheckBox1->isEnabled());
+        QTRY_VERIFY(idle());
+        QVERIFY(!m_form->Button2->isEnabled());
+        QVERIFY(m_form->RadioGroup1->isEnabled());
+        QVERIFY(!m_form->CheckBox1->isEnabled()); // the list's
+    }
+
+    void stopEndsTheJobAndShowsWhatItDid_data()
+    {
+        QTest::addColumn<const JobKind *>("action");
+        QTest::addColumn<Press>("press");
+        QTest::newRow("list, clicked") << &kListJob << Press::Click;
+        QTest::newRow("list, Escape") << &kListJob << Press::Escape;
+        QTest::newRow("copy, clicked") << &kCopyJob << Press::Click;
+        QTest::newRow("copy, Escape") << &kCopyJob << Press::Escape;
+    }
+
+    // A job stopped part way ends cleanly, as one stopped on the command line:
+    // nothing written but whole copies, the window idle again, and what the
+    // job did before the stop shown, marked as stopped.
+    void stopEndsTheJobAndShowsWhatItDid()
+    {
+        QFETCH(const JobKind *, action);
+        QFETCH(Press, press);
+        m_form->setAction(*action);
+        m_form->CheckBox1->setChecked(&kCopyJob == action);
+        QElapsedTimer took;
+        stopAfterTheFirstModel(press, took);
+        QTRY_VERIFY(idle());
+        qInfo("stopped %lld ms after the press (under load, not judged)", took.elapsed());
+        QVERIFY(m_form->Label1->text().startsWith(QStringLiteral("Работа остановлена, прочитано моделей: 1")));
+        QVERIFY(!QFileInfo::exists(m_programDir->filePath("Spisok_Textur.txt")));
+        QVERIFY(!QFileInfo::exists(m_programDir->filePath("No_Textur.txt")));
+        QVERIFY(m_desktop.opened.isEmpty());
+        QVERIFY(m_desktop.messages.isEmpty());
+        QVERIFY(!m_form->Button2->isEnabled());
+        QCOMPARE(m_form->CheckBox1->isChecked(), &kCopyJob == action); // as the user left it
+        QCOMPARE(m_form->CheckBox1->isEnabled(), &kCopyJob == action);
+        ResultsView *results = m_form->Results;
+        QVERIFY(results->isVisible());
+        QTreeView *page = results->currentView();
+        if (action == &kListJob) {
+            QCOMPARE(shownColumn(page), QStringList{QStringLiteral("m.ogf")});
+            return;
+        }
+        QCOMPARE(shownColumn(page), QStringList{QStringLiteral("a")});
+        const QString state = page->model()->index(0, 1).data().toString();
+        const QString copy = m_programDir->filePath("textures/a.dds");
+        // The copy of a.dds may have ended before the stop, or not: either is told as it is.
+        if (QFileInfo::exists(copy)) {
+            QCOMPARE(state, QStringLiteral("скопирована"));
+            QCOMPARE(readFile(copy), QByteArray("aaaa"));
+        } else {
+            QCOMPARE(state, QStringLiteral("не скопирована: остановлено"));
+        }
+        saveScreenshot(m_form.get(), QStringLiteral("window-stopped"));
     }
 };
 

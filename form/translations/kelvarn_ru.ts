@@ -261,6 +261,10 @@
         <translation>оригинальная</translation>
     </message>
     <message>
+        <source>not copied: stopped</source>
+        <translation>не скопирована: остановлено</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -387,6 +391,10 @@
     <message>
         <source>Copy the textures</source>
         <translation>Копировать текстуры</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Include bump maps</source>

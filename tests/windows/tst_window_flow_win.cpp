@@ -1,11 +1,15 @@
 // The Windows window from a job's start to its end, through the messages its
 // controls send: the results shown after every job however it was started.
+#include "CopyTextures.h"
+#include "ListTextures.h"
 #include "WindowTestFixture.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -18,6 +22,30 @@ const fs::path kExamples = kExamplesFolder;
 void press(HWND button)
 {
     ::SendMessageW(button, BM_CLICK, 0, 0);
+}
+
+void writeFile(const fs::path &file, const std::string &bytes)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// Model bytes naming texture the way real models do.
+std::string modelNaming(const std::string &texture)
+{
+    return std::string("OGF\x04", 4) + '\0' + texture + '\0' + "models\\model_def_lplanes" + '\0';
+}
+
+// A model far larger than any job could read before a test times out: a hole
+// (it takes no room on the disk), which reads as zeros.
+void writeEndlessModel(const fs::path &file)
+{
+    const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+    LARGE_INTEGER size = {};
+    size.QuadPart = LONGLONG(1) << 40;
+    EXPECT_TRUE(::SetFilePointerEx(handle, size, nullptr, FILE_BEGIN) && ::SetEndOfFile(handle));
+    ::CloseHandle(handle);
 }
 
 // A control's place in the client area of window.
@@ -106,6 +134,104 @@ TEST_P(WindowStartTest, ResultsShowAfterEveryFastJob)
 INSTANTIATE_TEST_SUITE_P(Starts, WindowStartTest,
     ::testing::Values(StartCase{"OkAfterARefusedCopy", Start::OkAfterARefusedCopy},
         StartCase{"DroppedFolder", Start::DroppedFolder}, StartCase{"FolderGiven", Start::FolderGiven}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST_F(WindowFlowTest, StopSitsBesideOkWhileAJobRuns)
+{
+    const FormControls &form = m_window->controls();
+    EXPECT_EQ(text(form.Button2), L"Стоп");
+    EXPECT_FALSE(enabled(form.Button2));
+    const HWND window = m_window->handle();
+    const RECT ok = placeIn(window, form.Button1);
+    const RECT stop = placeIn(window, form.Button2);
+    EXPECT_EQ(stop.top, ok.top);
+    EXPECT_EQ(stop.bottom - stop.top, ok.bottom - ok.top);
+    EXPECT_EQ(stop.right - stop.left, ok.right - ok.left);
+    EXPECT_GT(stop.left, ok.right);
+    RECT client = {};
+    ::GetClientRect(window, &client);
+    EXPECT_LE(stop.right, client.right);
+    EXPECT_GT(ok.left, placeIn(window, form.CheckBox1).right);
+    EXPECT_GT(ok.top, placeIn(window, form.RadioGroup1).bottom);
+    ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); // Escape while idle: nothing
+    EXPECT_FALSE(m_window->jobRunning());
+    answerFolders({kExamples / "models"});
+    press(form.Button1);
+    EXPECT_TRUE(enabled(form.Button2));
+    EXPECT_FALSE(enabled(form.Button1));
+    EXPECT_FALSE(enabled(form.ListAction));
+    runJobToEnd();
+    EXPECT_FALSE(enabled(form.Button2));
+    EXPECT_TRUE(enabled(form.Button1));
+    EXPECT_TRUE(enabled(form.ListAction));
+    EXPECT_FALSE(enabled(form.CheckBox1)); // the list's
+}
+
+// How Stop is pressed: clicked, or Escape through the window's message loop.
+enum class Press { Click, Escape };
+
+struct StopCase {
+    const char *name;
+    const JobKind *action;
+    Press press;
+};
+
+class WindowStopTest : public WindowFlowTest, public ::testing::WithParamInterface<StopCase> { };
+
+// A job stopped part way ends cleanly, as one stopped on the command line:
+// nothing written but whole copies, the window idle again, and what the job
+// did before the stop shown, marked as stopped.
+TEST_P(WindowStopTest, StopEndsTheJobAndShowsWhatItDid)
+{
+    const StopCase &stop = GetParam();
+    const FormControls &form = m_window->controls();
+    const fs::path models = m_workFolder / "models";
+    const fs::path source = m_workFolder / "source";
+    writeFile(models / "m.ogf", modelNaming("a"));
+    writeEndlessModel(models / "z.ogf");
+    writeFile(source / "a.dds", "aaaa");
+    writeFile(m_workFolder / "OrigTextur.txt", "");
+    m_window->setAction(*stop.action);
+    answerFolders({models, source});
+    press(form.Button1);
+    ASSERT_TRUE(m_window->jobRunning());
+    pumpUntil([&] { return ::SendMessageW(form.ProgressBar1, PBM_GETPOS, 0, 0) >= 1; });
+    const auto pressed = std::chrono::steady_clock::now();
+    if (stop.press == Press::Click) {
+        press(form.Button2);
+    } else {
+        ::PostMessageW(form.Label1, WM_KEYDOWN, VK_ESCAPE, 0);
+        ::PostMessageW(form.Label1, WM_KEYUP, VK_ESCAPE, 0);
+    }
+    runJobToEnd();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - pressed;
+    std::cout << "stopped " << took.count() << " ms after the press (under load, not judged)\n";
+    EXPECT_EQ(text(form.Label1).rfind(L"Работа остановлена, прочитано моделей: 1", 0), 0u) << text(form.Label1).size();
+    EXPECT_FALSE(fs::exists(m_workFolder / "Spisok_Textur.txt"));
+    EXPECT_FALSE(fs::exists(m_workFolder / "No_Textur.txt"));
+    EXPECT_TRUE(m_opened.empty());
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_FALSE(enabled(form.Button2));
+    EXPECT_TRUE(enabled(form.Button1));
+    const HWND list = m_window->results().list();
+    ASSERT_TRUE(::IsWindowVisible(list));
+    if (stop.action == &kListJob) {
+        ASSERT_EQ(ListView_GetItemCount(list), 2); // m.ogf and its name
+        EXPECT_EQ(cellText(list, 0, 0), L"m.ogf");
+        return;
+    }
+    ASSERT_EQ(ListView_GetItemCount(list), 1);
+    EXPECT_EQ(cellText(list, 0, 0), L"a");
+    // The copy of a.dds may have ended before the stop, or not: either is told as it is.
+    const bool copied = fs::exists(m_workFolder / "textures" / "a.dds");
+    EXPECT_EQ(cellText(list, 0, 1), copied ? L"скопирована" : L"не скопирована: остановлено");
+    holdForPicture("window-stopped-windows");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, WindowStopTest,
+    ::testing::Values(StopCase{"ListClicked", &kListJob, Press::Click},
+        StopCase{"ListEscape", &kListJob, Press::Escape}, StopCase{"CopyClicked", &kCopyJob, Press::Click},
+        StopCase{"CopyEscape", &kCopyJob, Press::Escape}),
     [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace
