@@ -325,13 +325,21 @@ void TForm1::setProgressRange(int minimum, int maximum)
 {
     m_barMaximum = maximum;
     showBarRange(m_controls.ProgressBar1, minimum, maximum);
+    // A model may be told before the search has counted them all, while the bar was busy, which kept no position.
+    ::SendMessageW(m_controls.ProgressBar1, PBM_SETPOS, static_cast<WPARAM>(m_barPosition), 0);
 }
 
 void TForm1::setProgressPosition(int position)
 {
+    m_barPosition = position;
     ::SendMessageW(m_controls.ProgressBar1, PBM_SETPOS, static_cast<WPARAM>(position), 0);
     if (m_barMaximum > 0)
         showStatus(m_wording.reading(position, m_barMaximum), {}, {});
+}
+
+void TForm1::showCopying(const CopyProgress &progress)
+{
+    showStatus(m_wording.copying(progress), {}, {});
 }
 
 void TForm1::openInShell(const std::filesystem::path &path)

@@ -103,6 +103,7 @@ private:
     void showSearching() override;
     void setProgressRange(int minimum, int maximum) override;
     void setProgressPosition(int position) override;
+    void showCopying(const CopyProgress &progress) override;
     void openInShell(const std::filesystem::path &path) override;
 
     FormServices m_services;
@@ -121,4 +122,5 @@ private:
     CallQueue m_queued; // the running job's calls, each posted as kRunQueuedCalls
     JobRunner m_runner; // stopped before the queue goes
     int m_barMaximum = 0; // the running job's model count, once known
+    int m_barPosition = 0; // the running job's models told
 };

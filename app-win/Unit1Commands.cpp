@@ -110,6 +110,7 @@ void TForm1::startJob(const clltr &job, JobEnded ended)
     setControlsEnabled(false);
     m_results->clear(); // nothing of the last job stays
     m_barMaximum = 0;
+    m_barPosition = 0;
     m_runner.start(job, std::move(ended));
     ::EnableWindow(m_controls.Button2, m_runner.running());
 }

@@ -357,6 +357,11 @@ void TForm1::setProgressPosition(int position)
         showStatus(m_wording.reading(position, m_barMaximum), {}, {});
 }
 
+void TForm1::showCopying(const CopyProgress &progress)
+{
+    showStatus(m_wording.copying(progress), {}, {});
+}
+
 void TForm1::openInShell(const std::filesystem::path &path)
 {
     m_okCommand.openResult(path);

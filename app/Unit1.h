@@ -95,6 +95,7 @@ private:
     void showSearching() override;
     void setProgressRange(int minimum, int maximum) override;
     void setProgressPosition(int position) override;
+    void showCopying(const CopyProgress &progress) override;
     void openInShell(const std::filesystem::path &path) override;
 
     FormServices m_services;

@@ -3,7 +3,16 @@
 bool ProgressThrottle::offer(int position, Clock::time_point now)
 {
     m_position.store(position);
-    const bool ends = position == 0 || position == m_maximum;
+    return due(position == 0 || position == m_maximum, now);
+}
+
+bool ProgressThrottle::offerUpdate(Clock::time_point now)
+{
+    return due(false, now);
+}
+
+bool ProgressThrottle::due(bool ends, Clock::time_point now)
+{
     if (!ends && now - m_lastPosted < m_interval)
         return false; // shown by the update already waiting, or by a later one
     if (m_pending.exchange(true))
@@ -14,6 +23,6 @@ bool ProgressThrottle::offer(int position, Clock::time_point now)
 
 int ProgressThrottle::take()
 {
-    m_pending.store(false);
+    taken();
     return m_position.load();
 }

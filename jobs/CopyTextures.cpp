@@ -219,7 +219,8 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
               if (!missingNames.empty() && !report.error)
                   report.error = missing.add(relativePathText(model.relative, codePage), missingNames);
           });
-    CopyTally tally = copies ? copies->finish() : CopyTally{};
+    CopyTally tally
+        = copies ? copies->finish([&form](const CopyProgress &progress) { form.showCopying(progress); }) : CopyTally{};
     // Told however the job ends: what was copied stays.
     copy.copiedFiles = tally.copied;
     copy.presentFiles = tally.alreadyPresent;

@@ -45,13 +45,19 @@ void byGivenFolder(TForm1 &form, FakeDesktop &, const QString &models)
     form.runOnFolder(toPath(models));
 }
 
-// A model file far larger than any job could read before a test times out:
-// a hole (it takes no room on the disk), which reads as zeros.
-void writeEndlessModel(const QString &path)
+// A file of size bytes that takes no room on the disk (a hole), which reads as zeros.
+void writeHole(const QString &path, qint64 size)
 {
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.resize(qint64(1) << 40));
+    QVERIFY(file.resize(size));
+}
+
+// A model file far larger than any job could read before a test times out.
+void writeEndlessModel(const QString &path)
+{
+    writeHole(path, qint64(1) << 40);
 }
 
 // How Stop is pressed.
@@ -168,6 +174,32 @@ private slots:
         QVERIFY(!m_form->Button2->isEnabled());
         QVERIFY(m_form->RadioGroup1->isEnabled());
         QVERIFY(!m_form->CheckBox1->isEnabled()); // the list's
+    }
+
+    // While a large file is copied, after the models have been read, the
+    // status names it and how far its copy has got; the bar keeps the
+    // models' count. Stopped there, the file is not copied and says so.
+    void theStatusTellsTheFileBeingCopied()
+    {
+        writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"big"}));
+        const QString source = m_programDir->filePath("source");
+        writeHole(source + QStringLiteral("/big.dds"), qint64(4) << 30); // seconds of copying
+        writeFile(m_programDir->path(), "OrigTextur.txt", "");
+        m_form->setAction(kCopyJob);
+        m_desktop.answers = QStringList{m_modelsDir->path(), source};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QTRY_VERIFY(m_form->Label1->text().startsWith(QStringLiteral("Копируется big.dds: ")));
+        const QString status = m_form->Label1->text();
+        QVERIFY2(status.contains(QStringLiteral(" из 4096.0 МБ; готово файлов: 0 из 1")), qPrintable(status));
+        QCOMPARE(m_form->ProgressBar1->maximum(), 1);
+        QCOMPARE(m_form->ProgressBar1->value(), 1);
+        QTest::keyClick(m_form.get(), Qt::Key_Escape);
+        QTRY_VERIFY(idle());
+        QVERIFY(m_form->Label1->text().startsWith(QStringLiteral("Работа остановлена, прочитано моделей: 1")));
+        QCOMPARE(
+            shownColumn(m_form->Results->currentView(), 1), QStringList{QStringLiteral("не скопирована: остановлено")});
+        QCOMPARE(
+            QDir(m_programDir->filePath("textures")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 
     void stopEndsTheJobAndShowsWhatItDid_data()

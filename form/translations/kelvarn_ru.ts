@@ -185,6 +185,10 @@
         <translation>Чтение моделей: %1 из %2</translation>
     </message>
     <message>
+        <source>Copying %1: %2 of %3 MB; files done: %4 of %5</source>
+        <translation>Копируется %1: %2 из %3 МБ; готово файлов: %4 из %5</translation>
+    </message>
+    <message>
         <source>; the list:</source>
         <translation>; список:</translation>
     </message>

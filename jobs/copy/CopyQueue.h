@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JobForm.h"
 #include "platform/FileCopy.h"
 #include "clltr.h"
 #include "report/CopyPart.h"
@@ -8,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stop_token>
@@ -29,6 +31,9 @@ struct CopyTally {
     // With FileRecords::EachFile: what became of every file whose copy ended, by path.
     std::vector<PlannedFile> files;
 };
+
+// Told how far the copying has got, on the thread that waits for it.
+using TellCopying = std::function<void(const CopyProgress &progress)>;
 
 // Whether a copy keeps what became of each file, or only counts.
 enum class FileRecords { CountsOnly, EachFile };
@@ -52,8 +57,9 @@ public:
     // Waits while the queue is full.
     void add(const std::filesystem::path &relative);
     // Waits until every file added has been copied (or failed), after a stop
-    // only until the copies in hand have ended, and tells how it went.
-    CopyTally finish();
+    // only until the copies in hand have ended, and tells how it went; while
+    // it waits, tell hears how far the copying has got every few milliseconds.
+    CopyTally finish(const TellCopying &tell = {});
 
 private:
     // What became of one file, once its copy has ended.
@@ -71,6 +77,8 @@ private:
     std::optional<Ended> start(const std::filesystem::path &relative, std::vector<PendingCopy> &batch);
     // Flushes the batch and moves its copies into place, counting each.
     void placeBatch(std::vector<PendingCopy> &batch);
+    // A piece of relative's copy is done, done of its total bytes so far: the progress goes on.
+    void pieceCopied(const std::filesystem::path &relative, std::uint64_t done, std::uint64_t total);
     // Counts the file's end; the mutex held.
     void count(const std::filesystem::path &relative, const Ended &ended);
     // Keeps what became of the file, when each file is kept; the mutex held.
@@ -86,5 +94,6 @@ private:
     std::deque<std::filesystem::path> m_pending; // relative paths
     int m_busy = 0;
     CopyTally m_tally;
+    CopyProgress m_progress; // its file and bytes: the copy that went on last
     std::vector<std::jthread> m_workers;
 };

@@ -81,9 +81,10 @@ enum class Placing {
     Replace, // over the file there
 };
 
-// What a copy in hand calls after each piece of its source it has copied:
-// empty, or a test changing the source under its copy.
-using AfterPiece = std::function<void()>;
+// What a copy in hand calls after each piece of its source it has copied,
+// with the piece's bytes: empty, the copy's progress, or a test changing the
+// source under its copy.
+using AfterPiece = std::function<void(std::uint64_t bytes)>;
 
 // A copy's bytes in a temporary file beside its target, not yet in place.
 // Dropped without being placed, it removes the temporary.

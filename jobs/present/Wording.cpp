@@ -230,6 +230,14 @@ std::string Wording::reading(int position, int count) const
     return text("Reading models: %1 of %2", {std::to_string(position), std::to_string(count)});
 }
 
+std::string Wording::copying(const CopyProgress &progress) const
+{
+    const auto megabytes = [](std::uint64_t bytes) { return fmt::format("{:.1f}", double(bytes) / (1 << 20)); };
+    return text("Copying %1: %2 of %3 MB; files done: %4 of %5",
+        {pathText(progress.file), megabytes(progress.bytesDone), megabytes(progress.bytesTotal),
+            std::to_string(progress.filesEnded), std::to_string(progress.filesAdded)});
+}
+
 std::string Wording::done(const std::string &counts, JobOutput output) const
 {
     switch (output) {

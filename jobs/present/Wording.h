@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JobForm.h"
 #include "JobKind.h"
 #include "report/CopyPart.h"
 #include "text/NameText.h"
@@ -46,6 +47,8 @@ public:
         const std::filesystem::path &textures, const std::vector<std::filesystem::path> &relative) const;
     std::string searching() const;
     std::string reading(int position, int count) const;
+    // The file being copied and how far its copy, and the copying, have got.
+    std::string copying(const CopyProgress &progress) const;
     // The status line once a job has finished: its counts, then what it left
     // for the user (shown under them).
     std::string done(const std::string &counts, JobOutput output) const;

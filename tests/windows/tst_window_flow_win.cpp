@@ -36,16 +36,23 @@ std::string modelNaming(const std::string &texture)
     return std::string("OGF\x04", 4) + '\0' + texture + '\0' + "models\\model_def_lplanes" + '\0';
 }
 
-// A model far larger than any job could read before a test times out: a hole
-// (it takes no room on the disk), which reads as zeros.
-void writeEndlessModel(const fs::path &file)
+// A file of size bytes that takes no room on the disk (a hole, as Wine makes
+// it), which reads as zeros.
+void writeHole(const fs::path &file, LONGLONG size)
 {
+    fs::create_directories(file.parent_path());
     const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
     ASSERT_NE(handle, INVALID_HANDLE_VALUE);
-    LARGE_INTEGER size = {};
-    size.QuadPart = LONGLONG(1) << 40;
-    EXPECT_TRUE(::SetFilePointerEx(handle, size, nullptr, FILE_BEGIN) && ::SetEndOfFile(handle));
+    LARGE_INTEGER end = {};
+    end.QuadPart = size;
+    EXPECT_TRUE(::SetFilePointerEx(handle, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(handle));
     ::CloseHandle(handle);
+}
+
+// A model far larger than any job could read before a test times out.
+void writeEndlessModel(const fs::path &file)
+{
+    writeHole(file, LONGLONG(1) << 40);
 }
 
 // A control's place in the client area of window.
@@ -167,6 +174,35 @@ TEST_F(WindowFlowTest, StopSitsBesideOkWhileAJobRuns)
     EXPECT_FALSE(enabled(form.CheckBox1)); // the list's
 }
 
+// While a large file is copied, after the models have been read, the status
+// names it and how far its copy has got; the bar keeps the models' count.
+// Stopped there, the file is not copied and says so.
+TEST_F(WindowFlowTest, TheStatusTellsTheFileBeingCopied)
+{
+    const FormControls &form = m_window->controls();
+    const fs::path models = m_workFolder / "models";
+    const fs::path source = m_workFolder / "source";
+    writeFile(models / "m.ogf", modelNaming("big"));
+    writeHole(source / "big.dds", LONGLONG(4) << 30); // seconds of copying
+    writeFile(m_workFolder / "OrigTextur.txt", "");
+    m_window->setAction(kCopyJob);
+    answerFolders({models, source});
+    press(form.Button1);
+    pumpUntil([&] { return text(form.Label1).starts_with(L"Копируется big.dds: "); });
+    const std::wstring status = text(form.Label1);
+    EXPECT_NE(status.find(L" из 4096.0 МБ; готово файлов: 0 из 1"), std::wstring::npos);
+    EXPECT_EQ(::SendMessageW(form.ProgressBar1, PBM_GETRANGE, FALSE, 0), 1);
+    EXPECT_EQ(::SendMessageW(form.ProgressBar1, PBM_GETPOS, 0, 0), 1);
+    press(form.Button2);
+    runJobToEnd();
+    EXPECT_EQ(text(form.Label1).rfind(L"Работа остановлена, прочитано моделей: 1", 0), 0u);
+    const HWND list = m_window->results().list();
+    ASSERT_EQ(ListView_GetItemCount(list), 1);
+    EXPECT_EQ(cellText(list, 0, 1), L"не скопирована: остановлено");
+    EXPECT_TRUE(fs::is_empty(m_workFolder / "textures"));
+    holdForPicture("window-stopped-windows");
+}
+
 // How Stop is pressed: clicked, or Escape through the window's message loop.
 enum class Press { Click, Escape };
 
@@ -225,7 +261,6 @@ TEST_P(WindowStopTest, StopEndsTheJobAndShowsWhatItDid)
     // The copy of a.dds may have ended before the stop, or not: either is told as it is.
     const bool copied = fs::exists(m_workFolder / "textures" / "a.dds");
     EXPECT_EQ(cellText(list, 0, 1), copied ? L"скопирована" : L"не скопирована: остановлено");
-    holdForPicture("window-stopped-windows");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, WindowStopTest,

@@ -29,11 +29,11 @@ Filling failedSide()
                                                                               : Filling::SourceFailed;
 }
 
-// Tells the one who asked, if anyone did, that a piece has been copied.
-void tellPiece(const AfterPiece &afterPiece)
+// Tells the one who asked, if anyone did, that a piece of bytes has been copied.
+void tellPiece(const AfterPiece &afterPiece, std::uint64_t bytes)
 {
     if (afterPiece)
-        afterPiece();
+        afterPiece(bytes);
 }
 
 // Copies what is left of from with plain reads and writes. A failure has errno set.
@@ -56,7 +56,7 @@ Filling copyWithReadWrite(int from, int to, const std::stop_token &stop, const A
                 return Filling::TargetFailed;
             done += put;
         }
-        tellPiece(afterPiece);
+        tellPiece(afterPiece, std::uint64_t(got));
     }
     return Filling::Stopped;
 }
@@ -73,7 +73,7 @@ Filling copyContents(int from, int to, std::uint64_t size, const std::stop_token
         const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, kPieceSize, 0);
         if (n > 0) {
             copied += std::uint64_t(n);
-            tellPiece(afterPiece);
+            tellPiece(afterPiece, std::uint64_t(n));
             continue;
         }
         if (n < 0 && errno == EINTR)

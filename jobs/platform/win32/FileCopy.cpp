@@ -53,7 +53,7 @@ struct CopyEnds {
             return CopyOutcome::Failed;
         }
         if (afterPiece)
-            afterPiece();
+            afterPiece(*got);
     }
     return CopyOutcome::Stopped;
 }
