@@ -4,6 +4,8 @@
 #include "CopyTextures.h"
 #include "JobChecks.h"
 
+#include <fmt/ranges.h>
+
 #include <utility>
 
 bool takesCopyOptions(const JobKind &action)
@@ -76,8 +78,12 @@ void OkCommand::openResult(const std::filesystem::path &path)
 
 void OkCommand::presentEnd(const clltr &job, JobReport report)
 {
-    const JobEnd end = jobEnd(job, report, m_wording);
-    m_window.showStatus(end.status, end.written, m_wording.cannotOpen(m_unopened));
+    const JobEnd end = jobEnd(job, report, m_wording, m_wording.text(caption::kUpdateDiffering));
+    // Under the status, what the job warns of, then what the desktop could not open: all in the window.
+    std::vector<std::string> remarks = end.warnings;
+    if (const std::string unopened = m_wording.cannotOpen(m_unopened); !unopened.empty())
+        remarks.push_back(unopened);
+    m_window.showStatus(end.status, end.written, fmt::format("{}", fmt::join(remarks, "\n")));
     if (report.ending != JobEnding::Failed) // a stopped job's too: what it did before the stop
         m_window.showResults(job, std::move(report)); // the last use of it here
     if (end.message)

@@ -75,8 +75,8 @@ private:
     // Shows error as a refusal; true when there is one.
     bool refused(const JobError &error);
     void start(const clltr &job);
-    // The status line, the results of a finished job and, for an error or
-    // files passed over, a message box.
+    // The status line with what the job warns of, the results of a finished
+    // or stopped job and, for an error, a message box.
     void presentEnd(const clltr &job, JobReport report);
 
     OkCommandWindow &m_window;

@@ -270,10 +270,9 @@ INSTANTIATE_TEST_SUITE_P(OkCommand, OkEnds,
             endedAs(JobEnding::Finished, {}, {{Problem::Kind::UnreadableModel, "a.ogf", "denied"}}),
             {"textures", "No_Textur.txt"},
             {"status: Моделей: 2, имён текстур: 5; скопировано файлов: 0, уже было: 0, не найдено имён: 0, не "
-             "найдено кадров: 0, не скопировано: 0; текстуры: | R/work/textures | ",
-                "results of copy: 5 names, per name",
-                "warning Kelvarn: Эти модели не удалось прочитать, они пропущены:\nНе удаётся прочитать a.ogf: "
-                "denied"}},
+             "найдено кадров: 0, не скопировано: 0; текстуры: | R/work/textures | Пропущено файлов: 1, они "
+             "перечислены ниже, на странице «Проблемы»",
+                "results of copy: 5 names, per name"}},
         EndCase{"CopyFailed", &kCopyJob, endedAs(JobEnding::Failed, jobfault::CannotWrite{"f", "full"}), {},
             {"status: Работа не выполнена; подробности в сообщении. |  | ",
                 "error Kelvarn: Не удаётся записать f: full"}},

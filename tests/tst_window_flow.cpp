@@ -202,6 +202,36 @@ private slots:
             QDir(m_programDir->filePath("textures")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 
+    // A copy's warnings are said in the window, under the status, and shown
+    // in its rows; no message box comes up; the folder opens as before.
+    void aCopysWarningsAreInTheWindow()
+    {
+        const QString source = m_programDir->filePath("source");
+        writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"act\\b", "fx\\fire"}));
+        writeFile(source, "act/b.dds", "new b");
+        writeFile(source, "fx/fire.seq", "1\r\nfx\\fire01\r\nfx\\fire02\r\n");
+        writeFile(source, "fx/fire01.dds", "f1");
+        writeFile(m_programDir->path(), "textures/act/b.dds", "edited");
+        writeFile(m_programDir->path(), "OrigTextur.txt", "");
+        m_form->setAction(kCopyJob);
+        m_desktop.answers = QStringList{m_modelsDir->path(), source};
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QTRY_VERIFY(idle());
+        QVERIFY(m_desktop.messages.isEmpty());
+        QCOMPARE(m_desktop.opened, QStringList{m_programDir->filePath("textures")});
+        const QStringList lines = m_form->Label1->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.mid(lines.size() - 2),
+            QStringList({QStringLiteral("Кадров нигде не найдено, они пропущены в своих последовательностях: 1 "
+                                        "(имена с отметкой «нет кадров»)"),
+                QStringLiteral("Файлов в textures, отличающихся от исходных и оставленных как есть: 1; отметьте "
+                               "«Обновлять изменённые», чтобы заменить их")}));
+        QTreeView *page = m_form->Results->currentView();
+        QCOMPARE(shownColumn(page), QStringList({QStringLiteral("act\\b"), QStringLiteral("fx\\fire")}));
+        QCOMPARE(shownColumn(page, 1),
+            QStringList({QStringLiteral("отличается от исходной"), QStringLiteral("нет кадров")}));
+        QVERIFY(m_form->height() <= m_form->screen()->availableGeometry().height());
+    }
+
     void stopEndsTheJobAndShowsWhatItDid_data()
     {
         QTest::addColumn<const JobKind *>("action");

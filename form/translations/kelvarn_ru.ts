@@ -101,20 +101,12 @@
         <translation>%1 не найден</translation>
     </message>
     <message>
-        <source>These frames of sequences were found nowhere and were left out:</source>
-        <translation>Эти кадры последовательностей нигде не найдены и пропущены:</translation>
-    </message>
-    <message>
         <source>%1: the sequence %2 names the frame %3, found nowhere</source>
         <translation>%1: последовательность %2 называет кадр %3, он нигде не найден</translation>
     </message>
     <message>
         <source>%1 differs in size from its source and was left as it is</source>
         <translation>%1 отличается размером от исходного файла и оставлен как есть</translation>
-    </message>
-    <message>
-        <source>These files differ in size from their source and were left as they are:</source>
-        <translation>Эти файлы отличаются размером от исходных и оставлены как есть:</translation>
     </message>
     <message>
         <source>These model files could not be read and were skipped:</source>
@@ -179,6 +171,18 @@
     <message>
         <source>Searching for models…</source>
         <translation>Поиск моделей…</translation>
+    </message>
+    <message>
+        <source>Passed over: %1 files, listed under Problems below</source>
+        <translation>Пропущено файлов: %1, они перечислены ниже, на странице «Проблемы»</translation>
+    </message>
+    <message>
+        <source>Frames found nowhere and left out of their sequences: %1 (the names marked &quot;frames missing&quot;)</source>
+        <translation>Кадров нигде не найдено, они пропущены в своих последовательностях: %1 (имена с отметкой «нет кадров»)</translation>
+    </message>
+    <message>
+        <source>Files in textures differing from their source, left as they are: %1; tick &quot;%2&quot; to replace them</source>
+        <translation>Файлов в textures, отличающихся от исходных и оставленных как есть: %1; отметьте «%2», чтобы заменить их</translation>
     </message>
     <message>
         <source>Reading models: %1 of %2</source>

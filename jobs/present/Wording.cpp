@@ -199,25 +199,26 @@ std::string Wording::missingFrame(const MissingFrame &frame) const
         {pathText(frame.model), pathText(frame.sequence), toUtf8(frame.frame)});
 }
 
-std::vector<std::string> Wording::missingFrames(const std::vector<MissingFrame> &frames) const
-{
-    return section(
-        "These frames of sequences were found nowhere and were left out:", frames,
-        [](const MissingFrame &) { return true; }, [this](const MissingFrame &frame) { return missingFrame(frame); });
-}
-
 std::string Wording::differsFromSource(const std::filesystem::path &target) const
 {
     return text("%1 differs in size from its source and was left as it is", {pathText(target)});
 }
 
-std::vector<std::string> Wording::differingFiles(
-    const std::filesystem::path &textures, const std::vector<std::filesystem::path> &relative) const
+std::string Wording::passedOver(std::size_t files) const
 {
-    return section(
-        "These files differ in size from their source and were left as they are:", relative,
-        [](const std::filesystem::path &) { return true; },
-        [&](const std::filesystem::path &file) { return pathText(textures / file); });
+    return text("Passed over: %1 files, listed under Problems below", {std::to_string(files)});
+}
+
+std::string Wording::framesFoundNowhere(std::size_t frames) const
+{
+    return text("Frames found nowhere and left out of their sequences: %1 (the names marked \"frames missing\")",
+        {std::to_string(frames)});
+}
+
+std::string Wording::differingLeft(std::size_t files, const std::string &updateBox) const
+{
+    return text("Files in textures differing from their source, left as they are: %1; tick \"%2\" to replace them",
+        {std::to_string(files), updateBox});
 }
 
 std::string Wording::searching() const

@@ -203,6 +203,37 @@ TEST_F(WindowFlowTest, TheStatusTellsTheFileBeingCopied)
     holdForPicture("window-stopped-windows");
 }
 
+// A copy's warnings are said in the window, under the status, and shown in
+// its rows; no message box comes up; the folder opens as before.
+TEST_F(WindowFlowTest, ACopysWarningsAreInTheWindow)
+{
+    const fs::path models = m_workFolder / "models";
+    const fs::path source = m_workFolder / "source";
+    writeFile(models / "m.ogf", modelNaming("act\\b") + modelNaming("fx\\fire"));
+    writeFile(source / "act" / "b.dds", "new b");
+    writeFile(source / "fx" / "fire.seq", "1\r\nfx\\fire01\r\nfx\\fire02\r\n");
+    writeFile(source / "fx" / "fire01.dds", "f1");
+    writeFile(m_workFolder / "textures" / "act" / "b.dds", "edited");
+    writeFile(m_workFolder / "OrigTextur.txt", "");
+    m_window->setAction(kCopyJob);
+    answerFolders({models, source});
+    press(m_window->controls().Button1);
+    runJobToEnd();
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_EQ(m_opened, std::vector<fs::path>{m_workFolder / "textures"});
+    const std::wstring status = text(m_window->controls().Label1);
+    const std::wstring warnings = L"\nКадров нигде не найдено, они пропущены в своих последовательностях: 1 (имена с "
+                                  L"отметкой «нет кадров»)\nФайлов в textures, отличающихся от исходных и "
+                                  L"оставленных как есть: 1; отметьте «Обновлять изменённые», чтобы заменить их";
+    EXPECT_TRUE(status.ends_with(warnings)) << status.size();
+    const HWND list = m_window->results().list();
+    ASSERT_GE(ListView_GetItemCount(list), 2);
+    EXPECT_EQ(cellText(list, 0, 0), L"act\\b");
+    EXPECT_EQ(cellText(list, 0, 1), L"отличается от исходной");
+    EXPECT_EQ(cellText(list, 1, 0), L"fx\\fire");
+    EXPECT_EQ(cellText(list, 1, 1), L"нет кадров");
+}
+
 // How Stop is pressed: clicked, or Escape through the window's message loop.
 enum class Press { Click, Escape };
 
