@@ -32,8 +32,9 @@ public:
     void taken() { m_pending.store(false); }
 
 private:
-    // Whether an update is to be posted now; ends posts it whatever the interval.
-    bool due(bool ends, Clock::time_point now);
+    // Whether an update is to be posted now; one that ends the progress whatever the interval.
+    enum class Update { Thinned, Ending };
+    bool due(Update update, Clock::time_point now);
 
     const Clock::duration m_interval;
     std::atomic<int> m_position{0};
