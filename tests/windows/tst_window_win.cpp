@@ -563,15 +563,15 @@ TEST_F(WindowTest, NarrowedPagesSayHowManyRowsShowAndModelsTellTheirStates)
     ::SetWindowTextW(results.filterBox(), L"wpn");
     const std::wstring shown = std::to_wstring(ListView_GetItemCount(list));
     EXPECT_EQ(tabTitle(results.pages(), 0), L"Текстуры (показано " + shown + L" из 10)");
-    EXPECT_EQ(text(results.states()), L"все состояния: " + shown);
+    EXPECT_EQ(text(results.states()), L"все состояния, имён: " + shown);
     ::SetWindowTextW(results.filterBox(), L"");
-    EXPECT_EQ(tabTitle(results.pages(), 0), L"Текстуры (10)");
+    EXPECT_EQ(tabTitle(results.pages(), 0), L"Текстуры (различных: 10)");
     TabCtrl_SetCurSel(results.pages(), 1);
     NMHDR changed = {results.pages(), static_cast<UINT_PTR>(::GetDlgCtrlID(results.pages())), TCN_SELCHANGE};
     ::SendMessageW(window, WM_NOTIFY, changed.idFrom, reinterpret_cast<LPARAM>(&changed));
     EXPECT_TRUE(::GetWindowLongPtrW(results.states(), GWL_STYLE) & WS_VISIBLE);
     chooseState(window, results.states(), 1); // the first state: the names found nowhere
-    EXPECT_EQ(text(results.states()), L"не найдена: 1");
+    EXPECT_EQ(text(results.states()), L"не найдена, моделей: 1");
     EXPECT_EQ(tabTitle(results.pages(), 1), L"Модели (показано 1 из 6)");
     EXPECT_TRUE(cell(list, 0, 0).ends_with(L"wpn_pm.ogf")) << ::testing::PrintToString(cell(list, 0, 0));
     EXPECT_EQ(cell(list, 0, 2), L"не найдена");

@@ -46,7 +46,7 @@ struct CopyEnds {
             return CopyOutcome::Failed;
         }
         if (afterPiece)
-            afterPiece();
+            afterPiece(*got);
     }
     return CopyOutcome::Stopped;
 }
@@ -244,7 +244,6 @@ bool PendingCopy::flush(const std::stop_token &stop)
 // when the copy is dropped (discard), once the flush has let go of it.
 void PendingCopy::removeTemporary()
 {
-}
 }
 
 CopyOutcome PendingCopy::takePlace(CopyFailure &failure)
