@@ -225,7 +225,7 @@ TEST_F(CopyResults, LinesAreNarrowedSortedAndNameTheirFilesAndTextures)
 // for a name without a file.
 TEST_F(CopyResults, AFolderIsTheCopysTheSourcesOrNone)
 {
-    const auto folders_ = [this](const JobResults &results) {
+    const auto folders_ = [](const JobResults &results) {
         std::map<std::string, RowFolder> found;
         for (const TextureRow &row : results.textures()) {
             found[utf8(row.name)] = folderOf(results, row);

@@ -30,6 +30,13 @@ bool flushEach(std::vector<PendingCopy> &copies, const std::stop_token &stop, co
 // What the flushing thread and the batch's owner share; whichever lets go
 // last drops the copies.
 struct BatchFlush::Shared {
+    Shared(std::vector<PendingCopy> batch, std::stop_token stopToken, BeforeFlush seam)
+        : copies(std::move(batch))
+        , stop(std::move(stopToken))
+        , beforeFlush(std::move(seam))
+    {
+    }
+
     std::vector<PendingCopy> copies;
     const std::stop_token stop;
     const BeforeFlush beforeFlush;
