@@ -18,7 +18,7 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"KelvarnWindow";
 // A sizeable frame with the minimise and maximise buttons: the results take the room the user gives them.
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW;
-constexpr SIZE kDesignedClient = {209, 226};
+constexpr SIZE kDesignedClient = {290, 226};
 constexpr int kListActionId = 101;
 constexpr int kCopyActionId = 102;
 constexpr int kBumpMapsId = 103;
@@ -104,12 +104,15 @@ TForm1::~TForm1()
 
 void TForm1::createControls(HINSTANCE instance)
 {
-    // Created in the tab order: OK, the two actions, the option boxes.
+    // Created in the tab order: OK, Stop, the two actions, the option boxes.
     m_controls.ProgressBar1 = createChild(m_window, instance, PROGRESS_CLASSW, "", 0, 0);
     const auto captioned = [&](const char *caption, DWORD style, int id) {
         return createChild(m_window, instance, WC_BUTTONW, m_wording.text(caption), style, id);
     };
     m_controls.Button1 = captioned(caption::kOk, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK);
+    // IDCANCEL: the message loop's dialog handling presses it on Escape.
+    m_controls.Button2 = captioned(caption::kStop, BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL);
+    ::EnableWindow(m_controls.Button2, FALSE);
     m_controls.RadioGroup1 = captioned(caption::kActions, BS_GROUPBOX, 0);
     m_controls.ListAction = captioned(caption::kListAction, BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, kListActionId);
     m_controls.CopyAction = captioned(caption::kCopyAction, BS_AUTORADIOBUTTON, kCopyActionId);
@@ -135,6 +138,8 @@ void TForm1::layOut(UINT dpi, const RECT *suggested)
     const SIZE client = placeControls(m_window, font, dpi, kDesignedClient,
         {{m_controls.ProgressBar1, {8, 8, 202, 25}, CaptionRoom::None},
             {m_controls.Button1, {127, 95, 202, 120}, CaptionRoom::Button},
+            // Stop came later: to the right of OK, so that every other control keeps its place.
+            {m_controls.Button2, {208, 95, 283, 120}, CaptionRoom::Button},
             {m_controls.RadioGroup1, {8, 31, 202, 89}, CaptionRoom::None},
             {m_controls.ListAction, {16, 46, 194, 63}, CaptionRoom::CheckMark},
             {m_controls.CopyAction, {16, 66, 194, 83}, CaptionRoom::CheckMark},
@@ -338,6 +343,11 @@ void TForm1::handleCommand(WPARAM wParam)
         if (::IsWindowEnabled(m_controls.Button1))
             Button1Click();
         break;
+    case IDCANCEL:
+        // Escape comes here whether Stop is enabled or not.
+        if (::IsWindowEnabled(m_controls.Button2))
+            Button2Click();
+        break;
     case kListActionId:
     case kCopyActionId:
         RadioGroup1Click();
@@ -363,6 +373,7 @@ void TForm1::lockControls()
 
 void TForm1::unlockControls()
 {
+    ::EnableWindow(m_controls.Button2, FALSE);
     setControlsEnabled(true);
     resetProgress();
 }
@@ -377,13 +388,21 @@ void TForm1::setProgressRange(int minimum, int maximum)
 {
     m_barMaximum = maximum;
     showBarRange(m_controls.ProgressBar1, minimum, maximum);
+    // A model may be told before the search has counted them all, while the bar was busy, which kept no position.
+    ::SendMessageW(m_controls.ProgressBar1, PBM_SETPOS, static_cast<WPARAM>(m_barPosition), 0);
 }
 
 void TForm1::setProgressPosition(int position)
 {
+    m_barPosition = position;
     ::SendMessageW(m_controls.ProgressBar1, PBM_SETPOS, static_cast<WPARAM>(position), 0);
     if (m_barMaximum > 0)
         showStatus(m_wording.reading(position, m_barMaximum), {}, {});
+}
+
+void TForm1::showCopying(const CopyProgress &progress)
+{
+    showStatus(m_wording.copying(progress), {}, {});
 }
 
 void TForm1::openInShell(const std::filesystem::path &path)

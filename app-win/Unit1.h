@@ -25,6 +25,7 @@
 struct FormControls {
     HWND ProgressBar1 = nullptr;
     HWND Button1 = nullptr;
+    HWND Button2 = nullptr; // Stop: enabled while a job runs
     HWND RadioGroup1 = nullptr;
     HWND ListAction = nullptr; // caption::kListAction
     HWND CopyAction = nullptr; // caption::kCopyAction
@@ -56,6 +57,8 @@ public:
 
     // The OK command: checks, asks for the folders and starts the chosen job.
     void Button1Click();
+    // Stop (or Escape): asks the running job to stop; what it did before is shown as stopped.
+    void Button2Click();
     // The OK command with models as the models folder instead of asking for
     // it: a folder dropped onto the window or given when it starts.
     void runOnFolder(const std::filesystem::path &models);
@@ -113,6 +116,7 @@ private:
     void showSearching() override;
     void setProgressRange(int minimum, int maximum) override;
     void setProgressPosition(int position) override;
+    void showCopying(const CopyProgress &progress) override;
     void openInShell(const std::filesystem::path &path) override;
 
     FormServices m_services;
@@ -132,4 +136,5 @@ private:
     CallQueue m_queued; // the running job's calls, each posted as kRunQueuedCalls
     JobRunner m_runner; // stopped before the queue goes
     int m_barMaximum = 0; // the running job's model count, once known
+    int m_barPosition = 0; // the running job's models told
 };

@@ -71,6 +71,12 @@ void TForm1::Button1Click()
     m_okCommand.run();
 }
 
+void TForm1::Button2Click()
+{
+    m_runner.requestStop();
+    ::EnableWindow(m_controls.Button2, FALSE); // taken: the job ends as soon as it can
+}
+
 void TForm1::runOnFolder(const std::filesystem::path &models)
 {
     m_okCommand.runOn(models);
@@ -122,5 +128,7 @@ void TForm1::startJob(const clltr &job, JobEnded ended)
     ::ShowWindow(m_controls.Label1, SW_SHOW);
     m_results->clear(); // nothing of the last job stays
     m_barMaximum = 0;
+    m_barPosition = 0;
     m_runner.start(job, std::move(ended));
+    ::EnableWindow(m_controls.Button2, m_runner.running());
 }

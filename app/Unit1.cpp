@@ -51,9 +51,11 @@ QFont formFont()
 }
 
 // The form's designed width, and the room the results take beside and below it, at that scale.
-constexpr int kDesignedWidth = 209;
+constexpr int kDesignedWidth = 290;
 constexpr int kResultsWidth = 640;
 constexpr int kResultsHeight = 360;
+// The least the results take once shown: their filter, tabs and a few rows.
+constexpr int kResultsLeastHeight = 200;
 
 // Where a window whose frame is at frame goes to stay on area, moved as little as needs be.
 QPoint keptOn(const QRect &area, const QRect &frame)
@@ -121,6 +123,9 @@ void TForm1::createControls()
     Button1 = new QPushButton(captionText(caption::kOk), this);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    Button2 = new QPushButton(captionText(caption::kStop), this);
+    Button2->setEnabled(false);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 
     RadioGroup1 = new QGroupBox(captionText(caption::kActions), this);
     m_actions = new QButtonGroup(this);
@@ -151,7 +156,8 @@ void TForm1::createControls()
         m_resultsWording, [this](const std::filesystem::path &folder) { m_okCommand.openFolder(folder); }, this);
     Results->hide();
 
-    setTabOrder(Button1, m_actions->button(kListItem));
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, m_actions->button(kListItem));
     setTabOrder(m_actions->button(kListItem), m_actions->button(kCopyItem));
     setTabOrder(m_actions->button(kCopyItem), CheckBox1);
     setTabOrder(CheckBox1, CheckBox2);
@@ -160,11 +166,12 @@ void TForm1::createControls()
 
 void TForm1::placeControls()
 {
-    // The update box came last, the descriptors box after it: they go below
-    // the status line, so that every other control keeps its place.
+    // The update box came later, the descriptors box after it: they go below
+    // the status line, and Stop to the right of OK, so that every other
+    // control keeps its place.
     ::placeControls(this, QSize(kDesignedWidth, 226),
         {{ProgressBar1, QRect(8, 8, 194, 17), CaptionRoom::None}, {Button1, QRect(127, 95, 75, 25)},
-            {RadioGroup1, QRect(8, 31, 194, 58), CaptionRoom::None},
+            {Button2, QRect(208, 95, 75, 25)}, {RadioGroup1, QRect(8, 31, 194, 58), CaptionRoom::None},
             {m_actions->button(kListItem), QRect(8, 15, 178, 17)},
             {m_actions->button(kCopyItem), QRect(8, 35, 178, 17)}, {CheckBox1, QRect(8, 99, 113, 17)},
             {Label1, QRect(8, 127, 194, 54), CaptionRoom::None}, // four lines of status
@@ -191,15 +198,28 @@ void TForm1::layOutStatusAndResults()
     CheckBox2->move(CheckBox2->x(), Label1->geometry().bottom() + 1 + m_updateBoxGap);
     CheckBox3->move(CheckBox3->x(), CheckBox2->y() + m_descriptorsBoxGap);
     const int top = Label1->geometry().bottom() + 1 + m_formSize.height() - m_statusHeight - Label1->y();
-    const int resultsHeight = Results->isVisible() ? Results->minimumSizeHint().height() : 0;
+    const int resultsHeight = Results->isVisible() ? leastResultsHeight(top) : 0;
+    // A window system answering the resize that showed the results late, with the size the
+    // window had before, would leave it at the bare form's height: the minimum keeps their room.
     setMinimumSize(m_formSize.width(), top + resultsHeight);
     Results->setGeometry(0, top, this->width(), std::max(resultsHeight, height() - top));
+}
+
+int TForm1::leastResultsHeight(int top) const
+{
+    const double scale = double(m_formSize.width()) / kDesignedWidth;
+    const int least = std::max(Results->minimumSizeHint().height(), qRound(kResultsLeastHeight * scale));
+    return std::min(least, screen()->availableGeometry().height() - top);
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     layOutStatusAndResults();
+    // Below its minimum only by a late answer of the window system (a user cannot
+    // make it so): the window asks for its room again.
+    if (height() < minimumHeight() || width() < minimumWidth())
+        resize(size().expandedTo(minimumSize()));
 }
 
 const JobKind &TForm1::action() const
@@ -281,6 +301,12 @@ void TForm1::Button1Click()
     m_okCommand.run();
 }
 
+void TForm1::Button2Click()
+{
+    m_runner.requestStop();
+    Button2->setEnabled(false); // taken: the job ends as soon as it can
+}
+
 void TForm1::runOnFolder(const std::filesystem::path &models)
 {
     m_okCommand.runOn(models);
@@ -344,6 +370,7 @@ void TForm1::startJob(const clltr &job, JobEnded ended)
     Results->clear(); // nothing of the last job stays
     m_barMaximum = 0;
     m_runner.start(job, std::move(ended));
+    Button2->setEnabled(m_runner.running());
 }
 
 void TForm1::lockControls()
@@ -353,6 +380,7 @@ void TForm1::lockControls()
 
 void TForm1::unlockControls()
 {
+    Button2->setEnabled(false);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     setControlsEnabled(true);
@@ -378,6 +406,11 @@ void TForm1::setProgressPosition(int position)
         showStatus(m_wording.reading(position, m_barMaximum), {}, {});
 }
 
+void TForm1::showCopying(const CopyProgress &progress)
+{
+    showStatus(m_wording.copying(progress), {}, {});
+}
+
 void TForm1::openInShell(const std::filesystem::path &path)
 {
     m_okCommand.openResult(path);
@@ -385,10 +418,15 @@ void TForm1::openInShell(const std::filesystem::path &path)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    // Enter presses OK wherever the focus is on the form (the results are not the form).
+    // Enter presses OK wherever the focus is on the form (the results are not the form); Escape
+    // presses Stop wherever the focus is.
     const bool inResults = Results->isAncestorOf(QApplication::focusWidget());
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Button1->isEnabled() && !inResults) {
         Button1->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && Button2->isEnabled()) {
+        Button2->click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -34,6 +34,7 @@ public:
 
     QProgressBar *ProgressBar1;
     QPushButton *Button1;
+    QPushButton *Button2; // Stop: enabled while a job runs
     QGroupBox *RadioGroup1;
     QCheckBox *CheckBox1; // the bump maps
     QCheckBox *CheckBox2; // replacing copies that differ from their sources
@@ -49,6 +50,8 @@ public:
 
     // The OK command: checks, asks for the folders and starts the chosen job.
     void Button1Click();
+    // Stop: asks the running job to stop; what it did before is shown as stopped.
+    void Button2Click();
     // The OK command with models as the models folder instead of asking for
     // it: a folder dropped onto the window or given when it starts.
     void runOnFolder(const std::filesystem::path &models);
@@ -78,6 +81,8 @@ private:
     void placeControls();
     // The status line as wide as the window and as tall as its text, the results below it.
     void layOutStatusAndResults();
+    // The least height of the results below top, within the screen.
+    int leastResultsHeight(int top) const;
 
     // What the OK command asks of the window.
     BumpMaps bumpMaps() const override;
@@ -96,6 +101,7 @@ private:
     void showSearching() override;
     void setProgressRange(int minimum, int maximum) override;
     void setProgressPosition(int position) override;
+    void showCopying(const CopyProgress &progress) override;
     void openInShell(const std::filesystem::path &path) override;
 
     FormServices m_services;

@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "TerminalWidth.h"
+#include "text/NameText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -43,6 +44,15 @@ void TerminalJobForm::setProgressPosition(int position)
         draw(position);
 }
 
+void TerminalJobForm::showCopying(const CopyProgress &progress)
+{
+    const auto megabytes = [](std::uint64_t bytes) { return double(bytes) / (1 << 20); };
+    m_copying = fmt::format(" copying {} {:.1f}/{:.1f} MB, {}/{} files", pathText(progress.file),
+        megabytes(progress.bytesDone), megabytes(progress.bytesTotal), progress.filesEnded, progress.filesAdded);
+    if (m_drawing == ProgressDrawing::OnStandardError && m_maximum && due(false))
+        draw(*m_maximum);
+}
+
 void TerminalJobForm::draw(int position)
 {
     std::string line;
@@ -50,8 +60,11 @@ void TerminalJobForm::draw(int position)
         const char spinner = kSpinner[size_t(m_spinnerStep++) % kSpinner.size()];
         line = fmt::format("{} searching for models, {} read", spinner, position);
     } else {
-        const std::string count = fmt::format(" {}/{}", position, *m_maximum);
-        // The bar takes what the terminal has left beside the count, and one column spare.
+        std::string count = fmt::format(" {}/{}{}", position, *m_maximum, m_copying);
+        // The bar takes what the terminal has left beside the count, and one column spare; the
+        // copying is left out where the terminal is too narrow for it.
+        if (terminalColumns() - 3 - int(count.size()) < kMinBarWidth)
+            count = fmt::format(" {}/{}", position, *m_maximum);
         const int width = std::max(kMinBarWidth, terminalColumns() - 3 - int(count.size()));
         const int span = *m_maximum - m_minimum;
         const int filled = span > 0 ? int(std::int64_t(position - m_minimum) * width / span) : width;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <stop_token>
 #include <utility>
 
@@ -25,6 +26,7 @@ public:
     void showSearching() override;
     void setProgressRange(int minimum, int maximum) override;
     void setProgressPosition(int position) override;
+    void showCopying(const CopyProgress &progress) override;
     void openInShell(const std::filesystem::path &) override { }
     std::stop_token stopToken() const override { return m_stop; }
 
@@ -36,6 +38,7 @@ private:
     const std::stop_token m_stop;
     int m_minimum = 0;
     std::optional<int> m_maximum; // unknown while models are searched for
+    std::string m_copying; // beside the count once the models are read and files are still copied
     int m_spinnerStep = 0;
     bool m_drawn = false;
     std::chrono::steady_clock::time_point m_lastDraw;

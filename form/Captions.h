@@ -21,5 +21,6 @@ inline constexpr char kMakeOriginals[] = "Make OrigTextur.txt…";
 inline constexpr char kChooseGameTextures[] = "Choose the folder of the game's textures";
 inline constexpr char kReplaceList[] = "Replace the list"; // the caption of the question
 inline constexpr char kReplaceListQuestion[] = "%1 is there already. Replace it with the names of the textures in %2?";
+inline constexpr char kStop[] = "Stop"; // beside OK: stops the running job
 
 } // namespace caption

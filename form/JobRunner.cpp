@@ -76,3 +76,9 @@ void JobRunner::stop()
     m_delivery.reset();
     m_ended = {};
 }
+
+void JobRunner::requestStop()
+{
+    if (running())
+        m_thread.request_stop();
+}

@@ -37,6 +37,9 @@ public:
     // Asks the running job to stop and waits for its end; its report is
     // dropped, even one already on its way to the window.
     void stop();
+    // Asks the running job to stop, without waiting: its report, as far as
+    // the job got, is handed over as any other (the user's Stop).
+    void requestStop();
 
 private:
     struct Delivery;

@@ -5,6 +5,8 @@
 #include "JobChecks.h"
 #include "text/NameText.h"
 
+#include <fmt/ranges.h>
+
 #include <utility>
 
 bool takesCopyOptions(const JobKind &action)
@@ -90,9 +92,13 @@ void OkCommand::openFolder(const std::filesystem::path &folder)
 
 void OkCommand::presentEnd(const clltr &job, JobReport report)
 {
-    const JobEnd end = jobEnd(job, report, m_wording);
-    m_window.showStatus(end.status, end.written, m_wording.cannotOpen(m_unopened));
-    if (report.finished())
+    const JobEnd end = jobEnd(job, report, m_wording, m_wording.text(caption::kUpdateDiffering));
+    // Under the status, what the job warns of, then what the desktop could not open: all in the window.
+    std::vector<std::string> remarks = end.warnings;
+    if (const std::string unopened = m_wording.cannotOpen(m_unopened); !unopened.empty())
+        remarks.push_back(unopened);
+    m_window.showStatus(end.status, end.written, fmt::format("{}", fmt::join(remarks, "\n")));
+    if (report.ending != JobEnding::Failed) // a stopped job's too: what it did before the stop
         m_window.showResults(job, std::move(report)); // the last use of it here
     if (end.message)
         m_window.showMessage(end.message->kind, caption::kProgramName, end.message->text);

@@ -45,8 +45,8 @@ public:
     virtual void startJob(const clltr &job, JobEnded ended) = 0;
     // Shows text in the status line, under it path, under that remark.
     virtual void showStatus(const std::string &text, const std::filesystem::path &path, const std::string &remark) = 0;
-    // Shows what a finished job found (its report holds the per-name details),
-    // keeping the report.
+    // Shows what a finished or stopped job found (its report holds the
+    // per-name details), keeping the report.
     virtual void showResults(const clltr &job, JobReport report) = 0;
 };
 
@@ -85,8 +85,8 @@ private:
     // Shows error as a refusal; true when there is one.
     bool refused(const JobError &error);
     void start(const clltr &job);
-    // The status line, the results of a finished job and, for an error or
-    // files passed over, a message box.
+    // The status line with what the job warns of, the results of a finished
+    // or stopped job and, for an error, a message box.
     void presentEnd(const clltr &job, JobReport report);
 
     OkCommandWindow &m_window;

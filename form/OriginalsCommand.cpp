@@ -46,7 +46,7 @@ std::optional<clltr> OriginalsCommand::jobFor(const std::filesystem::path &textu
 
 void OriginalsCommand::presentEnd(const clltr &job, const JobReport &report)
 {
-    const JobEnd end = jobEnd(job, report, m_wording);
+    const JobEnd end = jobEnd(job, report, m_wording, m_wording.text(caption::kUpdateDiffering));
     m_window.showStatus(end.status, end.written, {});
     if (end.message)
         m_window.showMessage(end.message->kind, caption::kProgramName, end.message->text);

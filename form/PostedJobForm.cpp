@@ -1,10 +1,27 @@
 #include "PostedJobForm.h"
 
+#include <mutex>
 #include <utility>
+
+// The copy's latest progress, kept for the update waiting in the window's queue.
+struct PostedJobForm::LatestCopying {
+    ProgressThrottle throttle;
+    std::mutex mutex;
+    CopyProgress latest;
+
+    // On the window's thread: the latest progress, for the update being handled.
+    CopyProgress take()
+    {
+        throttle.taken();
+        const std::lock_guard lock(mutex);
+        return latest;
+    }
+};
 
 PostedJobForm::PostedJobForm(const PostToWindow &post, JobForm &shown, std::stop_token stop)
     : m_post(post)
     , m_shown(shown)
+    , m_copying(std::make_shared<LatestCopying>())
     , m_stop(std::move(stop))
 {
 }
@@ -39,6 +56,16 @@ void PostedJobForm::setProgressPosition(int position)
 {
     if (m_progress->offer(position))
         onWindow([progress = m_progress](JobForm &shown) { shown.setProgressPosition(progress->take()); });
+}
+
+void PostedJobForm::showCopying(const CopyProgress &progress)
+{
+    {
+        const std::lock_guard lock(m_copying->mutex);
+        m_copying->latest = progress;
+    }
+    if (m_copying->throttle.offerUpdate())
+        onWindow([copying = m_copying](JobForm &shown) { shown.showCopying(copying->take()); });
 }
 
 void PostedJobForm::openInShell(const std::filesystem::path &path)

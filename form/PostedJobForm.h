@@ -25,10 +25,13 @@ public:
     void showSearching() override;
     void setProgressRange(int minimum, int maximum) override;
     void setProgressPosition(int position) override;
+    void showCopying(const CopyProgress &progress) override;
     void openInShell(const std::filesystem::path &path) override;
     std::stop_token stopToken() const override { return m_stop; }
 
 private:
+    struct LatestCopying;
+
     void onWindow(std::function<void(JobForm &shown)> call) const;
 
     const PostToWindow &m_post;
@@ -36,5 +39,6 @@ private:
     // Shared with the update waiting in the window's queue, which may outlive
     // this form when the window stops a job.
     const std::shared_ptr<ProgressThrottle> m_progress = std::make_shared<ProgressThrottle>();
+    const std::shared_ptr<LatestCopying> m_copying; // thinned the same way, shared the same way
     const std::stop_token m_stop;
 };

@@ -3,8 +3,17 @@
 bool ProgressThrottle::offer(int position, Clock::time_point now)
 {
     m_position.store(position);
-    const bool ends = position == 0 || position == m_maximum;
-    if (!ends && now - m_lastPosted < m_interval)
+    return due(position == 0 || position == m_maximum ? Update::Ending : Update::Thinned, now);
+}
+
+bool ProgressThrottle::offerUpdate(Clock::time_point now)
+{
+    return due(Update::Thinned, now);
+}
+
+bool ProgressThrottle::due(Update update, Clock::time_point now)
+{
+    if (update == Update::Thinned && now - m_lastPosted < m_interval)
         return false; // shown by the update already waiting, or by a later one
     if (m_pending.exchange(true))
         return false;
@@ -14,6 +23,6 @@ bool ProgressThrottle::offer(int position, Clock::time_point now)
 
 int ProgressThrottle::take()
 {
-    m_pending.store(false);
+    taken();
     return m_position.load();
 }

@@ -26,8 +26,16 @@ public:
     bool offer(int position, Clock::time_point now = Clock::now());
     // The latest position, for the update being handled; the next offer may post again.
     int take();
+    // The same thinning for an update its caller keeps (not a position): true
+    // when the caller must post it now; taken() once it is handled.
+    bool offerUpdate(Clock::time_point now = Clock::now());
+    void taken() { m_pending.store(false); }
 
 private:
+    // Whether an update is to be posted now; one that ends the progress whatever the interval.
+    enum class Update { Thinned, Ending };
+    bool due(Update update, Clock::time_point now);
+
     const Clock::duration m_interval;
     std::atomic<int> m_position{0};
     std::atomic<bool> m_pending{false};

@@ -56,7 +56,7 @@ public:
     {
         // Every file reached comes to an end; one that did not was left by a stop.
         const PlannedFile *found = findByPath(m_files, file);
-        return found ? textureState(found->state, m_written) : TextureState::Failed;
+        return found ? textureState(found->state, m_written) : TextureState::Stopped;
     }
 
 private:
@@ -262,7 +262,8 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
               if (!missingNames.empty() && !report.error)
                   report.error = missing.add(relativePathText(model.relative, codePage), missingNames);
           });
-    CopyTally tally = copies ? copies->finish() : CopyTally{};
+    CopyTally tally
+        = copies ? copies->finish([&form](const CopyProgress &progress) { form.showCopying(progress); }) : CopyTally{};
     // Told however the job ends: what was copied stays.
     copy.copiedFiles = tally.copied;
     copy.presentFiles = tally.alreadyPresent;
@@ -275,6 +276,9 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
         return;
     if (!finished || stop.stop_requested()) {
         report.ending = JobEnding::Stopped;
+        // The window shows what the job did before the stop: the names met, each in the state its file reached.
+        if (job.Details == Detail::PerName)
+            details.fill(report, copy, resolver, FileStates(tally.files, FilesWritten::Yes));
         return;
     }
     report.problems.insert(report.problems.end(), sourceProblems.begin(), sourceProblems.end());

@@ -1,10 +1,21 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stop_token>
 
 struct Model;
 struct TextureEntry;
+
+// How far a copy's copying has got: the file whose copy went on last, its
+// bytes copied of its size, and the copies ended of the files handed to it.
+struct CopyProgress {
+    std::filesystem::path file; // below the textures folder
+    std::uint64_t bytesDone = 0;
+    std::uint64_t bytesTotal = 0;
+    int filesEnded = 0;
+    int filesAdded = 0;
+};
 
 // The controls a job drives, and its stop. The window, the command line and the tests each
 // provide one. A job calls these from its own thread.
@@ -21,6 +32,9 @@ public:
     // The bar runs from minimum to maximum (the count of models) from now on.
     virtual void setProgressRange(int minimum, int maximum) = 0;
     virtual void setProgressPosition(int position) = 0;
+    // A copy whose models are all read, while its files are still copied, a
+    // few times a second: how far the copying has got. The bar keeps the models' count.
+    virtual void showCopying(const CopyProgress &) { }
     // Shows a finished result (a list, a report, a folder) to the user.
     virtual void openInShell(const std::filesystem::path &path) = 0;
     // Asked to stop once the user wants the running job to end.

@@ -160,6 +160,27 @@ TEST_F(JobRunnerTest, StoppingEndsTheJobAndDropsItsReport)
     EXPECT_TRUE(m_reports.empty());
 }
 
+// The user's Stop: the job ends as far as it got, and its report is handed over.
+TEST_F(JobRunnerTest, ARequestedStopHandsOverTheStoppedReport)
+{
+    start([](JobForm &form) {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any().wait(lock, form.stopToken(), [] { return false; });
+        JobReport report;
+        report.ending = JobEnding::Stopped;
+        report.modelCount = 3;
+        return report;
+    });
+    m_runner.requestStop();
+    ASSERT_TRUE(m_window.runUntil([this] { return !m_runner.running(); }));
+    ASSERT_EQ(m_reports.size(), 1u);
+    EXPECT_EQ(m_reports[0].ending, JobEnding::Stopped);
+    EXPECT_EQ(m_reports[0].modelCount, 3);
+    m_runner.requestStop(); // with no job running: nothing
+    EXPECT_FALSE(m_runner.running());
+}
+
 // The window stops the job when it closes just as the job has ended: the
 // report already waits in the window's queue, and is dropped there.
 TEST_F(JobRunnerTest, AReportOnItsWayIsDroppedWhenTheJobIsStopped)

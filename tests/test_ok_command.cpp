@@ -298,15 +298,14 @@ INSTANTIATE_TEST_SUITE_P(OkCommand, OkEnds,
             {"textures", "No_Textur.txt"},
             {"status: Моделей: 2, имён текстур: 5, различных: 4; скопировано файлов: 0, уже было файлов: 0, не "
              "найдено различных имён: 0, не найдено различных кадров: 0, не скопировано файлов: 0; текстуры: | "
-             "R/work/textures | ",
-                "results of copy: 5 names, per name",
-                "warning Kelvarn: Эти модели не удалось прочитать, они пропущены:\nНе удаётся прочитать a.ogf: "
-                "denied"}},
+             "R/work/textures | Пропущено файлов: 1, они перечислены ниже, на странице «Проблемы»",
+                "results of copy: 5 names, per name"}},
         EndCase{"CopyFailed", &kCopyJob, endedAs(JobEnding::Failed, jobfault::CannotWrite{"f", "full"}), {},
             {"status: Работа не выполнена; подробности в сообщении. |  | ",
                 "error Kelvarn: Не удаётся записать f: full"}},
         EndCase{"Stopped", &kListJob, endedAs(JobEnding::Stopped), {},
-            {"status: Работа остановлена, прочитано моделей: 2; ничего не изменено. |  | "}}),
+            {"status: Работа остановлена, прочитано моделей: 2; ничего не изменено. |  | ",
+                "results of list: 5 names, per name"}}),
     [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(OkCommandTest, ForgetsTheLastJobsUnopenedResults)

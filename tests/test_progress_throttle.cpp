@@ -63,3 +63,18 @@ TEST(ProgressThrottle, TheWaitingUpdateShowsTheLatestPosition)
 }
 
 } // namespace
+
+// An update its caller keeps (the copy's progress) is thinned the same way,
+// however it ends: one waiting at most, a few dozen a second.
+TEST(ProgressThrottle, AnUpdateKeptByItsCallerIsThinnedTheSameWay)
+{
+    ProgressThrottle throttle(30ms);
+    const Clock::time_point start = Clock::now();
+    EXPECT_TRUE(throttle.offerUpdate(start));
+    EXPECT_FALSE(throttle.offerUpdate(start + 40ms)); // one waits
+    throttle.taken();
+    EXPECT_TRUE(throttle.offerUpdate(start + 41ms));
+    throttle.taken();
+    EXPECT_FALSE(throttle.offerUpdate(start + 50ms)); // too soon after the last
+    EXPECT_TRUE(throttle.offerUpdate(start + 71ms));
+}

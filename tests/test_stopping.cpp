@@ -216,3 +216,33 @@ TEST(StoppingMidFlush, GivesTheFlushUpAndLeavesNothing)
 #endif
     EXPECT_EQ(filesBelow(folder / "copies"), (std::map<std::string, std::string>{}));
 }
+
+// What a window shows of a copy stopped while copying: every name met, each
+// in the state its file reached, the copied ones whole in textures/, the
+// others not there at all.
+TEST_F(Stopping, AStoppedCopyTellsEachNameMetInTheStateItsFileReached)
+{
+    const JobFolders &folders = *s_folders;
+    stopIn(Phase::Copying);
+    clltr job = folders.job();
+    job.Details = Detail::PerName;
+    const JobReport result = CopyTextures(form, job);
+    ASSERT_EQ(result.ending, JobEnding::Stopped);
+    ASSERT_FALSE(result.models.empty());
+    EXPECT_EQ(result.models[0].relative, "0.ogf");
+    const CopyPart &copy = copyPart(result);
+    ASSERT_GE(copy.textures.size(), 200u); // the first model's names at least
+    int stopped = 0;
+    for (const TextureEntry &texture : copy.textures) {
+        SCOPED_TRACE(texture.file.string());
+        const std::filesystem::path copied = folders.target / texture.file;
+        if (texture.state == TextureState::Stopped) {
+            ++stopped;
+            EXPECT_FALSE(std::filesystem::exists(copied));
+        } else {
+            ASSERT_EQ(texture.state, TextureState::Copied);
+            EXPECT_EQ(std::filesystem::file_size(copied), std::uintmax_t(256 << 10));
+        }
+    }
+    std::cout << stopped << " of " << copy.textures.size() << " names not copied\n";
+}

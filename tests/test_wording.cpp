@@ -69,7 +69,9 @@ TEST_F(EveryText, HasItsRussianTranslation)
              Problem::Kind::UnreadableSequence, Problem::Kind::UnencodableName})
         problems.insert(problems.end(), 21, Problem{kind, "f", "r"});
     EXPECT_EQ(wording.problems(problems).size(), 5u * (1 + 20 + 1));
-    EXPECT_EQ(wording.missingFrames(std::vector<MissingFrame>(21, MissingFrame{"m", "s", u"f"})).size(), 1u + 20 + 1);
+    for (const std::string &line : {wording.passedOver(2), wording.framesFoundNowhere(2), wording.mapsFoundNowhere(2),
+             wording.differingLeft(2, "b")})
+        EXPECT_FALSE(line.empty());
     JobReport result;
     for (const std::string &text :
         {wording.searching(), wording.reading(1, 2), wording.done(kListJob.counts(wording, result), JobOutput::List),
@@ -137,6 +139,7 @@ struct JobEndCase {
     fs::path written;
     std::optional<MessageKind> message;
     const char *messageStart;
+    std::vector<std::string> warnings; // under the status
 };
 
 // The counts of a finished job, each with its unit: every use of a name apart
@@ -254,6 +257,13 @@ JobReport withMissingFrame()
     return result;
 }
 
+JobReport withDifferingFiles()
+{
+    JobReport result = withModels();
+    result.partToFill<CopyPart>().differing = {"a.dds", "b.dds"};
+    return result;
+}
+
 const JobError kBusy = jobfault::WorkFolderBusy{"w"};
 
 class JobEnds : public testing::TestWithParam<JobEndCase> { };
@@ -261,9 +271,11 @@ class JobEnds : public testing::TestWithParam<JobEndCase> { };
 TEST_P(JobEnds, ShowStatusWrittenPathAndMessage)
 {
     const JobEndCase &c = GetParam();
-    const JobEnd end = jobEnd(newJobRecord(*c.kind, WorkFolder("w")), c.result, Wording(russianText));
+    const JobEnd end
+        = jobEnd(newJobRecord(*c.kind, WorkFolder("w")), c.result, Wording(russianText), "Обновлять изменённые");
     EXPECT_EQ(end.status, c.status);
     EXPECT_EQ(end.written, c.written);
+    EXPECT_EQ(end.warnings, c.warnings);
     ASSERT_EQ(end.message.has_value(), c.message.has_value());
     if (end.message) {
         EXPECT_EQ(end.message->kind, *c.message);
@@ -274,29 +286,35 @@ TEST_P(JobEnds, ShowStatusWrittenPathAndMessage)
 INSTANTIATE_TEST_SUITE_P(Wording, JobEnds,
     testing::Values(JobEndCase{"ListDone", withModels(), &kListJob,
                         "Моделей: 2, имён текстур: 5, различных: 4; список:", fs::path("w") / "Spisok_Textur.txt",
-                        std::nullopt, ""},
+                        std::nullopt, "", {}},
         JobEndCase{"CopyDone", withModels(), &kCopyJob,
             "Моделей: 2, имён текстур: 5, различных: 4; скопировано файлов: 0, уже было файлов: 0, не найдено "
             "различных имён: 0, не найдено различных кадров: 0, не скопировано файлов: 0; текстуры:",
-            fs::path("w") / "textures", std::nullopt, ""},
+            fs::path("w") / "textures", std::nullopt, "", {}},
         JobEndCase{"FilesPassedOver", withModels(JobEnding::Finished, {}, {kUnreadable}), &kListJob,
-            "Моделей: 2, имён текстур: 5, различных: 4; список:", fs::path("w") / "Spisok_Textur.txt",
-            MessageKind::Warning,
-            "Эти модели не удалось прочитать, они пропущены:\nНе удаётся прочитать a.ogf: denied"},
+            "Моделей: 2, имён текстур: 5, различных: 4; список:", fs::path("w") / "Spisok_Textur.txt", std::nullopt, "",
+            {"Пропущено файлов: 1, они перечислены ниже, на странице «Проблемы»"}},
         JobEndCase{"MissingFrame", withMissingFrame(), &kCopyJob,
             "Моделей: 2, имён текстур: 5, различных: 4; скопировано файлов: 0, уже было файлов: 0, не найдено "
             "различных имён: 0, не найдено различных кадров: 1, не скопировано файлов: 0; текстуры:",
-            fs::path("w") / "textures", MessageKind::Warning,
-            "Эти кадры последовательностей нигде не найдены и пропущены:\na.ogf: последовательность fx называет "
-            "кадр fx\\f2, он нигде не найден"},
+            fs::path("w") / "textures", std::nullopt, "",
+            {"Кадров нигде не найдено, они пропущены в своих последовательностях: 1 (имена с отметкой «нет "
+             "кадров»)"}},
+        JobEndCase{"DifferingFiles", withDifferingFiles(), &kCopyJob,
+            "Моделей: 2, имён текстур: 5, различных: 4; скопировано файлов: 0, уже было файлов: 0, не найдено "
+            "различных имён: 0, не найдено различных кадров: 0, не скопировано файлов: 0; файлов, отличающихся от "
+            "исходных: 2; текстуры:",
+            fs::path("w") / "textures", std::nullopt, "",
+            {"Файлов в textures, отличающихся от исходных и оставленных как есть: 2; отметьте «Обновлять "
+             "изменённые», чтобы заменить их"}},
         JobEndCase{"Failed", withModels(JobEnding::Failed, kBusy, {kUnreadable}), &kCopyJob,
             "Работа не выполнена; подробности в сообщении.", fs::path(), MessageKind::Error,
-            "В папке w уже идёт другая работа Kelvarn; повторите, когда она закончится\nЭти модели"},
+            "В папке w уже идёт другая работа Kelvarn; повторите, когда она закончится\nЭти модели", {}},
         JobEndCase{"StoppedBeforeCopying", withModels(JobEnding::Stopped, {}, {kUnreadable}), &kListJob,
-            "Работа остановлена, прочитано моделей: 2; ничего не изменено.", fs::path(), std::nullopt, ""},
+            "Работа остановлена, прочитано моделей: 2; ничего не изменено.", fs::path(), std::nullopt, "", {}},
         JobEndCase{"StoppedHavingCopied", copiedThenStopped(3), &kCopyJob,
             "Работа остановлена, прочитано моделей: 2; скопированные файлы остаются (3), больше ничего не изменено.",
-            fs::path(), std::nullopt, ""}),
+            fs::path(), std::nullopt, "", {}}),
     [](const auto &row) { return std::string(row.param.name); });
 
 // A copy that went through with something of everything a job's end warns

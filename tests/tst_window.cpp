@@ -195,9 +195,11 @@ private slots:
             QVERIFY(m_desktop.messages.isEmpty());
             return;
         }
-        // Left as it is, and said so.
-        QCOMPARE(m_desktop.messages.size(), 1);
-        QVERIFY(m_desktop.messages[0].text.contains(QStringLiteral("отличаются размером от исходных")));
+        // Left as it is, and said so in the window, with the box that would replace it.
+        QVERIFY(m_desktop.messages.isEmpty());
+        QVERIFY(m_form->Label1->text().contains(
+            QStringLiteral("Файлов в textures, отличающихся от исходных и оставленных как есть: 1; отметьте «Обновлять "
+                           "изменённые», чтобы заменить их")));
     }
 
     void copyWithoutOrigListShowsOnlyTheError_data()
@@ -424,8 +426,8 @@ private slots:
         QVERIFY(m_desktop.messages.isEmpty());
     }
 
-    // The target that could not be written is named, not its source.
-    void failedCopiesAreListedInAWarning()
+    // The target that could not be written is named, not its source, among the problems.
+    void failedCopiesAreListedInTheResults()
     {
         const QString source = m_modelsDir->filePath("source");
         writeFile(m_modelsDir->path(), "m.ogf", modelNaming({"act\\a"}));
@@ -436,12 +438,14 @@ private slots:
         m_desktop.answers = QStringList{m_modelsDir->path(), source};
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
         QTRY_VERIFY(idle());
-        QCOMPARE(m_desktop.messages.size(), 1);
-        QCOMPARE(m_desktop.messages[0].icon, QMessageBox::Warning);
-        QCOMPARE(m_desktop.messages[0].caption, QStringLiteral("Kelvarn"));
-        QVERIFY(m_desktop.messages[0].text.contains(m_programDir->filePath("textures/act/a.dds")));
-        QVERIFY(m_desktop.messages[0].text.startsWith(
-            QStringLiteral("Эти текстуры не удалось записать в папку назначения:\nНе удаётся записать")));
+        QVERIFY(m_desktop.messages.isEmpty());
+        QVERIFY(m_form->Label1->text().contains(
+            QStringLiteral("Пропущено файлов: 1, они перечислены ниже, на странице «Проблемы»")));
+        QTabWidget *pages = m_form->Results->Pages;
+        pages->setCurrentIndex(pages->count() - 1);
+        QVERIFY(pages->tabText(pages->currentIndex()).startsWith(QStringLiteral("Проблемы")));
+        QCOMPARE(
+            shownColumn(m_form->Results->currentView(), 1), QStringList{m_programDir->filePath("textures/act/a.dds")});
         QVERIFY(m_form->Label1->toolTip().contains(QStringLiteral(
             "скопировано файлов: 0, уже было файлов: 0, не найдено различных имён: 0, не найдено различных кадров: 0, "
             "не скопировано файлов: 1")));

@@ -109,16 +109,12 @@
         <translation>%1 не найден</translation>
     </message>
     <message>
-        <source>These frames of sequences were found nowhere and were left out:</source>
-        <translation>Эти кадры последовательностей нигде не найдены и пропущены:</translation>
-    </message>
-    <message>
-        <source>These maps named by texture descriptors were found nowhere:</source>
-        <translation>Эти карты, названные в описаниях текстур, нигде не найдены:</translation>
-    </message>
-    <message>
         <source>%1: the descriptor %2 names the map %3, found nowhere</source>
         <translation>%1: описание %2 называет карту %3, она нигде не найдена</translation>
+    </message>
+    <message>
+        <source>Maps named by descriptors found nowhere: %1 (the names marked &quot;maps missing&quot;)</source>
+        <translation>Карт, названных в описаниях и нигде не найденных: %1 (имена с отметкой «нет карт»)</translation>
     </message>
     <message>
         <source>%1: the sequence %2 names the frame %3, found nowhere</source>
@@ -127,10 +123,6 @@
     <message>
         <source>%1 differs in size from its source and was left as it is</source>
         <translation>%1 отличается размером от исходного файла и оставлен как есть</translation>
-    </message>
-    <message>
-        <source>These files differ in size from their source and were left as they are:</source>
-        <translation>Эти файлы отличаются размером от исходных и оставлены как есть:</translation>
     </message>
     <message>
         <source>These model files could not be read and were skipped:</source>
@@ -201,8 +193,24 @@
         <translation>Поиск моделей…</translation>
     </message>
     <message>
+        <source>Passed over: %1 files, listed under Problems below</source>
+        <translation>Пропущено файлов: %1, они перечислены ниже, на странице «Проблемы»</translation>
+    </message>
+    <message>
+        <source>Frames found nowhere and left out of their sequences: %1 (the names marked &quot;frames missing&quot;)</source>
+        <translation>Кадров нигде не найдено, они пропущены в своих последовательностях: %1 (имена с отметкой «нет кадров»)</translation>
+    </message>
+    <message>
+        <source>Files in textures differing from their source, left as they are: %1; tick &quot;%2&quot; to replace them</source>
+        <translation>Файлов в textures, отличающихся от исходных и оставленных как есть: %1; отметьте «%2», чтобы заменить их</translation>
+    </message>
+    <message>
         <source>Reading models: %1 of %2</source>
         <translation>Чтение моделей: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Copying %1: %2 of %3 MB; files done: %4 of %5</source>
+        <translation>Копируется %1: %2 из %3 МБ; готово файлов: %4 из %5</translation>
     </message>
     <message>
         <source>; the list:</source>
@@ -283,6 +291,10 @@
     <message>
         <source>original</source>
         <translation>оригинальная</translation>
+    </message>
+    <message>
+        <source>not copied: stopped</source>
+        <translation>не скопирована: остановлено</translation>
     </message>
     <message>
         <source>%1: %2 names</source>
@@ -467,6 +479,10 @@
     <message>
         <source>Copy the textures</source>
         <translation>Копировать текстуры</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Include bump maps</source>

@@ -55,6 +55,7 @@ void CopyQueue::add(const std::filesystem::path &relative)
         || m_tally.noRoom)
         return;
     m_pending.push_back(relative);
+    ++m_progress.filesAdded;
     m_changed.notify_all();
 }
 
@@ -128,7 +129,17 @@ std::optional<CopyQueue::Ended> CopyQueue::start(const std::filesystem::path &re
                 *step == CopyStep::KeepPresent ? CopyOutcome::AlreadyPresent : CopyOutcome::DiffersFromSource, {}};
         std::optional<PendingCopy> pending;
         const Placing placing = *step == CopyStep::Replace ? Placing::Replace : Placing::New;
-        const CopyOutcome filled = PendingCopy::fill(source, target, placing, m_stop, pending, failure);
+        std::uint64_t done = 0;
+        std::optional<std::uint64_t> total; // looked at once its copy is under way
+        const auto tellPiece = [&](std::uint64_t bytes) {
+            CopyFailure unknown; // the copy itself tells of a source that cannot be read
+            if (!total)
+                total = stampOf(source, unknown).value_or(FileStamp{}).size;
+            done += bytes;
+            pieceCopied(relative, done, std::max(done, *total)); // a source that grew meanwhile: as far as read
+        };
+        const CopyOutcome filled = PendingCopy::fill(
+            source, target, placing, m_stop, pending, failure, {.wayChecked = {}, .afterPiece = tellPiece});
         if (filled != CopyOutcome::Copied)
             return Ended{filled, std::move(failure)};
         batch.push_back(std::move(*pending));
@@ -158,8 +169,17 @@ bool CopyQueue::placeBatch(BatchFlush &flushing)
     return true;
 }
 
+void CopyQueue::pieceCopied(const std::filesystem::path &relative, std::uint64_t done, std::uint64_t total)
+{
+    const std::lock_guard lock(m_mutex);
+    m_progress.file = relative;
+    m_progress.bytesDone = done;
+    m_progress.bytesTotal = total;
+}
+
 void CopyQueue::count(const std::filesystem::path &relative, const Ended &ended)
 {
+    ++m_progress.filesEnded;
     record(relative, ended);
     switch (ended.outcome) {
     case CopyOutcome::Copied:
@@ -209,12 +229,19 @@ void CopyQueue::record(const std::filesystem::path &relative, const Ended &ended
     }
 }
 
-CopyTally CopyQueue::finish()
+CopyTally CopyQueue::finish(const TellCopying &tell)
 {
     std::unique_lock lock(m_mutex);
     // A stop, or no room left, drops what is pending; the copies in hand end (soon) and are counted.
-    while (m_busy > 0 || !(m_pending.empty() || m_stop.stop_requested() || m_tally.noRoom))
+    while (m_busy > 0 || !(m_pending.empty() || m_stop.stop_requested() || m_tally.noRoom)) {
         m_changed.wait_for(lock, kStopPollInterval);
+        if (tell && !m_progress.file.empty()) {
+            const CopyProgress progress = m_progress;
+            lock.unlock(); // the copies go on while it is told
+            tell(progress);
+            lock.lock();
+        }
+    }
     // The same order whichever worker got there first.
     std::sort(m_tally.failures.begin(), m_tally.failures.end(),
         [](const Problem &a, const Problem &b) { return a.path < b.path; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "copy/BatchFlush.h"
+#include "JobForm.h"
 #include "platform/FileCopy.h"
 #include "clltr.h"
 #include "report/CopyPart.h"
@@ -9,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stop_token>
@@ -30,6 +32,9 @@ struct CopyTally {
     // With FileRecords::EachFile: what became of every file whose copy ended, by path.
     std::vector<PlannedFile> files;
 };
+
+// Told how far the copying has got, on the thread that waits for it.
+using TellCopying = std::function<void(const CopyProgress &progress)>;
 
 // Whether a copy keeps what became of each file, or only counts.
 enum class FileRecords { CountsOnly, EachFile };
@@ -55,8 +60,9 @@ public:
     // Waits while the queue is full.
     void add(const std::filesystem::path &relative);
     // Waits until every file added has been copied (or failed), after a stop
-    // only until the copies in hand have ended, and tells how it went.
-    CopyTally finish();
+    // only until the copies in hand have ended, and tells how it went; while
+    // it waits, tell hears how far the copying has got every few milliseconds.
+    CopyTally finish(const TellCopying &tell = {});
 
 private:
     // What became of one file, once its copy has ended.
@@ -77,6 +83,8 @@ private:
     bool placeBatch(BatchFlush &flushing);
     // Drops the copies in hand, the batch being flushed too, their temporary files with them.
     void drop(std::vector<PendingCopy> &batch, std::optional<BatchFlush> &flushing);
+    // A piece of relative's copy is done, done of its total bytes so far: the progress goes on.
+    void pieceCopied(const std::filesystem::path &relative, std::uint64_t done, std::uint64_t total);
     // Counts the file's end; the mutex held.
     void count(const std::filesystem::path &relative, const Ended &ended);
     // Keeps what became of the file, when each file is kept; the mutex held.
@@ -93,5 +101,6 @@ private:
     std::deque<std::filesystem::path> m_pending; // relative paths
     int m_busy = 0;
     CopyTally m_tally;
+    CopyProgress m_progress; // its file and bytes: the copy that went on last
     std::vector<std::jthread> m_workers;
 };

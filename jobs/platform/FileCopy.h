@@ -80,8 +80,10 @@ enum class Placing {
     Replace, // over the file there
 };
 
-// What a copy in hand calls after each piece of its source it has copied.
-using AfterPiece = std::function<void()>;
+// What a copy in hand calls after each piece of its source it has copied,
+// with the piece's bytes: empty, the copy's progress, or a test changing the
+// source under its copy.
+using AfterPiece = std::function<void(std::uint64_t bytes)>;
 
 // What a copy in hand calls as it goes: empty, or a test changing what is
 // around the copy right then.

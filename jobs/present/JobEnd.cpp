@@ -24,28 +24,20 @@ std::vector<std::string> problemLines(const JobReport &report, const Wording &wo
     return lines;
 }
 
-// What a job warns of besides its problems: its cautions, the frames found
-// nowhere, the files in textures/ differing from their source.
-std::vector<std::string> warningLines(
-    const clltr &job, const JobReport &report, const Wording &wording, Telling telling)
+// What a job warns of besides its problems, one line each: its cautions,
+// the frames found nowhere, the files in textures/ differing from their source.
+std::vector<std::string> warningLines(const clltr &job, const JobReport &report, const Wording &wording)
 {
     std::vector<std::string> lines;
     for (const Caution &caution : report.cautions)
         lines.push_back(wording.caution(caution));
-    const std::filesystem::path textures = job.Work.textures();
     const CopyPart &copy = copyPart(report);
-    if (telling == Telling::Listed) {
-        append(lines, wording.missingFrames(copy.missingFrames));
-        append(lines, wording.missingMaps(copy.missingMaps));
-        append(lines, wording.differingFiles(textures, copy.differing));
-        return lines;
-    }
     for (const MissingFrame &frame : copy.missingFrames)
         lines.push_back(wording.missingFrame(frame));
     for (const MissingMap &map : copy.missingMaps)
         lines.push_back(wording.missingMap(map));
     for (const std::filesystem::path &file : copy.differing)
-        lines.push_back(wording.differsFromSource(textures / file));
+        lines.push_back(wording.differsFromSource(job.Work.textures() / file));
     return lines;
 }
 
@@ -62,21 +54,35 @@ std::string statusText(const clltr &job, const JobReport &report, const Wording 
     return wording.done(job.Kind->counts(wording, report), job.Kind->output);
 }
 
-// A stopped job says nothing more; a failed one says why, with the files it
-// passed over before it failed.
-std::optional<JobMessage> endMessage(const clltr &job, const JobReport &report, const Wording &wording)
+// Only a failed job has a message: why, with the files it passed over before it failed.
+std::optional<JobMessage> endMessage(const JobReport &report, const Wording &wording)
 {
-    if (report.ending == JobEnding::Stopped)
+    if (!report.error)
         return std::nullopt;
-    std::vector<std::string> lines;
-    if (report.error)
-        lines.push_back(wording.error(report.error));
+    std::vector<std::string> lines{wording.error(report.error)};
     append(lines, problemLines(report, wording, Telling::Listed));
-    append(lines, warningLines(job, report, wording, Telling::Listed));
-    if (lines.empty())
-        return std::nullopt;
-    return JobMessage{
-        report.error ? MessageKind::Error : MessageKind::Warning, fmt::format("{}", fmt::join(lines, "\n"))};
+    return JobMessage{MessageKind::Error, fmt::format("{}", fmt::join(lines, "\n"))};
+}
+
+// What a finished job warns of, under its window's status, a line each: the
+// rows of its results tell the rest.
+std::vector<std::string> statusWarnings(const JobReport &report, const Wording &wording, const std::string &updateBox)
+{
+    if (!report.finished())
+        return {};
+    std::vector<std::string> lines;
+    if (!report.problems.empty())
+        lines.push_back(wording.passedOver(report.problems.size()));
+    for (const Caution &caution : report.cautions)
+        lines.push_back(wording.caution(caution));
+    const CopyPart &copy = copyPart(report);
+    if (!copy.missingFrames.empty())
+        lines.push_back(wording.framesFoundNowhere(copy.missingFrames.size()));
+    if (!copy.missingMaps.empty())
+        lines.push_back(wording.mapsFoundNowhere(copy.missingMaps.size()));
+    if (!copy.differing.empty())
+        lines.push_back(wording.differingLeft(copy.differing.size(), updateBox));
+    return lines;
 }
 
 } // namespace
@@ -96,9 +102,10 @@ std::filesystem::path outputOf(const clltr &job)
     return {};
 }
 
-JobEnd jobEnd(const clltr &job, const JobReport &report, const Wording &wording)
+JobEnd jobEnd(const clltr &job, const JobReport &report, const Wording &wording, const std::string &updateBox)
 {
-    JobEnd end{statusText(job, report, wording), {}, endMessage(job, report, wording)};
+    JobEnd end{
+        statusText(job, report, wording), {}, statusWarnings(report, wording, updateBox), endMessage(report, wording)};
     if (report.finished())
         end.written = outputOf(job);
     return end;
@@ -120,7 +127,7 @@ std::vector<EndLine> endLines(const clltr &job, const JobReport &report, const W
         add(EndLine::Is::Error, {wording.stopped(report)});
         return lines;
     }
-    add(EndLine::Is::Warning, warningLines(job, report, wording, Telling::OneALine));
+    add(EndLine::Is::Warning, warningLines(job, report, wording));
     if (job.Kind->input == JobInput::Models && report.modelCount + report.unreadableModels == 0)
         add(EndLine::Is::Warning, {wording.noModels(job.ModelsDir)});
     return lines;

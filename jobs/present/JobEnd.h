@@ -26,15 +26,18 @@ struct JobMessage {
     std::string text;
 };
 
-// What a window shows once a job has ended: the status line, and a message
-// box for an error or for what the job warns of, each kind under its heading.
+// What a window shows once a job has ended: the status line, under it what
+// the job warns of (its results show the details), and a message box for an
+// error, with the files passed over before it, each kind under its heading.
 struct JobEnd {
     std::string status;
     std::filesystem::path written; // outputOf the job; empty unless the job went through
+    std::vector<std::string> warnings; // a finished job's, one line each
     std::optional<JobMessage> message;
 };
 
-JobEnd jobEnd(const clltr &job, const JobReport &report, const Wording &wording);
+// updateBox: the caption of the window's box that replaces differing files, which the warning of them names.
+JobEnd jobEnd(const clltr &job, const JobReport &report, const Wording &wording, const std::string &updateBox);
 
 // A line the command line prints on standard error once a job has ended.
 struct EndLine {

@@ -209,24 +209,10 @@ std::string Wording::missingFrame(const MissingFrame &frame) const
         {pathText(frame.model), pathText(frame.sequence), toUtf8(frame.frame)});
 }
 
-std::vector<std::string> Wording::missingFrames(const std::vector<MissingFrame> &frames) const
-{
-    return section(
-        "These frames of sequences were found nowhere and were left out:", frames,
-        [](const MissingFrame &) { return true; }, [this](const MissingFrame &frame) { return missingFrame(frame); });
-}
-
 std::string Wording::missingMap(const MissingMap &map) const
 {
     return text("%1: the descriptor %2 names the map %3, found nowhere",
         {pathText(map.model), pathText(map.descriptor), toUtf8(map.map)});
-}
-
-std::vector<std::string> Wording::missingMaps(const std::vector<MissingMap> &maps) const
-{
-    return section(
-        "These maps named by texture descriptors were found nowhere:", maps, [](const MissingMap &) { return true; },
-        [this](const MissingMap &map) { return missingMap(map); });
 }
 
 std::string Wording::differsFromSource(const std::filesystem::path &target) const
@@ -234,13 +220,27 @@ std::string Wording::differsFromSource(const std::filesystem::path &target) cons
     return text("%1 differs in size from its source and was left as it is", {pathText(target)});
 }
 
-std::vector<std::string> Wording::differingFiles(
-    const std::filesystem::path &textures, const std::vector<std::filesystem::path> &relative) const
+std::string Wording::passedOver(std::size_t files) const
 {
-    return section(
-        "These files differ in size from their source and were left as they are:", relative,
-        [](const std::filesystem::path &) { return true; },
-        [&](const std::filesystem::path &file) { return pathText(textures / file); });
+    return text("Passed over: %1 files, listed under Problems below", {std::to_string(files)});
+}
+
+std::string Wording::framesFoundNowhere(std::size_t frames) const
+{
+    return text("Frames found nowhere and left out of their sequences: %1 (the names marked \"frames missing\")",
+        {std::to_string(frames)});
+}
+
+std::string Wording::mapsFoundNowhere(std::size_t maps) const
+{
+    return text("Maps named by descriptors found nowhere: %1 (the names marked \"maps missing\")",
+        {std::to_string(maps)});
+}
+
+std::string Wording::differingLeft(std::size_t files, const std::string &updateBox) const
+{
+    return text("Files in textures differing from their source, left as they are: %1; tick \"%2\" to replace them",
+        {std::to_string(files), updateBox});
 }
 
 std::string Wording::searching() const
@@ -251,6 +251,14 @@ std::string Wording::searching() const
 std::string Wording::reading(int position, int count) const
 {
     return text("Reading models: %1 of %2", {std::to_string(position), std::to_string(count)});
+}
+
+std::string Wording::copying(const CopyProgress &progress) const
+{
+    const auto megabytes = [](std::uint64_t bytes) { return fmt::format("{:.1f}", double(bytes) / (1 << 20)); };
+    return text("Copying %1: %2 of %3 MB; files done: %4 of %5",
+        {pathText(progress.file), megabytes(progress.bytesDone), megabytes(progress.bytesTotal),
+            std::to_string(progress.filesEnded), std::to_string(progress.filesAdded)});
 }
 
 std::string Wording::done(const std::string &counts, JobOutput output) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JobForm.h"
 #include "JobKind.h"
 #include "report/CopyPart.h"
 #include "text/NameText.h"
@@ -37,19 +38,22 @@ public:
     std::string caution(const Caution &caution) const;
     // A frame found nowhere, naming the model, the sequence and the frame.
     std::string missingFrame(const MissingFrame &frame) const;
-    // The frames found nowhere, under a heading; at most a screenful listed.
-    std::vector<std::string> missingFrames(const std::vector<MissingFrame> &frames) const;
     // A map a descriptor names that was found nowhere, with the model that reached the descriptor.
     std::string missingMap(const MissingMap &map) const;
-    // The maps found nowhere, under a heading; at most a screenful listed.
-    std::vector<std::string> missingMaps(const std::vector<MissingMap> &maps) const;
     // A file already in textures/ that differs from its source, left as it is.
     std::string differsFromSource(const std::filesystem::path &target) const;
-    // The files below textures that differ from their source, under a heading; at most a screenful listed.
-    std::vector<std::string> differingFiles(
-        const std::filesystem::path &textures, const std::vector<std::filesystem::path> &relative) const;
+    // A window's status line after a job, one line each: how many files it
+    // passed over (the results list them), how many frames (and maps named
+    // by descriptors) were found nowhere, how many files differ from their source, with the hint to
+    // tick updateBox, the caption of the box that replaces them.
+    std::string passedOver(std::size_t files) const;
+    std::string framesFoundNowhere(std::size_t frames) const;
+    std::string mapsFoundNowhere(std::size_t maps) const;
+    std::string differingLeft(std::size_t files, const std::string &updateBox) const;
     std::string searching() const;
     std::string reading(int position, int count) const;
+    // The file being copied and how far its copy, and the copying, have got.
+    std::string copying(const CopyProgress &progress) const;
     // The status line once a job has finished: its counts, then what it left
     // for the user (shown under them).
     std::string done(const std::string &counts, JobOutput output) const;

@@ -19,6 +19,7 @@ enum class TextureState {
     Present, // in the target before the job
     DiffersFromSource, // in the target before the job at another size than its source's, left as it is
     Original, // in the list of original textures
+    Stopped, // its file's copy had not ended when the job was stopped: not copied
     Count // not a state: how many there are, which the table below is checked against
 };
 
@@ -49,6 +50,7 @@ inline constexpr std::array kTextureStates{
     TextureStateRow{TextureState::Present, "file", "already present", Attention::None},
     TextureStateRow{TextureState::DiffersFromSource, "file", "differs from its source", Attention::Needed},
     TextureStateRow{TextureState::Original, "original", "original", Attention::None},
+    TextureStateRow{TextureState::Stopped, "stopped", "not copied: stopped", Attention::Needed},
 };
 
 // The table holds each state once, at the place of its value, so that a

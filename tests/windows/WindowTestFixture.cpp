@@ -3,6 +3,7 @@
 #include "CopyTextures.h"
 #include "MessageLoop.h"
 
+#include <commctrl.h>
 #include <shlobj.h>
 
 #include <chrono>
@@ -116,6 +117,13 @@ std::wstring WindowTest::text(HWND control)
     return caption;
 }
 
+std::wstring WindowTest::cellText(HWND list, int row, int column)
+{
+    wchar_t text[512] = {};
+    ListView_GetItemText(list, row, column, text, 512);
+    return text;
+}
+
 SIZE WindowTest::textSize(HWND control, const std::wstring &line)
 {
     HDC dc = ::GetDC(control);
@@ -146,16 +154,16 @@ void WindowTest::dropFiles(const std::vector<std::filesystem::path> &paths)
 void WindowTest::expectEveryCaptionFits()
 {
     const FormControls &form = m_window->controls();
-    const HWND captioned[]
-        = {form.ListAction, form.CopyAction, form.CheckBox1, form.CheckBox2, form.CheckBox3, form.Button1};
+    const HWND captioned[] = {
+        form.ListAction, form.CopyAction, form.CheckBox1, form.CheckBox2, form.CheckBox3, form.Button1, form.Button2};
     const int mark = ::GetSystemMetricsForDpi(SM_CXMENUCHECK, ::GetDpiForWindow(m_window->handle()));
     for (HWND control : captioned) {
         const std::wstring caption = text(control);
         const SIZE needed = textSize(control, caption);
         RECT place = {};
         ::GetClientRect(control, &place);
-        EXPECT_GE(place.right, needed.cx + (control == form.Button1 ? 0 : mark))
-            << "clipped: " << ::testing::PrintToString(caption);
+        const bool button = control == form.Button1 || control == form.Button2;
+        EXPECT_GE(place.right, needed.cx + (button ? 0 : mark)) << "clipped: " << ::testing::PrintToString(caption);
         EXPECT_GE(place.bottom, needed.cy);
     }
 }

@@ -40,6 +40,8 @@ protected:
     static bool enabled(HWND control);
     static bool checked(HWND control);
     static std::wstring text(HWND control);
+    // The text of a cell of a list view, as the list asks its window for it.
+    static std::wstring cellText(HWND list, int row, int column);
     // The size of line in control's font.
     static SIZE textSize(HWND control, const std::wstring &line);
     // Drops paths onto the window as Explorer does, through WM_DROPFILES.

@@ -32,14 +32,14 @@ Filling failedSide()
 }
 
 // Starts writing to the disk what has been copied into to so far, without
-// waiting for it, and tells the one who asked, if anyone did, that a piece
-// has been copied. The flush before the rename then finds the data written
-// or on its way, instead of all of it still to write.
-void pieceCopied(int to, const AfterPiece &afterPiece)
+// waiting for it, and tells the one who asked, if anyone did, that a piece of
+// bytes has been copied. The flush before the rename then finds the data
+// written or on its way, instead of all of it still to write.
+void pieceCopied(int to, const AfterPiece &afterPiece, std::uint64_t bytes)
 {
     ::sync_file_range(to, 0, 0, SYNC_FILE_RANGE_WRITE); // only a start: the flush tells of any failure
     if (afterPiece)
-        afterPiece();
+        afterPiece(bytes);
 }
 
 // Copies what is left of from with plain reads and writes. A failure has errno set.
@@ -62,7 +62,7 @@ Filling copyWithReadWrite(int from, int to, const std::stop_token &stop, const A
                 return Filling::TargetFailed;
             done += put;
         }
-        pieceCopied(to, afterPiece);
+        pieceCopied(to, afterPiece, std::uint64_t(got));
     }
     return Filling::Stopped;
 }
@@ -79,7 +79,7 @@ Filling copyContents(int from, int to, std::uint64_t size, const std::stop_token
         const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, kPieceSize, 0);
         if (n > 0) {
             copied += std::uint64_t(n);
-            pieceCopied(to, afterPiece);
+            pieceCopied(to, afterPiece, std::uint64_t(n));
             continue;
         }
         if (n < 0 && errno == EINTR)

@@ -46,7 +46,7 @@ struct CopyEnds {
             return CopyOutcome::Failed;
         }
         if (afterPiece)
-            afterPiece();
+            afterPiece(*got);
     }
     return CopyOutcome::Stopped;
 }
