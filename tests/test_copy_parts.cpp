@@ -336,7 +336,7 @@ TEST_P(ChangingSources, AreCopiedWholeOrFail)
     const std::filesystem::path source = folder / "saving.dds";
     writeFile(source, std::string(9 * kMiB, 'a')); // several pieces on every platform
     int changes = 0;
-    const auto editor = [&](std::uint64_t) {
+    const auto editor = [&](std::uint64_t, std::uint64_t) {
         if (changes < GetParam().changes)
             saveAgain(source, char('b' + changes++));
     };

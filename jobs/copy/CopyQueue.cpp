@@ -129,14 +129,8 @@ std::optional<CopyQueue::Ended> CopyQueue::start(const std::filesystem::path &re
                 *step == CopyStep::KeepPresent ? CopyOutcome::AlreadyPresent : CopyOutcome::DiffersFromSource, {}};
         std::optional<PendingCopy> pending;
         const Placing placing = *step == CopyStep::Replace ? Placing::Replace : Placing::New;
-        std::uint64_t done = 0;
-        std::optional<std::uint64_t> total; // looked at once its copy is under way
-        const auto tellPiece = [&](std::uint64_t bytes) {
-            CopyFailure unknown; // the copy itself tells of a source that cannot be read
-            if (!total)
-                total = stampOf(source, unknown).value_or(FileStamp{}).size;
-            done += bytes;
-            pieceCopied(relative, done, std::max(done, *total)); // a source that grew meanwhile: as far as read
+        const auto tellPiece = [&](std::uint64_t copied, std::uint64_t size) {
+            pieceCopied(relative, copied, std::max(copied, size)); // a source that grew meanwhile: as far as read
         };
         const CopyOutcome filled = PendingCopy::fill(
             source, target, placing, m_stop, pending, failure, {.wayChecked = {}, .afterPiece = tellPiece});

@@ -81,9 +81,10 @@ enum class Placing {
 };
 
 // What a copy in hand calls after each piece of its source it has copied,
-// with the piece's bytes: empty, the copy's progress, or a test changing the
-// source under its copy.
-using AfterPiece = std::function<void(std::uint64_t bytes)>;
+// with the bytes copied so far of the size the source had when opened (a copy
+// begun again counts from 0): empty, the copy's progress, or a test changing
+// the source under its copy.
+using AfterPiece = std::function<void(std::uint64_t copied, std::uint64_t size)>;
 
 // What a copy in hand calls as it goes: empty, or a test changing what is
 // around the copy right then.

@@ -35,15 +35,17 @@ Filling failedSide()
 // waiting for it, and tells the one who asked, if anyone did, that a piece of
 // bytes has been copied. The flush before the rename then finds the data
 // written or on its way, instead of all of it still to write.
-void pieceCopied(int to, const AfterPiece &afterPiece, std::uint64_t bytes)
+void pieceCopied(int to, const AfterPiece &afterPiece, std::uint64_t copied, std::uint64_t size)
 {
     ::sync_file_range(to, 0, 0, SYNC_FILE_RANGE_WRITE); // only a start: the flush tells of any failure
     if (afterPiece)
-        afterPiece(bytes);
+        afterPiece(copied, size);
 }
 
-// Copies what is left of from with plain reads and writes. A failure has errno set.
-Filling copyWithReadWrite(int from, int to, const std::stop_token &stop, const AfterPiece &afterPiece)
+// Copies what is left of from with plain reads and writes, copied bytes of
+// size copied already. A failure has errno set.
+Filling copyWithReadWrite(int from, int to, std::uint64_t copied, std::uint64_t size, const std::stop_token &stop,
+    const AfterPiece &afterPiece)
 {
     const std::unique_ptr<char[]> buffer(new char[kBufferSize]); // not zeroed: it is written before it is read
     while (!stop.stop_requested()) {
@@ -62,7 +64,8 @@ Filling copyWithReadWrite(int from, int to, const std::stop_token &stop, const A
                 return Filling::TargetFailed;
             done += put;
         }
-        pieceCopied(to, afterPiece, std::uint64_t(got));
+        copied += std::uint64_t(got);
+        pieceCopied(to, afterPiece, copied, size);
     }
     return Filling::Stopped;
 }
@@ -79,14 +82,14 @@ Filling copyContents(int from, int to, std::uint64_t size, const std::stop_token
         const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, kPieceSize, 0);
         if (n > 0) {
             copied += std::uint64_t(n);
-            pieceCopied(to, afterPiece, std::uint64_t(n));
+            pieceCopied(to, afterPiece, copied, size);
             continue;
         }
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EBADF)
             return failedSide();
-        return copyWithReadWrite(from, to, stop, afterPiece);
+        return copyWithReadWrite(from, to, copied, size, stop, afterPiece);
     }
     return Filling::Done;
 }

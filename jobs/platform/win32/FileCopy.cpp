@@ -28,9 +28,10 @@ struct CopyEnds {
 };
 
 // Copied, or Failed (failure set, on the side that failed), or Stopped.
-[[nodiscard]] CopyOutcome copyContents(InputFile &source, const CopyEnds &ends, const std::stop_token &stop,
-    const AfterPiece &afterPiece, CopyFailure &failure)
+[[nodiscard]] CopyOutcome copyContents(InputFile &source, const CopyEnds &ends, std::uint64_t size,
+    const std::stop_token &stop, const AfterPiece &afterPiece, CopyFailure &failure)
 {
+    std::uint64_t copied = 0;
     std::vector<char> buffer(kBufferSize);
     SystemError error;
     while (!stop.stop_requested()) {
@@ -45,8 +46,9 @@ struct CopyEnds {
             failure = {CopySide::Target, ends.target.path(), error};
             return CopyOutcome::Failed;
         }
+        copied += *got;
         if (afterPiece)
-            afterPiece(*got);
+            afterPiece(copied, size);
     }
     return CopyOutcome::Stopped;
 }
@@ -77,7 +79,8 @@ bool sameStamp(const BY_HANDLE_FILE_INFORMATION &a, const BY_HANDLE_FILE_INFORMA
 std::optional<CopyOutcome> copyUnchanged(InputFile &source, const BY_HANDLE_FILE_INFORMATION &before,
     const CopyEnds &ends, const std::stop_token &stop, const AfterPiece &afterPiece, CopyFailure &failure)
 {
-    const CopyOutcome filled = copyContents(source, ends, stop, afterPiece, failure);
+    const CopyOutcome filled
+        = copyContents(source, ends, joined(before.nFileSizeHigh, before.nFileSizeLow), stop, afterPiece, failure);
     if (filled != CopyOutcome::Copied)
         return filled;
     BY_HANDLE_FILE_INFORMATION after;
