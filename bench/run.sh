@@ -255,17 +255,24 @@ stop_flushing_once() {
   local said=$end
   [ -s "$stop/said" ] && said=$(cat "$stop/said")
   left=$(find "$stop/work" -name '.kelvarn-*' | wc -l)
-  echo "$(( (said - start) / 1000000 )) $(( (end - start) / 1000000 )) $status $left"
+  # The floor of that exit: the system freeing a file of that size on the disk.
+  dd if=/dev/zero of="$stop/floor" bs=4M count=$((flush_mib / 4)) conv=fdatasync status=none
+  local freeing freed
+  freeing=$(date +%s%N)
+  rm "$stop/floor"
+  freed=$(date +%s%N)
+  echo "$(( (said - start) / 1000000 )) $(( (end - start) / 1000000 )) $status $left $(( (freed - freeing) / 1000000 ))"
 }
 : > "$measure/flushstops"
 for run in $(seq "$runs"); do stop_flushing_once >> "$measure/flushstops"; done
 slowest() { sort -n | tail -n 1; }
 awk -v mib="$flush_mib" -v said="$(cut -d' ' -f1 "$measure/flushstops" | median)" \
     -v said_max="$(cut -d' ' -f1 "$measure/flushstops" | slowest)" -v gone="$(cut -d' ' -f2 "$measure/flushstops" | median)" \
-    -v gone_max="$(cut -d' ' -f2 "$measure/flushstops" | slowest)" \
+    -v gone_max="$(cut -d' ' -f2 "$measure/flushstops" | slowest)" -v freed="$(cut -d' ' -f5 "$measure/flushstops" | median)" \
     '{ status = status " " $3; left += $4; stopped += ($3 == 130) }
   END { printf "  stop with a %d MiB copy being flushed: said after median %d ms (slowest %d), exited after median %d ms (slowest %d) (statuses%s; %d of %d runs stopped; %d temporaries left)\n",
-        mib, said, said_max, gone, gone_max, status, stopped, NR, left }' "$measure/flushstops"
+        mib, said, said_max, gone, gone_max, status, stopped, NR, left
+        printf "    the floor of that exit, rm of a flushed %d MiB file: median %d ms\n", mib, freed }' "$measure/flushstops"
 rm -rf "$stop"
 
 # How soon closing the window ends a copy with a multi-gigabyte texture in flight.

@@ -298,6 +298,32 @@ TEST(FileCopy, AStopEndsAFlushInHandAndLeavesNothing)
     EXPECT_EQ(filesBelow(folder / "copies"), (std::map<std::string, std::string>{}));
 }
 
+// A file larger than the pieces a copy flushes as it goes comes out whole,
+// each of its megabytes in its place, its progress told up to its size.
+TEST(FileCopy, ALargeFileFlushedAsItIsWrittenIsCopiedWhole)
+{
+    TempFolder folder;
+    std::string bytes;
+    for (char megabyte = 0; megabyte < 70; ++megabyte)
+        bytes += std::string(std::size_t(1) << 20, char('0' + megabyte));
+    writeFile(folder / "large.dds", bytes);
+    std::uint64_t told = 0;
+    const auto tell = [&](std::uint64_t copied, std::uint64_t) {
+        EXPECT_GT(copied, told);
+        told = copied;
+    };
+    CopyFailure failure;
+    std::optional<PendingCopy> pending;
+    ASSERT_EQ(PendingCopy::fill(folder / "large.dds", {folder / "copies", "large.dds"}, Placing::New, {}, pending,
+                  failure, {.wayChecked = {}, .afterPiece = tell}),
+        CopyOutcome::Copied)
+        << failure.error.reason;
+    ASSERT_TRUE(pending->flush({}));
+    ASSERT_EQ(pending->place(failure), CopyOutcome::Copied) << failure.error.reason;
+    EXPECT_EQ(told, bytes.size());
+    EXPECT_TRUE(readFile(folder / "copies" / "large.dds") == bytes); // megabytes: not printed
+}
+
 // A source an editor is still saving while it is copied: once its copy has
 // read a piece, its first MiB is written again and its time moved on, after
 // as many pieces as changes says.

@@ -2,6 +2,7 @@
 
 #include "Workers.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -11,18 +12,42 @@
 
 namespace {
 
-// Flushes each copy in turn, unless stopped; false when stopped. The last
-// written first: the journal commit that its flush waits for carries the
-// others' too, whose flushes then find their part done, where in the order
-// they were written each might wait for a commit of its own.
+// Flushes one copy; what it throws (no memory left) makes it fail. False when stopped.
+bool flushOne(PendingCopy &copy, const std::stop_token &stop)
+{
+    try {
+        return copy.flush(stop);
+    } catch (const std::exception &exception) {
+        copy.failFlush(SystemError::because(exception.what()));
+        return true;
+    }
+}
+
+// Flushes every copy at once, each on a thread of its own, unless stopped;
+// false when stopped. Flushes asked for together share the disk's work (a
+// journal's commit, the flush of its cache), where one after another each
+// would wait for its own.
 bool flushEach(std::vector<PendingCopy> &copies, const std::stop_token &stop, const BeforeFlush &beforeFlush)
 {
     if (beforeFlush)
         beforeFlush();
-    for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy)
-        if (!copy->flush(stop))
-            return false;
-    return true;
+    std::atomic<bool> stopped = false;
+    {
+        std::vector<std::jthread> flushing;
+        flushing.reserve(copies.size());
+        for (PendingCopy &copy : copies) {
+            const auto flush = [&copy, &stop, &stopped] {
+                if (!flushOne(copy, stop))
+                    stopped = true;
+            };
+            try {
+                flushing.emplace_back(flush);
+            } catch (const std::system_error &) { // no thread to be had: flushed here
+                flush();
+            }
+        }
+    } // each thread joined
+    return !stopped;
 }
 
 } // namespace

@@ -19,6 +19,10 @@ constexpr std::size_t kPieceSize = std::size_t(4) << 20;
 constexpr std::size_t kBufferSize = std::size_t(1) << 20;
 // A flush waits for this much of a file's writing at a time, the stop looked at between.
 constexpr std::uint64_t kFlushPiece = std::uint64_t(16) << 20;
+// A large file is flushed as it is written, this much at a time: a disk
+// that keeps what it is sent in a cache of its own takes as long to empty
+// it as it has been given, and a flush is not to be stopped once begun.
+constexpr std::uint64_t kDurablePiece = std::uint64_t(32) << 20;
 
 enum class Filling { Done, SourceFailed, TargetFailed, Stopped, SourceChanged };
 
@@ -31,22 +35,46 @@ Filling failedSide()
                                                                               : Filling::SourceFailed;
 }
 
-// Starts writing to the disk what has been copied into to so far, without
-// waiting for it, and tells the one who asked, if anyone did, that a piece of
-// bytes has been copied. The flush before the rename then finds the data
-// written or on its way, instead of all of it still to write.
-void pieceCopied(int to, const AfterPiece &afterPiece, std::uint64_t copied, std::uint64_t size)
+// How far a copy's bytes are on their way to the disk.
+struct Writeback {
+    const int to;
+    std::uint64_t started = 0; // bytes handed to the disk
+    std::uint64_t durable = 0; // bytes on the disk
+
+    // Starts writing to the disk what has been copied into to since the
+    // last piece, without waiting for it, so that the flush before the
+    // rename finds the data written or on its way; and once a large file
+    // has another kDurablePiece copied, flushes it. False when that flush
+    // failed, errno set.
+    bool pieceCopied(std::uint64_t copied)
+    {
+        // Only a start: the flush tells of any failure.
+        ::sync_file_range(to, off_t(started), off_t(copied - started), SYNC_FILE_RANGE_WRITE);
+        started = copied;
+        if (copied - durable < kDurablePiece)
+            return true;
+        durable = copied;
+        return ::fdatasync(to) == 0;
+    }
+};
+
+// A piece of bytes has been copied: on its way to the disk, and told to the
+// one who asked, if anyone did. False when its flush failed, errno set.
+bool pieceCopied(Writeback &writeback, const AfterPiece &afterPiece, std::uint64_t copied, std::uint64_t size)
 {
-    ::sync_file_range(to, 0, 0, SYNC_FILE_RANGE_WRITE); // only a start: the flush tells of any failure
+    if (!writeback.pieceCopied(copied))
+        return false;
     if (afterPiece)
         afterPiece(copied, size);
+    return true;
 }
 
 // Copies what is left of from with plain reads and writes, copied bytes of
 // size copied already. A failure has errno set.
-Filling copyWithReadWrite(int from, int to, std::uint64_t copied, std::uint64_t size, const std::stop_token &stop,
-    const AfterPiece &afterPiece)
+Filling copyWithReadWrite(int from, Writeback &writeback, std::uint64_t copied, std::uint64_t size,
+    const std::stop_token &stop, const AfterPiece &afterPiece)
 {
+    const int to = writeback.to;
     const std::unique_ptr<char[]> buffer(new char[kBufferSize]); // not zeroed: it is written before it is read
     while (!stop.stop_requested()) {
         const ssize_t got = ::read(from, buffer.get(), kBufferSize);
@@ -65,7 +93,8 @@ Filling copyWithReadWrite(int from, int to, std::uint64_t copied, std::uint64_t 
             done += put;
         }
         copied += std::uint64_t(got);
-        pieceCopied(to, afterPiece, copied, size);
+        if (!pieceCopied(writeback, afterPiece, copied, size))
+            return Filling::TargetFailed;
     }
     return Filling::Stopped;
 }
@@ -75,6 +104,7 @@ Filling copyWithReadWrite(int from, int to, std::uint64_t copied, std::uint64_t 
 // it cannot, or where it stops short. A failure has errno set.
 Filling copyContents(int from, int to, std::uint64_t size, const std::stop_token &stop, const AfterPiece &afterPiece)
 {
+    Writeback writeback{to};
     std::uint64_t copied = 0;
     while (copied < size) {
         if (stop.stop_requested())
@@ -82,14 +112,15 @@ Filling copyContents(int from, int to, std::uint64_t size, const std::stop_token
         const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, kPieceSize, 0);
         if (n > 0) {
             copied += std::uint64_t(n);
-            pieceCopied(to, afterPiece, copied, size);
+            if (!pieceCopied(writeback, afterPiece, copied, size))
+                return Filling::TargetFailed;
             continue;
         }
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EBADF)
             return failedSide();
-        return copyWithReadWrite(from, to, copied, size, stop, afterPiece);
+        return copyWithReadWrite(from, writeback, copied, size, stop, afterPiece);
     }
     return Filling::Done;
 }
