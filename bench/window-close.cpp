@@ -1,7 +1,9 @@
-// Times closing the window while a copy job has a multi-gigabyte texture in
-// flight: from the close to the window gone with the job stopped and its
-// temporary file removed. Runs offscreen; prints the median and the slowest
-// of a few runs in milliseconds.
+// Times ending a copy job that has a multi-gigabyte texture in flight: closing
+// the window early in the copy (from the close to the window gone with the
+// job stopped and its temporary file removed), and the Stop button with a
+// gigabyte copied and while the copy is flushed (from the click to the job's
+// end shown). Runs offscreen; prints the median and the slowest of a few runs
+// in milliseconds.
 #include "CopyTextures.h"
 #include "FormServices.h"
 #include "Unit1.h"
@@ -23,8 +25,6 @@
 namespace {
 
 constexpr int kRuns = 5;
-// Bigger than the copy gets in the moment before the close.
-constexpr std::uintmax_t kInFlight = std::uintmax_t(64) << 20;
 
 // The answers the folder dialogs give, in turn; every other service does nothing.
 FormServices answering(std::vector<std::string> answers)
@@ -57,8 +57,15 @@ std::size_t temporariesLeft(const std::filesystem::path &folder)
     return left;
 }
 
-// One close in mid-copy: its time in milliseconds, or a negative value when the copy ended first.
-double closeOnce(std::uintmax_t textureBytes, std::size_t &left)
+// How a run ends the job, and when: once the copy's temporary file has this many bytes.
+struct Ending {
+    enum class By { Close, Stop } by;
+    std::uintmax_t at;
+    const char *what;
+};
+
+// One ending in mid-copy: its time in milliseconds, or a negative value when the copy ended first.
+double endOnce(const Ending &ending, std::uintmax_t textureBytes, std::size_t &left)
 {
     const QTemporaryDir scratch;
     const std::filesystem::path root = scratch.path().toStdString();
@@ -76,14 +83,20 @@ double closeOnce(std::uintmax_t textureBytes, std::size_t &left)
     form.show();
     form.setAction(kCopyJob);
     form.Button1->click();
-    while (form.jobRunning() && temporarySize(root / "work/textures") < kInFlight) {
+    while (form.jobRunning() && temporarySize(root / "work/textures") < std::min(ending.at, textureBytes)) {
         QApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (!form.jobRunning())
         return -1;
     const auto start = std::chrono::steady_clock::now();
-    form.close();
+    if (ending.by == Ending::By::Close) {
+        form.close();
+    } else {
+        form.Button2->click();
+        while (form.jobRunning())
+            QApplication::processEvents();
+    }
     const double milliseconds
         = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     left += temporariesLeft(root / "work");
@@ -97,18 +110,26 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const char *gib = std::getenv("BENCH_STOP_GIB");
     const std::uintmax_t textureBytes = std::uintmax_t(gib ? std::atoi(gib) : 4) << 30;
-    std::vector<double> closes;
-    std::size_t left = 0;
-    for (int run = 0; run < kRuns; ++run)
-        if (const double milliseconds = closeOnce(textureBytes, left); milliseconds >= 0)
-            closes.push_back(milliseconds);
-    if (closes.empty()) {
-        std::printf("  window close: every copy ended before the close\n");
-        return 0;
+    const Ending endings[] = {
+        {Ending::By::Close, std::uintmax_t(64) << 20, "window closed with a %d GiB copy in flight"},
+        {Ending::By::Stop, std::uintmax_t(1) << 30, "Stop with a gigabyte of a %d GiB copy written"},
+        {Ending::By::Stop, textureBytes, "Stop while a %d GiB copy is flushed"},
+    };
+    for (const Ending &ending : endings) {
+        std::vector<double> times;
+        std::size_t left = 0;
+        for (int run = 0; run < kRuns; ++run)
+            if (const double milliseconds = endOnce(ending, textureBytes, left); milliseconds >= 0)
+                times.push_back(milliseconds);
+        std::printf("  ");
+        std::printf(ending.what, int(textureBytes >> 30));
+        if (times.empty()) {
+            std::printf(": every copy ended first\n");
+            continue;
+        }
+        std::sort(times.begin(), times.end());
+        std::printf(": median %.0f ms, slowest %.0f ms (%zu of %d runs mid-copy; %zu temporaries left)\n",
+            times[times.size() / 2], times.back(), times.size(), kRuns, left);
     }
-    std::sort(closes.begin(), closes.end());
-    std::printf("  window closed with a %d GiB copy in flight: median %.0f ms, slowest %.0f ms "
-                "(%zu of %d runs mid-copy; %zu temporaries left)\n",
-        int(textureBytes >> 30), closes[closes.size() / 2], closes.back(), closes.size(), kRuns, left);
     return 0;
 }
