@@ -93,6 +93,7 @@ private slots:
         QCOMPARE(m_form->CheckBox1->text(), QStringLiteral("Учитывать бампы"));
         QCOMPARE(m_form->CheckBox2->text(), QStringLiteral("Обновлять изменённые"));
         QCOMPARE(m_form->CheckBox3->text(), QStringLiteral("Учитывать .thm"));
+        saveScreenshot(m_form.get(), "window"); // the README's picture of the form as it opens
     }
 
     void everyCaptionFits() { checkEveryCaptionFits(*m_form); }
@@ -480,9 +481,6 @@ private slots:
         QVERIFY(m_desktop.messages.isEmpty());
         QCOMPARE(m_form->Label1->toolTip(),
             QStringLiteral("Моделей: 1, имён текстур: 1, различных: 1; список: %1").arg(list));
-        // The README's picture: KELVARN_SCREENSHOT=FILE saves the window as it is now.
-        if (const QString picture = qEnvironmentVariable("KELVARN_SCREENSHOT"); !picture.isEmpty())
-            QVERIFY(m_form->grab().save(picture));
         QCOMPARE(m_form->ProgressBar1->value(), 0);
         QVERIFY(m_form->RadioGroup1->isEnabled());
         QVERIFY(!m_form->CheckBox1->isEnabled());

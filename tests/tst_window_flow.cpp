@@ -200,6 +200,7 @@ private slots:
             shownColumn(m_form->Results->currentView(), 1), QStringList{QStringLiteral("не скопирована: остановлено")});
         QCOMPARE(
             QDir(m_programDir->filePath("textures")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+        saveScreenshot(m_form.get(), QStringLiteral("window-stopped")); // the README's picture of a stopped job
     }
 
     // A copy's warnings are said in the window, under the status, and shown
@@ -280,7 +281,6 @@ private slots:
         } else {
             QCOMPARE(state, QStringLiteral("не скопирована: остановлено"));
         }
-        saveScreenshot(m_form.get(), QStringLiteral("window-stopped"));
     }
 };
 

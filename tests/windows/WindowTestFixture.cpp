@@ -168,21 +168,28 @@ void WindowTest::expectEveryCaptionFits()
     }
 }
 
-void WindowTest::holdForPicture(const std::string &name)
+void WindowTest::holdForPicture(const std::string &name, PictureOf what)
 {
     const char *folder = std::getenv("KELVARN_SCREENSHOT_DIR");
     if (!folder)
         return;
     HWND window = m_window->handle();
-    // At the screen's corner, where the grown window fits a small virtual screen.
-    ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    if (what == PictureOf::ClientArea) // at the screen's corner, where the grown window fits a small virtual screen
+        ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    else
+        ::ShowWindow(window, SW_SHOW); // as it is, maximised or not
     ::SetForegroundWindow(window);
+    // Its frame drawn as the active window's: Wine, given no input focus by an
+    // X server without a window manager, draws every frame as inactive.
+    ::SendMessageW(window, WM_NCACTIVATE, TRUE, 0);
     ::UpdateWindow(window);
     const auto painted = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
     pumpUntil([painted] { return std::chrono::steady_clock::now() > painted; });
-    RECT area = {};
-    ::GetClientRect(window, &area);
-    ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT *>(&area), 2);
+    RECT area = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    if (what == PictureOf::ClientArea) {
+        ::GetClientRect(window, &area);
+        ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT *>(&area), 2);
+    }
     const std::filesystem::path ready = std::filesystem::path(folder) / (name + ".ready");
     const std::filesystem::path writing = std::filesystem::path(folder) / (name + ".writing");
     {

@@ -48,13 +48,18 @@ protected:
     void dropFiles(const std::vector<std::filesystem::path> &paths);
     // Every caption of the form shows whole in its control.
     void expectEveryCaptionFits();
-    // With KELVARN_SCREENSHOT_DIR set, shows the window at the screen's corner
-    // and holds it there, handling its messages, for scripts/windows-pictures.sh
-    // to take its picture: writes NAME.ready in that folder, holding where the
-    // client area is on the screen (WIDTHxHEIGHT+LEFT+TOP), and waits until the
-    // script has removed it. Drawing the screen from inside the program, as
-    // Wine gives it, comes out black.
-    void holdForPicture(const std::string &name);
+    // What a picture of the window takes.
+    enum class PictureOf {
+        ClientArea, // the window's client area, the window moved to the screen's corner first
+        Screen, // the whole screen, the window where it stands (maximised, or kept on the work area)
+    };
+    // With KELVARN_SCREENSHOT_DIR set, shows the window and holds it,
+    // handling its messages, for scripts/windows-pictures.sh to take its
+    // picture: writes NAME.ready in that folder, holding the part of the
+    // screen to take (WIDTHxHEIGHT+LEFT+TOP), and waits until the script has
+    // removed it. Drawing the screen from inside the program, as Wine gives
+    // it, comes out black.
+    void holdForPicture(const std::string &name, PictureOf what = PictureOf::ClientArea);
 
     Language m_language = Language::Russian; // the window's; a subclass may set another before SetUp
     std::filesystem::path m_workFolder;

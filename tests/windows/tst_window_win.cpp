@@ -382,7 +382,7 @@ TEST_F(WindowTest, ListJobWritesTheListAndOpensIt)
     const std::wstring status = text(m_window->controls().Label1);
     EXPECT_EQ(status.substr(0, status.find(L'\n')), L"Моделей: 6, имён текстур: 11, различных: 10; список:");
     EXPECT_TRUE(status.ends_with(L"Spisok_Textur.txt")) << ::testing::PrintToString(status);
-    holdForPicture("list"); // the README's picture after a list job
+    holdForPicture("window-windows"); // the README's picture after a list job
 }
 
 TEST_F(WindowTest, ResultTheDesktopCannotOpenIsNamedInTheStatus)
@@ -496,7 +496,7 @@ TEST_F(WindowTest, CopyJobShowsItsNamesBelowTheFormMissingFirstAndTheFilterNarro
     EXPECT_EQ(cell(list, 0, 1), L"не найдена");
     EXPECT_EQ(cell(list, 1, 0), L"wpn\\wpn_хol");
     EXPECT_EQ(cell(list, 2, 1), L"скопирована");
-    holdForPicture("copy"); // the README's picture after a copy with missing names
+    holdForPicture("window-results-windows"); // the README's picture after a copy with missing names
     ::SetWindowTextW(m_window->results().filterBox(), L"WPN_Х");
     EXPECT_EQ(ListView_GetItemCount(list), 1);
     EXPECT_EQ(cell(list, 0, 0), L"wpn\\wpn_хol");
@@ -750,6 +750,10 @@ TEST_F(WindowTest, TheGrownWindowFitsTheWorkArea)
     RECT client = {};
     ::GetClientRect(m_window->handle(), &client);
     EXPECT_LE(users.bottom, client.bottom) << "the models naming a texture show";
+    chooseRow(m_window->results().list(), 0); // a name found nowhere, and below it the model that needs it
+    EXPECT_EQ(listBoxItems(m_window->results().users()).size(), 1u);
+    holdForPicture(
+        "window-" + std::to_string(::GetDpiForWindow(m_window->handle())) + "dpi-windows", PictureOf::Screen);
 }
 
 // The window has a sizeable frame with the minimise and maximise buttons;
@@ -769,6 +773,13 @@ TEST_F(WindowTest, TheResultsTakeTheRoomTheWindowGivesThem)
     const int perPage = ListView_GetCountPerPage(list);
     ::ShowWindow(window, SW_SHOWMAXIMIZED);
     pumpUntil([window] { return ::IsZoomed(window) != FALSE; });
+    RECT frame = {};
+    ::GetWindowRect(window, &frame);
+    const RECT area = workAreaOf(window);
+    EXPECT_LE(frame.left, area.left);
+    EXPECT_LE(frame.top, area.top);
+    EXPECT_GE(frame.right, area.right);
+    EXPECT_GE(frame.bottom, area.bottom) << "the whole screen less the task bar";
     RECT client = {};
     ::GetClientRect(window, &client);
     const RECT maximised = placeIn(window, list);
@@ -781,6 +792,9 @@ TEST_F(WindowTest, TheResultsTakeTheRoomTheWindowGivesThem)
     EXPECT_LE(users.bottom, client.bottom);
     EXPECT_GT(users.bottom, client.bottom - (users.bottom - users.top)) << "no band left empty below";
     EXPECT_GE(maximised.right, client.right - (rows.left + 1)) << "as wide as the window";
+    chooseRow(list, 0); // a name found nowhere, and below it the model that needs it
+    EXPECT_EQ(listBoxItems(m_window->results().users()).size(), 1u);
+    holdForPicture("window-maximised-windows", PictureOf::Screen); // the README's picture of it
     ::ShowWindow(window, SW_RESTORE);
     pumpUntil([window] { return ::IsZoomed(window) == FALSE; });
     EXPECT_EQ(placeIn(window, list).bottom, rows.bottom);
