@@ -89,17 +89,7 @@ std::vector<std::string> statusWarnings(const JobReport &report, const Wording &
 
 std::filesystem::path outputOf(const clltr &job)
 {
-    switch (job.Kind->output) {
-    case JobOutput::None:
-        break;
-    case JobOutput::List:
-        return job.Work.listFile();
-    case JobOutput::Textures:
-        return job.Work.textures();
-    case JobOutput::OrigList:
-        return job.OrigListFileName;
-    }
-    return {};
+    return job.Kind->outputPlace ? job.Kind->outputPlace(job) : std::filesystem::path();
 }
 
 JobEnd jobEnd(const clltr &job, const JobReport &report, const Wording &wording, const std::string &updateBox)
