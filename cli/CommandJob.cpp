@@ -1,6 +1,5 @@
 #include "CommandJob.h"
 
-#include "report/CopyPart.h"
 #include "JobChecks.h"
 #include "KelvarnVersion.h"
 #include "StandardOutput.h"
