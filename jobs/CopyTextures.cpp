@@ -332,6 +332,8 @@ const JobKind kCopyJob{
     .startError = modelsFolderError,
     .output = JobOutput::Textures,
     .outputPlace = targetFolder,
+    .countedWarnings = copyWarningsCounted,
+    .eachWarning = copyWarningsEach,
 };
 
 const JobKind kDryRunJob{
@@ -341,4 +343,6 @@ const JobKind kDryRunJob{
     .sections = dryRunSections,
     .figures = dryRunFigures,
     .startError = modelsFolderError,
+    .countedWarnings = copyWarningsCounted,
+    .eachWarning = copyWarningsEach,
 };

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class JobError;
 class JobForm;
@@ -40,4 +41,14 @@ struct JobKind {
     // Where what it leaves is; none when it leaves nothing for the user to look at.
     std::filesystem::path (*outputPlace)(const clltr &job) = nullptr;
     JobInput input = JobInput::Models;
+    // What a finished job warns of beyond the problems and cautions every job
+    // has, in wording's language: counted, a line each kind, under a window's
+    // status (updateBox: the caption of the window's box that replaces
+    // differing files, which a line may name); and one line a warning, on the
+    // command line. Nothing more when none.
+    std::vector<std::string> (*countedWarnings)(
+        const Wording &wording, const JobReport &report, const std::string &updateBox)
+        = nullptr;
+    std::vector<std::string> (*eachWarning)(const Wording &wording, const clltr &job, const JobReport &report)
+        = nullptr;
 };

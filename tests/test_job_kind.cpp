@@ -12,8 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The test's job: it counts its runs and leaves Count.txt in its work folder,
-// refused when its work folder is named "refused".
+// The test's job: it counts its runs, leaves Count.txt in its work folder and
+// warns of its own, refused when its work folder is named "refused".
 int g_bodyRuns = 0;
 
 JobError refusedFolder(const clltr &job)
@@ -38,6 +38,16 @@ std::string runsCounted(const Wording &, const JobReport &)
     return "counted";
 }
 
+std::vector<std::string> countedWarning(const Wording &, const JobReport &, const std::string &updateBox)
+{
+    return {"1 warning; " + updateBox};
+}
+
+std::vector<std::string> eachWarning(const Wording &, const clltr &job, const JobReport &)
+{
+    return {"warning of " + job.Work.path().filename().string()};
+}
+
 const JobKind kCountJob{
     .name = "count",
     .run = countRun,
@@ -48,6 +58,8 @@ const JobKind kCountJob{
     .output = JobOutput::List,
     .outputPlace = countFile,
     .input = JobInput::TexturesOnly,
+    .countedWarnings = countedWarning,
+    .eachWarning = eachWarning,
 };
 
 struct KindCase {
@@ -55,12 +67,14 @@ struct KindCase {
     const char *workFolder;
     int bodyRuns; // 0: refused before its body ran
     const char *written; // below the work folder; empty when nothing is told
-    std::size_t endLines; // refused, why; finished, none: it reads no models, so warns of none found
+    std::vector<std::string> statusWarnings; // under a window's status
+    // On the command line: its own, and none of models not found, as it reads none.
+    std::vector<std::string> commandLineWarnings;
 };
 
 class OwnKind : public testing::TestWithParam<KindCase> { };
 
-TEST_P(OwnKind, IsRefusedByItsOwnCheckAndEndsWithItsOwnOutput)
+TEST_P(OwnKind, IsRefusedByItsOwnCheckAndEndsAsItDeclares)
 {
     const TempFolder root;
     const fs::path work = root.path() / GetParam().workFolder;
@@ -72,13 +86,20 @@ TEST_P(OwnKind, IsRefusedByItsOwnCheckAndEndsWithItsOwnOutput)
     const JobReport report = job.Kind->run(form, job);
 
     EXPECT_EQ(g_bodyRuns, GetParam().bodyRuns);
-    const JobEnd end = jobEnd(job, report, Wording(), "");
+    EXPECT_EQ(bool(report.error), GetParam().bodyRuns == 0);
+    const JobEnd end = jobEnd(job, report, Wording(), "Box");
     EXPECT_EQ(end.written, *GetParam().written ? work / GetParam().written : fs::path());
-    EXPECT_EQ(endLines(job, report, Wording()).size(), GetParam().endLines);
+    EXPECT_EQ(end.warnings, GetParam().statusWarnings);
+    std::vector<std::string> warnings;
+    for (const EndLine &line : endLines(job, report, Wording()))
+        if (line.is == EndLine::Is::Warning)
+            warnings.push_back(line.text);
+    EXPECT_EQ(warnings, GetParam().commandLineWarnings);
 }
 
 INSTANTIATE_TEST_SUITE_P(JobKind, OwnKind,
-    testing::Values(KindCase{"Runs", "work", 1, "Count.txt", 0}, KindCase{"Refused", "refused", 0, "", 1}),
+    testing::Values(KindCase{"Runs", "work", 1, "Count.txt", {"1 warning; Box"}, {"warning of work"}},
+        KindCase{"Refused", "refused", 0, "", {}, {}}),
     [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace
