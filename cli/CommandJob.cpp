@@ -1,6 +1,5 @@
 #include "CommandJob.h"
 
-#include "report/CopyPart.h"
 #include "JobChecks.h"
 #include "KelvarnVersion.h"
 #include "StandardOutput.h"
@@ -91,15 +90,11 @@ std::filesystem::path texturesFolder(const std::string &argument)
     return argument.empty() ? std::filesystem::path() : absolutePath(pathFromArgument(argument));
 }
 
-ExitStatus startStatus(const JobError &error)
+ExitStatus startStatus(const JobError &error, std::string_view wayOut)
 {
     if (!error)
         return Done;
-    // The command line has a way out the windows have not.
-    const char *hint = error.is<jobfault::MissingOrigList>() ? ", or give one with --orig FILE"
-        : error.is<jobfault::OrigListExists>()               ? "; --replace replaces it"
-                                                             : "";
-    printError(Wording().error(error) + hint);
+    printError(Wording().error(error) + std::string(wayOut));
     return error.is<jobfault::UnknownCodePage>() ? WrongUsage : Failed;
 }
 

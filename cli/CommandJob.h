@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 // What a job writes on standard output at its end.
 enum class ReportForm { Summary, Json };
@@ -39,8 +40,10 @@ std::optional<clltr> jobInWorkFolder(const JobKind &kind, const std::string &wor
 // The textures folder named by argument as a job takes it: absolute, or empty when the argument is.
 std::filesystem::path texturesFolder(const std::string &argument);
 
-// Done when error is none; else the exit status of a job that cannot start, its reason printed.
-[[nodiscard]] ExitStatus startStatus(const JobError &error);
+// Done when error is none; else the exit status of a job that cannot start,
+// its reason printed and after it wayOut: what the command's own options
+// offer against it, a way out the windows have not (or nothing).
+[[nodiscard]] ExitStatus startStatus(const JobError &error, std::string_view wayOut = {});
 
 // What a command prints on out (standard output) of a job that ended well, in plain text.
 using PlainReport = void (*)(std::ostream &out, const clltr &job, const JobReport &report);

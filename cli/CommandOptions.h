@@ -26,5 +26,5 @@ void addDescriptors(CLI::App &command, DescriptorFiles &descriptors);
 // --codepage NAME: the 8-bit code page of texture names and text files.
 void addCodePage(CLI::App &command, std::string &codePage);
 
-// --codepage NAME and --json, which every job's command but originals takes.
+// --codepage NAME and --json, which the command of every job with a JSON report takes.
 void addJobOptions(CLI::App &command, JobOptions &options);

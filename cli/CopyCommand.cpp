@@ -74,7 +74,8 @@ int runCopy(const CopyArguments &arguments)
         printError(Wording().notFound(pathFromArgument(arguments.origList)));
         return Failed;
     }
-    if (const ExitStatus refused = startStatus(refusal))
+    const char *wayOut = refusal.is<jobfault::MissingOrigList>() ? ", or give one with --orig FILE" : "";
+    if (const ExitStatus refused = startStatus(refusal, wayOut))
         return refused;
     return runJob(*job, arguments.options.form, job->Kind == &kDryRunJob ? printPlan : printCopyWritten);
 }

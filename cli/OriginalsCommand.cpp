@@ -2,7 +2,6 @@
 // from the game's textures folder.
 #include "CommandOptions.h"
 #include "Commands.h"
-#include "JobChecks.h"
 #include "OriginalTextures.h"
 #include "text/CodePage.h"
 #include "text/TextFileWriter.h"
@@ -48,7 +47,9 @@ int runOriginals(const OriginalsArguments &arguments)
         return Failed;
     job->Existing = arguments.existing;
     job->SourceTexturesDir = texturesFolder(arguments.textures);
-    if (const ExitStatus refused = startStatus(originalsJobError(*job)))
+    const JobError refusal = originalsJobError(*job);
+    const char *wayOut = refusal.is<jobfault::OrigListExists>() ? "; --replace replaces it" : "";
+    if (const ExitStatus refused = startStatus(refusal, wayOut))
         return refused;
     return runJob(*job, ReportForm::Summary, job->Kind == &kOriginalsPrintedJob ? printList : printSummary);
 }

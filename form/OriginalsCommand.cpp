@@ -1,7 +1,6 @@
 #include "OriginalsCommand.h"
 
 #include "Captions.h"
-#include "JobChecks.h"
 #include "OriginalTextures.h"
 
 #include <utility>

@@ -309,6 +309,11 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
     showResults(form, job.Work, missing);
 }
 
+std::filesystem::path targetFolder(const clltr &job)
+{
+    return job.Work.textures();
+}
+
 } // namespace
 
 JobReport CopyTextures(JobForm &form, const clltr &job)
@@ -324,7 +329,11 @@ const JobKind kCopyJob{
     .counts = copyCounts,
     .sections = copySections,
     .figures = copyFigures,
+    .startError = modelsFolderError,
     .output = JobOutput::Textures,
+    .outputPlace = targetFolder,
+    .countedWarnings = copyWarningsCounted,
+    .eachWarning = copyWarningsEach,
 };
 
 const JobKind kDryRunJob{
@@ -333,4 +342,7 @@ const JobKind kDryRunJob{
     .counts = dryRunCounts,
     .sections = dryRunSections,
     .figures = dryRunFigures,
+    .startError = modelsFolderError,
+    .countedWarnings = copyWarningsCounted,
+    .eachWarning = copyWarningsEach,
 };

@@ -1,6 +1,5 @@
 #include "JobChecks.h"
 
-#include "OriginalTextures.h"
 #include "platform/FileFacts.h"
 #include "text/CodePage.h"
 
@@ -61,22 +60,5 @@ JobError copyJobError(const clltr &job)
         return sourceError;
     if (sameFile(job.SourceTexturesDir, job.Work.textures()))
         return jobfault::SourceIsTarget{job.SourceTexturesDir};
-    return {};
-}
-
-JobError originalsJobError(const clltr &job)
-{
-    if (JobError error = codePageError(job))
-        return error;
-    if (JobError error = texturesFolderError(job))
-        return error;
-    if (job.Kind != &kOriginalsJob || job.Existing == ExistingList::Replace)
-        return {};
-    SystemError error;
-    const std::optional<FileFacts> list = lookAt(job.OrigListFileName, error);
-    if (!list)
-        return jobfault::CannotRead{job.OrigListFileName, error.reason};
-    if (list->kind != FileKind::Missing)
-        return jobfault::OrigListExists{job.OrigListFileName};
     return {};
 }

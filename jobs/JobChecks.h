@@ -18,9 +18,3 @@ JobError texturesFolderError(const clltr &job);
 // textures folder is chosen, one that is empty, missing, not a folder, or the
 // very folder the textures are copied into.
 JobError copyJobError(const clltr &job);
-
-// Why the list of original textures cannot be made: an unknown code page, a
-// textures folder that is empty, missing or not a folder, or (unless
-// job.Existing replaces it) a list already at job.OrigListFileName, which
-// kOriginalsJob would write.
-JobError originalsJobError(const clltr &job);

@@ -1,6 +1,5 @@
 #include "JobGuard.h"
 
-#include "JobChecks.h"
 #include "UnfinishedFiles.h"
 #include "platform/WorkFolderLock.h"
 
@@ -29,8 +28,7 @@ JobReport guardJob(
 {
     const JobControlsLock controls(form);
     try {
-        // A job that reads no models checks its own folder in its body.
-        if (JobError error = job.Kind->input == JobInput::Models ? modelsFolderError(job) : codePageError(job))
+        if (JobError error = job.Kind->startError(job))
             return JobReport::failedWith(std::move(error));
         std::optional<WorkFolderLock> lock;
         if (use == WorkFolderUse::Writes) {

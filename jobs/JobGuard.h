@@ -11,7 +11,7 @@
 enum class WorkFolderUse { Writes, None };
 
 // Runs a job's body with what every job needs around it: the form locked
-// for its lifetime, the record checked, the work folder locked against other
+// for its lifetime, the record checked (its kind's startError), the work folder locked against other
 // jobs when the job writes there, the code page at hand, and no exception
 // let out (it becomes the job's error).
 JobReport guardJob(

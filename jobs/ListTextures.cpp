@@ -1,5 +1,6 @@
 #include "ListTextures.h"
 
+#include "JobChecks.h"
 #include "JobGuard.h"
 #include "present/JsonReportWriter.h"
 #include "present/ModelText.h"
@@ -43,6 +44,11 @@ nlohmann::ordered_json noFigures(const JobReport &)
     return nlohmann::ordered_json::object();
 }
 
+std::filesystem::path writtenList(const clltr &job)
+{
+    return job.Work.listFile();
+}
+
 } // namespace
 
 JobReport ListTextures(JobForm &form, const clltr &job)
@@ -57,5 +63,7 @@ const JobKind kListJob{
     .counts = listCounts,
     .sections = listSections,
     .figures = noFigures,
+    .startError = modelsFolderError,
     .output = JobOutput::List,
+    .outputPlace = writtenList,
 };

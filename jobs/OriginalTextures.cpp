@@ -3,6 +3,7 @@
 #include "JobChecks.h"
 #include "JobGuard.h"
 #include "copy/SourceIndex.h"
+#include "platform/FileFacts.h"
 #include "present/JsonReportWriter.h"
 #include "present/Wording.h"
 #include "scan/FolderWalk.h"
@@ -49,6 +50,12 @@ bool findNames(const std::filesystem::path &root, const CodePage &codePage, std:
         problem);
 }
 
+// The list's file, when kOriginalsJob writes it.
+std::filesystem::path writtenList(const clltr &job)
+{
+    return job.OrigListFileName;
+}
+
 void makeList(JobForm &form, const clltr &job, const CodePage &codePage, JobReport &report)
 {
     if ((report.error = originalsJobError(job)))
@@ -86,6 +93,23 @@ nlohmann::ordered_json noFigures(const JobReport &)
 
 } // namespace
 
+JobError originalsJobError(const clltr &job)
+{
+    if (JobError error = codePageError(job))
+        return error;
+    if (JobError error = texturesFolderError(job))
+        return error;
+    if (job.Kind != &kOriginalsJob || job.Existing == ExistingList::Replace)
+        return {};
+    SystemError error;
+    const std::optional<FileFacts> list = lookAt(job.OrigListFileName, error);
+    if (!list)
+        return jobfault::CannotRead{job.OrigListFileName, error.reason};
+    if (list->kind != FileKind::Missing)
+        return jobfault::OrigListExists{job.OrigListFileName};
+    return {};
+}
+
 JobReport MakeOriginalsList(JobForm &form, const clltr &job)
 {
     const WorkFolderUse use = job.Kind == &kOriginalsJob ? WorkFolderUse::Writes : WorkFolderUse::None;
@@ -99,7 +123,10 @@ const JobKind kOriginalsJob{
     .counts = originalsCounts,
     .sections = noSections,
     .figures = noFigures,
+    // Its textures folder is checked with the list, once the work folder is locked.
+    .startError = codePageError,
     .output = JobOutput::OrigList,
+    .outputPlace = writtenList,
     .input = JobInput::TexturesOnly,
 };
 
@@ -109,5 +136,6 @@ const JobKind kOriginalsPrintedJob{
     .counts = originalsCounts,
     .sections = noSections,
     .figures = noFigures,
+    .startError = codePageError,
     .input = JobInput::TexturesOnly,
 };

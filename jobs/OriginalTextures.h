@@ -22,5 +22,11 @@ struct OriginalsPart {
 // writes nothing, its names in its part alone.
 JobReport MakeOriginalsList(JobForm &form, const clltr &job);
 
+// Why the list of original textures cannot be made: an unknown code page, a
+// textures folder that is empty, missing or not a folder, or (unless
+// job.Existing replaces it) a list already at job.OrigListFileName, which
+// kOriginalsJob would write.
+JobError originalsJobError(const clltr &job);
+
 extern const JobKind kOriginalsJob;
 extern const JobKind kOriginalsPrintedJob;

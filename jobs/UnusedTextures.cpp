@@ -108,4 +108,5 @@ const JobKind kUnusedJob{
     .counts = unusedCounts,
     .sections = unusedSections,
     .figures = unusedFigures,
+    .startError = modelsFolderError,
 };

@@ -16,8 +16,8 @@ enum class DescriptorFiles { Skip, Include };
 // source (in size or modification time): leaves it, or replaces it.
 enum class DifferingTargets { Keep, Replace };
 
-// What the making of a list of original textures does with a list already
-// there: keeps it (and makes none), or replaces it.
+// What a job that makes a list (the list of original textures) does with one
+// already there: keeps it (and makes none), or replaces it.
 enum class ExistingList { Keep, Replace };
 
 // How much a job tells beyond its counts and problems: nothing more; every
@@ -30,7 +30,7 @@ enum class Detail { Summary, PerName, PerNameToForm };
 // results go. A fresh record is made for every run; nothing in it changes
 // while the job runs.
 struct clltr {
-    const JobKind *Kind = nullptr; // what the job does: kListJob, kCopyJob, kDryRunJob, kUnusedJob, kOriginalsJob, …
+    const JobKind *Kind = nullptr; // what the job does: a kind its job defines (kListJob, kCopyJob, …)
     std::filesystem::path ModelsDir; // root of the model search
     std::filesystem::path SourceTexturesDir; // folder the textures are copied from
     WorkFolder Work; // the list, the missing-textures report and the textures copied
@@ -39,7 +39,7 @@ struct clltr {
     DescriptorFiles Descriptors = DescriptorFiles::Skip;
     DifferingTargets Differing = DifferingTargets::Keep;
     Detail Details = Detail::Summary;
-    ExistingList Existing = ExistingList::Keep; // the list of original textures, when one is made
+    ExistingList Existing = ExistingList::Keep; // the list the job makes, when it makes one
     std::string CodePage = "windows-1251"; // 8-bit code page of names and text files
 };
 

@@ -113,3 +113,30 @@ json dryRunFigures(const JobReport &report)
     figures["bytesToCopy"] = copy.bytesToCopy;
     return figures;
 }
+
+std::vector<std::string> copyWarningsCounted(
+    const Wording &wording, const JobReport &report, const std::string &updateBox)
+{
+    std::vector<std::string> lines;
+    const CopyPart &copy = copyPart(report);
+    if (!copy.missingFrames.empty())
+        lines.push_back(wording.framesFoundNowhere(copy.missingFrames.size()));
+    if (!copy.missingMaps.empty())
+        lines.push_back(wording.mapsFoundNowhere(copy.missingMaps.size()));
+    if (!copy.differing.empty())
+        lines.push_back(wording.differingLeft(copy.differing.size(), updateBox));
+    return lines;
+}
+
+std::vector<std::string> copyWarningsEach(const Wording &wording, const clltr &job, const JobReport &report)
+{
+    std::vector<std::string> lines;
+    const CopyPart &copy = copyPart(report);
+    for (const MissingFrame &frame : copy.missingFrames)
+        lines.push_back(wording.missingFrame(frame));
+    for (const MissingMap &map : copy.missingMaps)
+        lines.push_back(wording.missingMap(map));
+    for (const std::filesystem::path &file : copy.differing)
+        lines.push_back(wording.differsFromSource(job.Work.textures() / file));
+    return lines;
+}

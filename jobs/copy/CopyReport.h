@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clltr.h"
 #include "report/JobReport.h"
 #include "present/Wording.h"
 #include "text/CodePage.h"
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 class JsonReportWriter;
 
@@ -22,6 +24,14 @@ std::string dryRunCounts(const Wording &wording, const JobReport &report);
 // The models, and per distinct name how it resolved; the dry run's plan too.
 void copySections(JsonReportWriter &out, const JobReport &report);
 void dryRunSections(JsonReportWriter &out, const JobReport &report);
+
+// What the copy and the dry run warn of: the frames and the maps found
+// nowhere, the files in textures/ differing from their source; counted (a
+// line each kind, the differing files' naming updateBox, the window's box
+// that replaces them), or one line each.
+std::vector<std::string> copyWarningsCounted(
+    const Wording &wording, const JobReport &report, const std::string &updateBox);
+std::vector<std::string> copyWarningsEach(const Wording &wording, const clltr &job, const JobReport &report);
 
 // The files copied, present and failed, and the names missing; the dry run's bytes to copy too.
 nlohmann::ordered_json copyFigures(const JobReport &report);

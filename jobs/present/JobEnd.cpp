@@ -25,19 +25,14 @@ std::vector<std::string> problemLines(const JobReport &report, const Wording &wo
 }
 
 // What a job warns of besides its problems, one line each: its cautions,
-// the frames found nowhere, the files in textures/ differing from their source.
+// then its kind's own warnings.
 std::vector<std::string> warningLines(const clltr &job, const JobReport &report, const Wording &wording)
 {
     std::vector<std::string> lines;
     for (const Caution &caution : report.cautions)
         lines.push_back(wording.caution(caution));
-    const CopyPart &copy = copyPart(report);
-    for (const MissingFrame &frame : copy.missingFrames)
-        lines.push_back(wording.missingFrame(frame));
-    for (const MissingMap &map : copy.missingMaps)
-        lines.push_back(wording.missingMap(map));
-    for (const std::filesystem::path &file : copy.differing)
-        lines.push_back(wording.differsFromSource(job.Work.textures() / file));
+    if (job.Kind->eachWarning)
+        append(lines, job.Kind->eachWarning(wording, job, report));
     return lines;
 }
 
@@ -66,7 +61,8 @@ std::optional<JobMessage> endMessage(const JobReport &report, const Wording &wor
 
 // What a finished job warns of, under its window's status, a line each: the
 // rows of its results tell the rest.
-std::vector<std::string> statusWarnings(const JobReport &report, const Wording &wording, const std::string &updateBox)
+std::vector<std::string> statusWarnings(
+    const clltr &job, const JobReport &report, const Wording &wording, const std::string &updateBox)
 {
     if (!report.finished())
         return {};
@@ -75,13 +71,8 @@ std::vector<std::string> statusWarnings(const JobReport &report, const Wording &
         lines.push_back(wording.passedOver(report.problems.size()));
     for (const Caution &caution : report.cautions)
         lines.push_back(wording.caution(caution));
-    const CopyPart &copy = copyPart(report);
-    if (!copy.missingFrames.empty())
-        lines.push_back(wording.framesFoundNowhere(copy.missingFrames.size()));
-    if (!copy.missingMaps.empty())
-        lines.push_back(wording.mapsFoundNowhere(copy.missingMaps.size()));
-    if (!copy.differing.empty())
-        lines.push_back(wording.differingLeft(copy.differing.size(), updateBox));
+    if (job.Kind->countedWarnings)
+        append(lines, job.Kind->countedWarnings(wording, report, updateBox));
     return lines;
 }
 
@@ -89,23 +80,13 @@ std::vector<std::string> statusWarnings(const JobReport &report, const Wording &
 
 std::filesystem::path outputOf(const clltr &job)
 {
-    switch (job.Kind->output) {
-    case JobOutput::None:
-        break;
-    case JobOutput::List:
-        return job.Work.listFile();
-    case JobOutput::Textures:
-        return job.Work.textures();
-    case JobOutput::OrigList:
-        return job.OrigListFileName;
-    }
-    return {};
+    return job.Kind->outputPlace ? job.Kind->outputPlace(job) : std::filesystem::path();
 }
 
 JobEnd jobEnd(const clltr &job, const JobReport &report, const Wording &wording, const std::string &updateBox)
 {
-    JobEnd end{
-        statusText(job, report, wording), {}, statusWarnings(report, wording, updateBox), endMessage(report, wording)};
+    JobEnd end{statusText(job, report, wording), {}, statusWarnings(job, report, wording, updateBox),
+        endMessage(report, wording)};
     if (report.finished())
         end.written = outputOf(job);
     return end;

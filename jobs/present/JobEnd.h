@@ -11,12 +11,13 @@
 
 // How a job's end is told, once for the command line and the windows, in the
 // language of the Wording given: how it ended, what it left for the user to
-// look at, and what it warns of (the files it passed over, its cautions, the
-// frames found nowhere, the files differing from their source). The one
-// place that reads those parts of a report.
+// look at, and what it warns of (the files it passed over, its cautions, and
+// what its kind warns of: the copy's frames found nowhere, its files
+// differing from their source). The one place that reads those parts of a
+// report, and asks the kind for the rest.
 
-// What a finished job left in its work folder for the user to look at (the
-// list, the textures folder); empty when it leaves nothing there.
+// What a finished job left for the user to look at (the list, the textures
+// folder), where its kind places it; empty when it leaves nothing.
 std::filesystem::path outputOf(const clltr &job);
 
 enum class MessageKind { Error, Warning };
