@@ -11,7 +11,8 @@
 # BENCH_MANY_NAMES (default 1,000,000 times BENCH_SCALE: one model's names),
 # BENCH_LOAD (default 2: writers flushing on the tree's file system, and as
 # many busy loops), BENCH_FLUSH_STOP_MIB (default 2048: the texture a stop
-# comes to while it is flushed).
+# comes to while it is flushed), BENCH_STOP_GIB (default 4: the texture the
+# other stops and the window's come to).
 set -euo pipefail
 
 build=$(cd "${1:?usage: run.sh BUILD_DIR}" && pwd)

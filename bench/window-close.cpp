@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kRuns = 5;
 
 // The answers the folder dialogs give, in turn; every other service does nothing.
 FormServices answering(std::vector<std::string> answers)
@@ -110,6 +109,8 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const char *gib = std::getenv("BENCH_STOP_GIB");
     const std::uintmax_t textureBytes = std::uintmax_t(gib ? std::atoi(gib) : 4) << 30;
+    const char *runsAsked = std::getenv("BENCH_RUNS");
+    const int runs = runsAsked ? std::max(1, std::atoi(runsAsked)) : 5;
     const Ending endings[] = {
         {Ending::By::Close, std::uintmax_t(64) << 20, "window closed with a %d GiB copy in flight"},
         {Ending::By::Stop, std::uintmax_t(1) << 30, "Stop with a gigabyte of a %d GiB copy written"},
@@ -118,7 +119,7 @@ int main(int argc, char **argv)
     for (const Ending &ending : endings) {
         std::vector<double> times;
         std::size_t left = 0;
-        for (int run = 0; run < kRuns; ++run)
+        for (int run = 0; run < runs; ++run)
             if (const double milliseconds = endOnce(ending, textureBytes, left); milliseconds >= 0)
                 times.push_back(milliseconds);
         std::printf("  ");
@@ -129,7 +130,7 @@ int main(int argc, char **argv)
         }
         std::sort(times.begin(), times.end());
         std::printf(": median %.0f ms, slowest %.0f ms (%zu of %d runs mid-copy; %zu temporaries left)\n",
-            times[times.size() / 2], times.back(), times.size(), kRuns, left);
+            times[times.size() / 2], times.back(), times.size(), runs, left);
     }
     return 0;
 }

@@ -277,8 +277,10 @@ void copyAll(JobForm &form, const clltr &job, const CodePage &codePage, JobRepor
     if (!finished || stop.stop_requested()) {
         report.ending = JobEnding::Stopped;
         // The window shows what the job did before the stop: the names met, each in the state its file reached.
-        if (job.Details == Detail::PerName)
+        if (job.Details == Detail::PerName) {
             details.fill(report, copy, resolver, FileStates(tally.files, FilesWritten::Yes));
+            copy.plan = std::move(tally.files); // with the sizes of the files copied before the stop
+        }
         return;
     }
     report.problems.insert(report.problems.end(), sourceProblems.begin(), sourceProblems.end());

@@ -277,6 +277,7 @@ private slots:
         // The copy of a.dds may have ended before the stop, or not: either is told as it is.
         if (QFileInfo::exists(copy)) {
             QCOMPARE(state, QStringLiteral("скопирована"));
+            QCOMPARE(page->model()->index(0, 3).data().toString(), QStringLiteral("4 Б"));
             QCOMPARE(readFile(copy), QByteArray("aaaa"));
         } else {
             QCOMPARE(state, QStringLiteral("не скопирована: остановлено"));
