@@ -69,7 +69,9 @@ Command addOriginalsCommand(CLI::App &app)
         "--replace", [&existing = arguments->existing] { existing = ExistingList::Replace; },
         "Replace a list that is there already (kept otherwise)");
     originals->add_option("--output", arguments->output, "Write the list to FILE instead, or with - to standard output")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(CLI::Validator(
+            [](const std::string &file) { return file.empty() ? "an empty file name" : ""; }, "", "not empty"));
     addWorkFolder(*originals, arguments->workDir);
     addCodePage(*originals, arguments->options.codePage);
     return {originals, [arguments] { return runOriginals(*arguments); }};

@@ -93,6 +93,8 @@ const RefusedRun kRefusedRuns[] = {
         {"utf-8", cli::kAcceptedCodePageExample}},
     {"OriginalsWithJson", {"originals", "models", "--json"}, cli::WrongUsage, {"--json"},
         cli::commandHint("originals")},
+    {"OriginalsToAnEmptyName", {"originals", "models", "--output", ""}, cli::WrongUsage,
+        {"--output", "an empty file name"}, cli::commandHint("originals")},
     {"OriginalsKeepTheListThere", {"originals", "models", "--workdir", "origwork"}, cli::Failed,
         {"OrigTextur.txt is there already and was kept as it is; --replace replaces it"}},
 };
