@@ -221,6 +221,10 @@
         <translation>; текстуры:</translation>
     </message>
     <message>
+        <source>The job was stopped; nothing was changed.</source>
+        <translation>Работа остановлена; ничего не изменено.</translation>
+    </message>
+    <message>
         <source>The job was stopped after reading %1 models; nothing was changed.</source>
         <translation>Работа остановлена, прочитано моделей: %1; ничего не изменено.</translation>
     </message>

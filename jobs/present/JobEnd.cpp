@@ -40,7 +40,7 @@ std::string statusText(const clltr &job, const JobReport &report, const Wording 
 {
     switch (report.ending) {
     case JobEnding::Stopped:
-        return wording.stopped(report);
+        return wording.stopped(report, job.Kind->input);
     case JobEnding::Failed:
         return wording.failed();
     case JobEnding::Finished:
@@ -105,7 +105,7 @@ std::vector<EndLine> endLines(const clltr &job, const JobReport &report, const W
         return lines;
     }
     if (report.ending == JobEnding::Stopped) {
-        add(EndLine::Is::Error, {wording.stopped(report)});
+        add(EndLine::Is::Error, {wording.stopped(report, job.Kind->input)});
         return lines;
     }
     add(EndLine::Is::Warning, warningLines(job, report, wording));

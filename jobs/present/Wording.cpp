@@ -275,8 +275,10 @@ std::string Wording::done(const std::string &counts, JobOutput output) const
     return counts;
 }
 
-std::string Wording::stopped(const JobReport &report) const
+std::string Wording::stopped(const JobReport &report, JobInput input) const
 {
+    if (input == JobInput::TexturesOnly)
+        return text("The job was stopped; nothing was changed.");
     const std::string models = std::to_string(report.modelCount);
     if (copyPart(report).copiedFiles == 0)
         return text("The job was stopped after reading %1 models; nothing was changed.", {models});

@@ -57,8 +57,9 @@ public:
     // The status line once a job has finished: its counts, then what it left
     // for the user (shown under them).
     std::string done(const std::string &counts, JobOutput output) const;
-    // That the job was stopped, how far it got and what stays of it.
-    std::string stopped(const JobReport &report) const;
+    // That the job was stopped, how far through its models (when it reads
+    // them) it got and what stays of it.
+    std::string stopped(const JobReport &report, JobInput input) const;
     // How many models a job read, how many texture names they gave and how
     // many of those are distinct: the first of its counts.
     std::string modelsRead(const JobReport &report) const;
