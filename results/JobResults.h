@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -68,7 +69,13 @@ private:
         std::size_t lastModel = 0; // the last one counted
         std::optional<TextureState> state; // its texture row's, after a copy or a dry run
     };
-    using NameUses = std::unordered_map<std::u16string_view, NameUse>; // views of the models' names
+    // Every name the models name, once, numbered; looked up by its text once
+    // per model naming it and once for its texture row, by its number after.
+    struct NameUses {
+        std::unordered_map<std::u16string_view, std::uint32_t> numbers; // views of the models' names
+        std::vector<NameUse> uses; // by number
+        std::vector<std::uint32_t> named; // the numbers of each model's names, model after model
+    };
 
     void addModels(std::vector<Model> models, const CodePage &codePage, NameUses &names);
     void addTextures(JobReport &report, const CodePage &codePage, NameUses &names);

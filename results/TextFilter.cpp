@@ -14,13 +14,17 @@ bool TextFilter::matches(std::u16string_view filterKey) const
 
 void appendFilterKey(std::u16string &key, std::u16string_view text)
 {
-    key += ntfsKey(text);
+    appendNtfsKey(key, text);
     key += u'\n';
 }
 
 std::u16string filterKey(std::initializer_list<std::u16string_view> texts)
 {
     std::u16string key;
+    std::size_t length = 0;
+    for (std::u16string_view text : texts)
+        length += text.size() + 1;
+    key.reserve(length);
     for (std::u16string_view text : texts)
         appendFilterKey(key, text);
     return key;
