@@ -143,7 +143,7 @@ void JobResults::addModels(std::vector<Model> models, const CodePage &codePage, 
             appendFilterKey(key, name);
             const auto [number, added] = names.numbers.try_emplace(name, std::uint32_t(names.uses.size()));
             if (added)
-                names.uses.emplace_back();
+                names.uses.push_back({name, 0, 0, std::nullopt});
             names.named.push_back(number->second);
             NameUse &use = names.uses[number->second];
             if (use.models == 0 || use.lastModel != m_models.size()) { // a name twice in one model counts once
@@ -163,7 +163,7 @@ void JobResults::addTextures(JobReport &report, const CodePage &codePage, NameUs
     m_textures.reserve(copy.textures.size());
     for (TextureEntry &entry : copy.textures) {
         const std::optional<std::uint64_t> size = sizes.of(entry.file);
-        const auto number = names.numbers.find(entry.name);
+        NameUse *const use = names.find(entry.name);
         TextureRow row = textureRow(std::move(entry.name), std::move(entry.file), codePage);
         row.state = entry.state;
         row.fileState = entry.state;
@@ -187,15 +187,25 @@ void JobResults::addTextures(JobReport &report, const CodePage &codePage, NameUs
             row.frames.insert(
                 row.frames.end(), std::make_move_iterator(below.begin()), std::make_move_iterator(below.end()));
         }
-        if (number != names.numbers.end()) {
-            NameUse &use = names.uses[number->second];
-            row.models = use.models;
-            use.state = row.state;
+        if (use) {
+            row.models = use->models;
+            use->state = row.state;
         }
         ++m_counts[std::size_t(row.state)];
         m_textures.push_back(std::move(row));
     }
     sortShown();
+}
+
+JobResults::NameUse *JobResults::NameUses::find(std::u16string_view name)
+{
+    if (next < uses.size() && uses[next].name == name)
+        return &uses[next++];
+    const auto number = numbers.find(name);
+    if (number == numbers.end())
+        return nullptr;
+    next = number->second + 1;
+    return &uses[number->second];
 }
 
 // Those needing attention first, then the rest, each in name order: the
