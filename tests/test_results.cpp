@@ -615,6 +615,46 @@ TEST(ColumnSample, MeasuresAFewHundredRowsSpreadOverAll)
     EXPECT_TRUE(std::is_sorted(sample.begin(), sample.end()));
 }
 
+struct LinesCase {
+    const char *name;
+    std::vector<std::size_t> children; // of each top row
+    std::vector<SampledLine> lines;
+};
+
+class LineSample : public testing::TestWithParam<LinesCase> { };
+
+// A tree's top rows and the rows below them, all of them while they are few.
+TEST_P(LineSample, MeasuresTheRowsBelowTheRowsToo)
+{
+    EXPECT_EQ(sampledLines(GetParam().children), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trees, LineSample,
+    testing::Values(LinesCase{"NoRows", {}, {}}, LinesCase{"NoneBelow", {0, 0}, {{0, std::nullopt}, {1, std::nullopt}}},
+        LinesCase{"SomeBelow", {0, 2, 0, 1},
+            {{0, std::nullopt}, {1, std::nullopt}, {2, std::nullopt}, {3, std::nullopt}, {1, 0}, {1, 1}, {3, 0}}},
+        LinesCase{"BelowTheLastOnly", {0, 0, 3},
+            {{0, std::nullopt}, {1, std::nullopt}, {2, std::nullopt}, {2, 0}, {2, 1}, {2, 2}}}),
+    [](const testing::TestParamInfo<LinesCase> &row) { return row.param.name; });
+
+// Many rows below many rows: a few hundred of those, spread from the first row's to the last's.
+TEST(ColumnSample, MeasuresAFewHundredOfManyRowsBelow)
+{
+    std::vector<std::size_t> children(100'000, 0);
+    for (std::size_t row = 0; row < children.size(); row += 7)
+        children[row] = 3;
+    const std::vector<SampledLine> lines = sampledLines(children);
+    std::vector<SampledLine> below;
+    std::copy_if(
+        lines.begin(), lines.end(), std::back_inserter(below), [](const SampledLine &line) { return line.child; });
+    EXPECT_GE(below.size(), 100u);
+    EXPECT_LE(below.size(), 300u);
+    for (const SampledLine &line : below)
+        EXPECT_LT(*line.child, children[line.row]) << line.row;
+    EXPECT_EQ(below.front(), (SampledLine{0, 0}));
+    EXPECT_GT(below.back().row, 99'000u);
+}
+
 TEST(ResultsWordingTest, EveryTextHasItsRussianTranslation)
 {
     std::set<std::string> untranslated;
