@@ -132,9 +132,8 @@ void JobResults::addModels(std::vector<Model> models, const CodePage &codePage, 
     names.numbers.reserve(named);
     names.named.reserve(named);
     for (Model &model : models) {
-        ModelRow row{std::move(model.relative), {}, std::move(model.names), {},
+        ModelRow row{model.relative.native(), nameText(model.relative, codePage), std::move(model.names), {},
             model.problem ? ModelRead::Unreadable : ModelRead::Whole, {}, 0};
-        row.path = nameText(row.relative, codePage);
         std::u16string key;
         key.reserve(std::accumulate(row.names.begin(), row.names.end(), row.path.size() + 1,
             [](std::size_t length, const std::u16string &name) { return length + name.size() + 1; }));

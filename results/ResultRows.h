@@ -35,7 +35,7 @@ enum class ModelRead { Whole, Unreadable };
 
 // One model of the job with its names in file order.
 struct ModelRow {
-    std::filesystem::path relative; // below the models folder
+    std::filesystem::path::string_type relative; // below the models folder: its text, as a texture's file
     std::u16string path;
     std::vector<std::u16string> names;
     std::u16string filterKey; // the path and the names in upper case
