@@ -2,6 +2,7 @@
 
 #include "report/CopyPart.h"
 #include "CopyTextures.h"
+#include "FileSizes.h"
 #include "TextFilter.h"
 #include "platform/Unicode.h"
 #include "text/NameText.h"
@@ -21,29 +22,6 @@ std::u16string systemText(std::string_view bytes, const CodePage &codePage)
         return std::move(*text);
     return codePage.decode(bytes);
 }
-
-// The size of each file a job copied or would copy, by path: hashed by its
-// text, as 100 000 searches comparing paths part by part took most of the time.
-class FileSizes {
-public:
-    explicit FileSizes(const std::vector<PlannedFile> &plan)
-    {
-        m_sizes.reserve(plan.size());
-        for (const PlannedFile &planned : plan)
-            if (planned.state == PlannedFile::State::ToCopy || planned.state == PlannedFile::State::ToUpdate)
-                m_sizes.emplace(planned.file.relative.native(), planned.file.size);
-    }
-
-    std::optional<std::uint64_t> of(const std::filesystem::path &file) const
-    {
-        const auto found = m_sizes.find(file.native());
-        return found == m_sizes.end() ? std::nullopt : std::optional(found->second);
-    }
-
-private:
-    std::unordered_map<std::basic_string_view<std::filesystem::path::value_type>, std::uint64_t>
-        m_sizes; // views of the plan's paths
-};
 
 TextureRow textureRow(std::u16string name, const std::filesystem::path &file, const CodePage &codePage)
 {
@@ -83,11 +61,11 @@ std::vector<TextureRow> descriptorRows(
     std::vector<TextureRow> rows;
     TextureRow &file = rows.emplace_back(textureRow(name + u".thm", descriptor.file, codePage));
     file.state = descriptor.state;
-    file.size = sizes.of(descriptor.file);
+    file.size = sizes.of(descriptor.file.native());
     for (const MapEntry &map : descriptor.maps) {
         TextureRow &added = rows.emplace_back(textureRow(map.name, map.file, codePage));
         added.state = map.state;
-        added.size = sizes.of(map.file);
+        added.size = sizes.of(map.file.native());
     }
     return rows;
 }
@@ -161,7 +139,7 @@ void JobResults::addTextures(JobReport &report, const CodePage &codePage, NameUs
     const FileSizes sizes(copy.plan);
     m_textures.reserve(copy.textures.size());
     for (TextureEntry &entry : copy.textures) {
-        const std::optional<std::uint64_t> size = sizes.of(entry.file);
+        const std::optional<std::uint64_t> size = sizes.of(entry.file.native());
         NameUse *const use = names.find(entry.name);
         TextureRow row = textureRow(std::move(entry.name), std::move(entry.file), codePage);
         row.state = entry.state;
@@ -169,7 +147,7 @@ void JobResults::addTextures(JobReport &report, const CodePage &codePage, NameUs
         row.size = size;
         if (entry.frames) {
             for (FrameEntry &frame : *entry.frames) {
-                const std::optional<std::uint64_t> frameSize = sizes.of(frame.file);
+                const std::optional<std::uint64_t> frameSize = sizes.of(frame.file.native());
                 TextureRow &added
                     = row.frames.emplace_back(textureRow(std::move(frame.name), std::move(frame.file), codePage));
                 added.state = frame.state;

@@ -3,6 +3,7 @@
 // the models that name a texture, their wording, and a job of 100 000 names.
 #include "ColumnWidths.h"
 #include "CopyTextures.h"
+#include "FileSizes.h"
 #include "JobResults.h"
 #include "ResultCells.h"
 #include "ResultLines.h"
@@ -653,6 +654,25 @@ TEST(ColumnSample, MeasuresAFewHundredOfManyRowsBelow)
         EXPECT_LT(*line.child, children[line.row]) << line.row;
     EXPECT_EQ(below.front(), (SampledLine{0, 0}));
     EXPECT_GT(below.back().row, 99'000u);
+}
+
+// A file's size is found by its path only where the job copied or would copy it.
+TEST(FileSizesTest, FindsTheSizeOfEachFileToCopyOrUpdate)
+{
+    std::vector<PlannedFile> plan;
+    for (int file = 0; file < 5000; ++file)
+        plan.push_back({{std::filesystem::path("act") / ("t" + std::to_string(file) + ".dds"), std::uint64_t(file)},
+            file % 3 == 0 ? PlannedFile::State::ToUpdate : PlannedFile::State::ToCopy});
+    plan.push_back({{"fx/present.dds", 7}, PlannedFile::State::Present});
+    plan.push_back({{"fx/differs.dds", 8}, PlannedFile::State::DiffersFromSource});
+    const FileSizes sizes(plan);
+    for (int file = 0; file < 5000; ++file)
+        ASSERT_EQ(sizes.of(plan[std::size_t(file)].file.relative.native()), std::uint64_t(file)) << file;
+    EXPECT_EQ(sizes.of(std::filesystem::path("fx/present.dds").native()), std::nullopt);
+    EXPECT_EQ(sizes.of(std::filesystem::path("fx/differs.dds").native()), std::nullopt);
+    EXPECT_EQ(sizes.of(std::filesystem::path("act/t5000.dds").native()), std::nullopt);
+    EXPECT_EQ(sizes.of(std::filesystem::path("act/T1.dds").native()), std::nullopt);
+    EXPECT_EQ(FileSizes({}).of(std::filesystem::path("act/t1.dds").native()), std::nullopt);
 }
 
 TEST(ResultsWordingTest, EveryTextHasItsRussianTranslation)
