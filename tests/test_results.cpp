@@ -415,7 +415,15 @@ INSTANTIATE_TEST_SUITE_P(Rows, Filter,
         FilterCase{"Cyrillic in other case", u"WPN_Х", filterKey({u"wpn\\wpn_хol"}), true},
         FilterCase{"the path", u".DDS", filterKey({u"act\\a", u"act/a.dds"}), true},
         FilterCase{"not there", u"fx", filterKey({u"act\\a", u"act/a.dds"}), false},
-        FilterCase{"from one text into the next", u"aact", filterKey({u"act\\a", u"act/a.dds"}), false}),
+        FilterCase{"from one text into the next", u"aact", filterKey({u"act\\a", u"act/a.dds"}), false},
+        FilterCase{"the whole key", u"act\\a", filterKey({u"act\\a"}).substr(0, 5), true},
+        FilterCase{"longer than the key", u"act\\aa", filterKey({u"act\\a"}).substr(0, 5), false},
+        FilterCase{"at the end after a near miss", u"aab", filterKey({u"aaab"}), true},
+        FilterCase{"a unit sharing its low byte", u"\u0441a", filterKey({u"\u0141a\u0441a"}), true},
+        FilterCase{"longer than the longest shift", std::u16string(300, u'x') + u"y",
+            filterKey({std::u16string(400, u'x') + u"y"}), true},
+        FilterCase{
+            "long and not there", std::u16string(300, u'x') + u"y", filterKey({std::u16string(400, u'x')}), false}),
     [](const testing::TestParamInfo<FilterCase> &row) {
         std::string name = row.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
