@@ -83,6 +83,29 @@ bool nameBefore(const TextureRow &a, const TextureRow &b)
     return nameBefore(a.sortKey(), a.name, b.sortKey(), b.name);
 }
 
+// How many units every row's name key starts with.
+std::size_t sharedStart(const std::vector<TextureRow> &rows)
+{
+    if (rows.empty())
+        return 0;
+    const std::u16string_view first = rows.front().sortKey();
+    std::size_t shared = first.size();
+    for (const TextureRow &row : rows) {
+        const std::u16string_view key = row.sortKey().substr(0, shared);
+        shared = std::size_t(std::mismatch(key.begin(), key.end(), first.begin()).first - key.begin());
+    }
+    return shared;
+}
+
+// The first four units of text in one number ordered as they are; none past its end.
+std::uint64_t packedUnits(std::u16string_view text)
+{
+    std::uint64_t packed = 0;
+    for (std::size_t at = 0; at < 4; ++at)
+        packed = (packed << 16) | (at < text.size() ? text[at] : 0u);
+    return packed;
+}
+
 } // namespace
 
 JobResults::JobResults(const clltr &job, JobReport report)
@@ -192,18 +215,24 @@ void JobResults::sortShown()
 {
     struct Shown {
         bool later; // needs no attention
+        std::uint64_t start; // the key's units after those every key starts with, the first four
         std::u16string_view key;
         std::u16string_view name;
         std::size_t row;
     };
+    const std::size_t shared = sharedStart(m_textures);
     std::vector<Shown> order;
     order.reserve(m_textures.size());
     for (std::size_t at = 0; at < m_textures.size(); ++at) {
         const TextureRow &row = m_textures[at];
-        order.push_back({!needsAttention(row.state), row.sortKey(), row.name, at});
+        order.push_back(
+            {!needsAttention(row.state), packedUnits(row.sortKey().substr(shared)), row.sortKey(), row.name, at});
     }
+    // Most end at the keys' starts, without reaching into their texts.
     std::sort(order.begin(), order.end(), [](const Shown &a, const Shown &b) {
-        return a.later != b.later ? b.later : nameBefore(a.key, a.name, b.key, b.name);
+        if (a.later != b.later)
+            return b.later;
+        return a.start != b.start ? a.start < b.start : nameBefore(a.key, a.name, b.key, b.name);
     });
     std::vector<TextureRow> sorted;
     sorted.reserve(m_textures.size());

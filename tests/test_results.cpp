@@ -544,6 +544,31 @@ JobReport copyReportOfNames(int n)
     return report;
 }
 
+// Names sharing long starts, apart only further on, in letter case, or in
+// length, still come in name order, those needing attention first.
+TEST(CopyOrder, NamesSharingTheirStartsComeInNameOrder)
+{
+    const std::vector<std::u16string> names{u"fx\\fire_long_b", u"fx\\FIRE_LONG_a", u"fx\\fire_long_a", u"fx\\fire_lon",
+        u"fx\\fire_long", u"fx\\fire_loNG_a2", u"fx\\fire_gone"};
+    JobReport report;
+    CopyPart &copy = report.partToFill<CopyPart>();
+    Model model{{}, "m.ogf", {}, std::nullopt};
+    for (const std::u16string &name : names) {
+        const bool gone = name.ends_with(u"gone");
+        copy.textures.push_back({name, gone ? TextureState::Missing : TextureState::Copied,
+            gone ? std::filesystem::path() : std::filesystem::path("fx/t.dds"), std::nullopt});
+        model.names.push_back(name);
+    }
+    report.models.push_back(model);
+    const JobResults results(newJobRecord(kCopyJob, WorkFolder("w")), std::move(report));
+    std::vector<std::u16string> shown;
+    for (const TextureRow &row : results.textures())
+        shown.push_back(row.name);
+    EXPECT_EQ(shown,
+        (std::vector<std::u16string>{u"fx\\fire_gone", u"fx\\fire_lon", u"fx\\fire_long", u"fx\\FIRE_LONG_a",
+            u"fx\\fire_long_a", u"fx\\fire_loNG_a2", u"fx\\fire_long_b"}));
+}
+
 TEST(LargeResults, AHundredThousandNamesAreRowsCountedAndFiltered)
 {
     constexpr int kNames = 100'000;
