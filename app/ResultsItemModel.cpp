@@ -52,7 +52,6 @@ QVariant ResultsItemModel::data(const QModelIndex &index, int role) const
     const auto [row, child] = rowAndChild(index);
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole: // the whole of a text the column cuts short
         return text(row, child, index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(alignment(index.column()) | Qt::AlignVCenter);

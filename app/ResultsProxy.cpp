@@ -29,6 +29,16 @@ bool ResultsProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePare
         && (m_filter.empty() || m_rows->matches(sourceRow, m_filter));
 }
 
+// Asked by the view of every row it lays out: answered by the rows
+// themselves, as every row below a shown row shows, rather than by the
+// proxy's own, which maps the rows below each row asked about.
+bool ResultsProxy::hasChildren(const QModelIndex &parent) const
+{
+    if (!parent.isValid())
+        return QSortFilterProxyModel::hasChildren(parent);
+    return m_rows->hasChildren(mapToSource(parent));
+}
+
 void ResultsProxy::sort(int column, Qt::SortOrder order)
 {
     // Made before the rows are sorted, and kept for their sorting again as the filter changes.

@@ -26,6 +26,7 @@ public:
     // Only rows in state; every state when nullopt.
     void setState(std::optional<TextureState> state);
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    bool hasChildren(const QModelIndex &parent = {}) const override;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;

@@ -1,6 +1,7 @@
 #include "ResultsView.h"
 
 #include "ColumnWidths.h"
+#include "CutCellTips.h"
 #include "ResultsPages.h"
 #include "ResultsProxy.h"
 
@@ -36,6 +37,7 @@ QTreeView *newRowsView()
 {
     auto *view = new QTreeView;
     view->setUniformRowHeights(true); // lets 100 000 rows scroll without measuring each
+    view->setItemDelegate(new CutCellTips(view));
     view->setSortingEnabled(true);
     view->sortByColumn(-1, Qt::AscendingOrder); // the results' own order until a header is clicked
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -172,22 +174,43 @@ bool ResultsView::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-// Each column as wide as its widest text (of a sample of the rows) and its
-// title, the widest cut where they do not all fit the view.
+namespace {
+
+// The lines of rows to measure: a sample of the rows and of the rows below them.
+std::vector<QModelIndex> sampledIndexes(const QAbstractItemModel &rows)
+{
+    std::vector<std::size_t> children(std::size_t(rows.rowCount()));
+    for (std::size_t row = 0; row < children.size(); ++row)
+        children[row] = std::size_t(rows.rowCount(rows.index(int(row), 0)));
+    std::vector<QModelIndex> indexes;
+    for (const SampledLine &line : sampledLines(children)) {
+        const QModelIndex top = rows.index(int(line.row), 0);
+        indexes.push_back(line.child ? rows.index(int(*line.child), 0, top) : top);
+    }
+    return indexes;
+}
+
+} // namespace
+
+// Each column as wide as its widest text (of a sample of the rows and of the
+// rows below them) and its title, the widest cut where they do not all fit
+// the view.
 void ResultsView::fitColumns(QTreeView *view)
 {
-    const QAbstractItemModel *rows = view->model();
+    const ResultsItemModel &rows = *static_cast<ResultsProxy *>(view->model())->rows(); // unsorted, unfiltered
     const QFontMetrics metrics(view->font());
     const int margin
         = 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + metrics.averageCharWidth();
-    const std::vector<std::size_t> sample = sampledRows(std::size_t(rows->rowCount()));
+    const std::vector<QModelIndex> sample = sampledIndexes(rows);
     std::vector<int> wanted;
-    for (int column = 0; column < rows->columnCount(); ++column) {
+    for (int column = 0; column < rows.columnCount(); ++column) {
         int widest = view->header()->sectionSizeHint(column);
-        for (const std::size_t row : sample)
-            widest = std::max(widest,
-                metrics.horizontalAdvance(rows->index(int(row), column).data().toString()) + margin
-                    + (column == 0 ? view->indentation() : 0));
+        for (const QModelIndex &line : sample) {
+            // The first column is indented, the more so below a row.
+            const int indent = column == 0 ? view->indentation() * (line.parent().isValid() ? 2 : 1) : 0;
+            widest = std::max(
+                widest, metrics.horizontalAdvance(line.siblingAtColumn(column).data().toString()) + margin + indent);
+        }
         wanted.push_back(widest);
     }
     std::vector<int> widths = fittedWidths(wanted, view->viewport()->width());

@@ -17,6 +17,21 @@ std::vector<std::size_t> sampledRows(std::size_t rows)
     return sample;
 }
 
+std::vector<SampledLine> sampledLines(const std::vector<std::size_t> &children)
+{
+    std::vector<SampledLine> lines;
+    for (const std::size_t row : sampledRows(children.size()))
+        lines.push_back({row, std::nullopt});
+    std::size_t row = 0;
+    std::size_t before = 0; // the rows below the top rows before row
+    for (const std::size_t at : sampledRows(std::accumulate(children.begin(), children.end(), std::size_t(0)))) {
+        for (; before + children[row] <= at; ++row) // at ascends: no row is passed twice
+            before += children[row];
+        lines.push_back({row, at - before});
+    }
+    return lines;
+}
+
 std::vector<int> fittedWidths(const std::vector<int> &wanted, int room)
 {
     if (std::accumulate(wanted.begin(), wanted.end(), 0) <= room)

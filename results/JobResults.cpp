@@ -2,9 +2,9 @@
 
 #include "report/CopyPart.h"
 #include "CopyTextures.h"
+#include "FileSizes.h"
 #include "TextFilter.h"
 #include "platform/Unicode.h"
-#include "text/NtfsOrder.h"
 #include "text/NameText.h"
 
 #include "ResultsWording.h"
@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <numeric>
 #include <bit>
-#include <tuple>
 
 namespace {
 
@@ -24,35 +23,10 @@ std::u16string systemText(std::string_view bytes, const CodePage &codePage)
     return codePage.decode(bytes);
 }
 
-// The size of each file a job copied or would copy, by path: hashed by its
-// text, as 100 000 searches comparing paths part by part took most of the time.
-class FileSizes {
-public:
-    explicit FileSizes(const std::vector<PlannedFile> &plan)
-    {
-        m_sizes.reserve(plan.size());
-        for (const PlannedFile &planned : plan)
-            if (planned.state == PlannedFile::State::ToCopy || planned.state == PlannedFile::State::ToUpdate)
-                m_sizes.emplace(planned.file.relative.native(), planned.file.size);
-    }
-
-    std::optional<std::uint64_t> of(const std::filesystem::path &file) const
-    {
-        const auto found = m_sizes.find(file.native());
-        return found == m_sizes.end() ? std::nullopt : std::optional(found->second);
-    }
-
-private:
-    std::unordered_map<std::basic_string_view<std::filesystem::path::value_type>, std::uint64_t>
-        m_sizes; // views of the plan's paths
-};
-
-TextureRow textureRow(std::u16string name, std::filesystem::path file, const CodePage &codePage)
+TextureRow textureRow(std::u16string name, const std::filesystem::path &file, const CodePage &codePage)
 {
-    TextureRow row{std::move(name), TextureState::Missing, std::move(file), {}, std::nullopt, 0, {}, {}, {},
-        TextureState::Missing};
-    row.fileText = nameText(row.file, codePage);
-    row.sortKey = ntfsKey(row.name);
+    TextureRow row{std::move(name), TextureState::Missing, file.native(), nameText(file, codePage), std::nullopt, 0, {},
+        {}, TextureState::Missing};
     row.filterKey = filterKey({row.name, row.fileText});
     return row;
 }
@@ -87,26 +61,49 @@ std::vector<TextureRow> descriptorRows(
     std::vector<TextureRow> rows;
     TextureRow &file = rows.emplace_back(textureRow(name + u".thm", descriptor.file, codePage));
     file.state = descriptor.state;
-    file.size = sizes.of(descriptor.file);
+    file.size = sizes.of(descriptor.file.native());
     for (const MapEntry &map : descriptor.maps) {
         TextureRow &added = rows.emplace_back(textureRow(map.name, map.file, codePage));
         added.state = map.state;
-        added.size = sizes.of(map.file);
+        added.size = sizes.of(map.file.native());
     }
     return rows;
 }
 
-bool nameBefore(const TextureRow &a, const TextureRow &b)
+// Name order: letter case ignored, then (only between names differing in case alone) heeded.
+bool nameBefore(
+    std::u16string_view aKey, std::u16string_view aName, std::u16string_view bKey, std::u16string_view bName)
 {
-    return std::tie(a.sortKey, a.name) < std::tie(b.sortKey, b.name);
+    const int byKey = aKey.compare(bKey);
+    return byKey != 0 ? byKey < 0 : aName < bName;
 }
 
-// Those needing attention first, then the rest, each in name order.
-bool shownBefore(const TextureRow &a, const TextureRow &b)
+bool nameBefore(const TextureRow &a, const TextureRow &b)
 {
-    if (needsAttention(a.state) != needsAttention(b.state))
-        return needsAttention(a.state);
-    return nameBefore(a, b);
+    return nameBefore(a.sortKey(), a.name, b.sortKey(), b.name);
+}
+
+// How many units every row's name key starts with.
+std::size_t sharedStart(const std::vector<TextureRow> &rows)
+{
+    if (rows.empty())
+        return 0;
+    const std::u16string_view first = rows.front().sortKey();
+    std::size_t shared = first.size();
+    for (const TextureRow &row : rows) {
+        const std::u16string_view key = row.sortKey().substr(0, shared);
+        shared = std::size_t(std::mismatch(key.begin(), key.end(), first.begin()).first - key.begin());
+    }
+    return shared;
+}
+
+// The first four units of text in one number ordered as they are; none past its end.
+std::uint64_t packedUnits(std::u16string_view text)
+{
+    std::uint64_t packed = 0;
+    for (std::size_t at = 0; at < 4; ++at)
+        packed = (packed << 16) | (at < text.size() ? text[at] : 0u);
+    return packed;
 }
 
 } // namespace
@@ -130,16 +127,25 @@ JobResults::JobResults(const clltr &job, JobReport report)
 void JobResults::addModels(std::vector<Model> models, const CodePage &codePage, NameUses &names)
 {
     m_models.reserve(models.size()); // never moved again: names holds views of their names
-    names.reserve(models.size() * 4);
+    std::size_t named = 0;
+    for (const Model &model : models)
+        named += model.names.size();
+    names.numbers.reserve(named);
+    names.named.reserve(named);
     for (Model &model : models) {
-        ModelRow row{std::move(model.relative), {}, std::move(model.names), {},
+        ModelRow row{model.relative.native(), nameText(model.relative, codePage), std::move(model.names), {},
             model.problem ? ModelRead::Unreadable : ModelRead::Whole, {}, 0};
-        row.path = nameText(row.relative, codePage);
         std::u16string key;
+        key.reserve(std::accumulate(row.names.begin(), row.names.end(), row.path.size() + 1,
+            [](std::size_t length, const std::u16string &name) { return length + name.size() + 1; }));
         appendFilterKey(key, row.path);
         for (const std::u16string &name : row.names) { // their characters stay where they are as the row moves
             appendFilterKey(key, name);
-            NameUse &use = names[name];
+            const auto [number, added] = names.numbers.try_emplace(name, std::uint32_t(names.uses.size()));
+            if (added)
+                names.uses.push_back({name, 0, 0, std::nullopt});
+            names.named.push_back(number->second);
+            NameUse &use = names.uses[number->second];
             if (use.models == 0 || use.lastModel != m_models.size()) { // a name twice in one model counts once
                 ++use.models;
                 use.lastModel = m_models.size();
@@ -156,15 +162,15 @@ void JobResults::addTextures(JobReport &report, const CodePage &codePage, NameUs
     const FileSizes sizes(copy.plan);
     m_textures.reserve(copy.textures.size());
     for (TextureEntry &entry : copy.textures) {
-        const std::optional<std::uint64_t> size = sizes.of(entry.file);
-        const auto use = names.find(entry.name);
+        const std::optional<std::uint64_t> size = sizes.of(entry.file.native());
+        NameUse *const use = names.find(entry.name);
         TextureRow row = textureRow(std::move(entry.name), std::move(entry.file), codePage);
         row.state = entry.state;
         row.fileState = entry.state;
         row.size = size;
         if (entry.frames) {
             for (FrameEntry &frame : *entry.frames) {
-                const std::optional<std::uint64_t> frameSize = sizes.of(frame.file);
+                const std::optional<std::uint64_t> frameSize = sizes.of(frame.file.native());
                 TextureRow &added
                     = row.frames.emplace_back(textureRow(std::move(frame.name), std::move(frame.file), codePage));
                 added.state = frame.state;
@@ -181,9 +187,9 @@ void JobResults::addTextures(JobReport &report, const CodePage &codePage, NameUs
             row.frames.insert(
                 row.frames.end(), std::make_move_iterator(below.begin()), std::make_move_iterator(below.end()));
         }
-        if (use != names.end()) {
-            row.models = use->second.models;
-            use->second.state = row.state;
+        if (use) {
+            row.models = use->models;
+            use->state = row.state;
         }
         ++m_counts[std::size_t(row.state)];
         m_textures.push_back(std::move(row));
@@ -191,35 +197,64 @@ void JobResults::addTextures(JobReport &report, const CodePage &codePage, NameUs
     sortShown();
 }
 
+JobResults::NameUse *JobResults::NameUses::find(std::u16string_view name)
+{
+    if (next < uses.size() && uses[next].name == name)
+        return &uses[next++];
+    const auto number = numbers.find(name);
+    if (number == numbers.end())
+        return nullptr;
+    next = number->second + 1;
+    return &uses[number->second];
+}
+
 // Those needing attention first, then the rest, each in name order: the
-// rows' keys sorted, then the rows moved once into that order.
+// rows' keys sorted side by side (not reached through each row), then the
+// rows moved once into that order.
 void JobResults::sortShown()
 {
-    std::vector<std::size_t> order(m_textures.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::sort(order.begin(), order.end(),
-        [this](std::size_t a, std::size_t b) { return shownBefore(m_textures[a], m_textures[b]); });
+    struct Shown {
+        bool later; // needs no attention
+        std::uint64_t start; // the key's units after those every key starts with, the first four
+        std::u16string_view key;
+        std::u16string_view name;
+        std::size_t row;
+    };
+    const std::size_t shared = sharedStart(m_textures);
+    std::vector<Shown> order;
+    order.reserve(m_textures.size());
+    for (std::size_t at = 0; at < m_textures.size(); ++at) {
+        const TextureRow &row = m_textures[at];
+        order.push_back(
+            {!needsAttention(row.state), packedUnits(row.sortKey().substr(shared)), row.sortKey(), row.name, at});
+    }
+    // Most end at the keys' starts, without reaching into their texts.
+    std::sort(order.begin(), order.end(), [](const Shown &a, const Shown &b) {
+        if (a.later != b.later)
+            return b.later;
+        return a.start != b.start ? a.start < b.start : nameBefore(a.key, a.name, b.key, b.name);
+    });
     std::vector<TextureRow> sorted;
     sorted.reserve(m_textures.size());
-    for (const std::size_t at : order)
-        sorted.push_back(std::move(m_textures[at]));
+    for (const Shown &shown : order)
+        sorted.push_back(std::move(m_textures[shown.row]));
     m_textures = std::move(sorted);
 }
 
 // Each model's names with the states their texture rows are in.
 void JobResults::addNameStates(const NameUses &names)
 {
+    auto number = names.named.begin(); // of each model's names in turn
     for (ModelRow &model : m_models) {
         model.nameStates.reserve(model.names.size());
-        for (const std::u16string &name : model.names) {
+        for (; model.nameStates.size() < model.names.size(); ++number) {
             // Every name a copy read has its row; Missing only were one left out.
-            const TextureState state = names.at(name).state.value_or(TextureState::Missing);
+            const TextureState state = names.uses[*number].state.value_or(TextureState::Missing);
             model.nameStates.push_back(state);
             model.states |= stateBit(state);
         }
     }
 }
-
 
 void JobResults::addProblems(const std::vector<Problem> &problems, const CodePage &codePage)
 {

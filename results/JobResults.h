@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -64,11 +65,24 @@ public:
 private:
     // What the rows are made with of a name the models name.
     struct NameUse {
+        std::u16string_view name; // a view of the first model's name
         int models = 0; // how many name it
         std::size_t lastModel = 0; // the last one counted
         std::optional<TextureState> state; // its texture row's, after a copy or a dry run
     };
-    using NameUses = std::unordered_map<std::u16string_view, NameUse>; // views of the models' names
+    // Every name the models name, once, numbered in the order first named;
+    // looked up by its text once per model naming it and once for its texture
+    // row, by its number after.
+    struct NameUses {
+        std::unordered_map<std::u16string_view, std::uint32_t> numbers; // views of the models' names
+        std::vector<NameUse> uses; // by number
+        std::vector<std::uint32_t> named; // the numbers of each model's names, model after model
+        std::size_t next = 0; // the use the next texture row most likely has: the one after the last found
+
+        // The use of name; none when no model names it. A copy lists its
+        // names in the order first named: then each is the next, unhashed.
+        NameUse *find(std::u16string_view name);
+    };
 
     void addModels(std::vector<Model> models, const CodePage &codePage, NameUses &names);
     void addTextures(JobReport &report, const CodePage &codePage, NameUses &names);

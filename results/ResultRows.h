@@ -14,16 +14,20 @@
 struct TextureRow {
     std::u16string name;
     TextureState state;
-    std::filesystem::path file; // an image or a sequence: below the textures folder; empty otherwise
+    // An image or a sequence: below the textures folder; empty otherwise. Its
+    // text only, as a path of 100 000 rows would hold each of its parts again.
+    std::filesystem::path::string_type file;
     std::u16string fileText;
     std::optional<std::uint64_t> size; // copied or to copy: the file's size
     int models = 0; // how many models name it (a frame: those that name it themselves)
     // A sequence's frames, in its canonical order; then, with descriptors,
     // the name's descriptor and the maps it names.
     std::vector<TextureRow> frames;
-    std::u16string sortKey; // the name in upper case: name order ignores letter case
-    std::u16string filterKey; // the name and the file in upper case
+    std::u16string filterKey; // the name and the file in upper case, the name first
     TextureState fileState = TextureState::Missing; // what became of its own file: a sequence's, whatever its frames
+
+    // The name in upper case (name order ignores letter case): the start of its filter key.
+    std::u16string_view sortKey() const { return std::u16string_view(filterKey).substr(0, name.size()); }
 };
 
 // Whether a model was read, or passed over as a problem.
@@ -31,7 +35,7 @@ enum class ModelRead { Whole, Unreadable };
 
 // One model of the job with its names in file order.
 struct ModelRow {
-    std::filesystem::path relative; // below the models folder
+    std::filesystem::path::string_type relative; // below the models folder: its text, as a texture's file
     std::u16string path;
     std::vector<std::u16string> names;
     std::u16string filterKey; // the path and the names in upper case

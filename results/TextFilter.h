@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,9 @@ public:
 
 private:
     std::u16string m_key;
+    // How far a search may move on at each place, by the low byte of the last
+    // unit it looks at there (Horspool's): 100 000 rows searched each keystroke.
+    std::array<std::uint8_t, 256> m_shift{};
 };
 
 // The key a filter looks in: texts in upper case, each on a line of its own,

@@ -3,6 +3,7 @@
 // the models that name a texture, their wording, and a job of 100 000 names.
 #include "ColumnWidths.h"
 #include "CopyTextures.h"
+#include "FileSizes.h"
 #include "JobResults.h"
 #include "ResultCells.h"
 #include "ResultLines.h"
@@ -414,7 +415,15 @@ INSTANTIATE_TEST_SUITE_P(Rows, Filter,
         FilterCase{"Cyrillic in other case", u"WPN_Х", filterKey({u"wpn\\wpn_хol"}), true},
         FilterCase{"the path", u".DDS", filterKey({u"act\\a", u"act/a.dds"}), true},
         FilterCase{"not there", u"fx", filterKey({u"act\\a", u"act/a.dds"}), false},
-        FilterCase{"from one text into the next", u"aact", filterKey({u"act\\a", u"act/a.dds"}), false}),
+        FilterCase{"from one text into the next", u"aact", filterKey({u"act\\a", u"act/a.dds"}), false},
+        FilterCase{"the whole key", u"act\\a", filterKey({u"act\\a"}).substr(0, 5), true},
+        FilterCase{"longer than the key", u"act\\aa", filterKey({u"act\\a"}).substr(0, 5), false},
+        FilterCase{"at the end after a near miss", u"aab", filterKey({u"aaab"}), true},
+        FilterCase{"a unit sharing its low byte", u"\u0441a", filterKey({u"\u0141a\u0441a"}), true},
+        FilterCase{"longer than the longest shift", std::u16string(300, u'x') + u"y",
+            filterKey({std::u16string(400, u'x') + u"y"}), true},
+        FilterCase{
+            "long and not there", std::u16string(300, u'x') + u"y", filterKey({std::u16string(400, u'x')}), false}),
     [](const testing::TestParamInfo<FilterCase> &row) {
         std::string name = row.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
@@ -535,6 +544,31 @@ JobReport copyReportOfNames(int n)
     return report;
 }
 
+// Names sharing long starts, apart only further on, in letter case, or in
+// length, still come in name order, those needing attention first.
+TEST(CopyOrder, NamesSharingTheirStartsComeInNameOrder)
+{
+    const std::vector<std::u16string> names{u"fx\\fire_long_b", u"fx\\FIRE_LONG_a", u"fx\\fire_long_a", u"fx\\fire_lon",
+        u"fx\\fire_long", u"fx\\fire_loNG_a2", u"fx\\fire_gone"};
+    JobReport report;
+    CopyPart &copy = report.partToFill<CopyPart>();
+    Model model{{}, "m.ogf", {}, std::nullopt};
+    for (const std::u16string &name : names) {
+        const bool gone = name.ends_with(u"gone");
+        copy.textures.push_back({name, gone ? TextureState::Missing : TextureState::Copied,
+            gone ? std::filesystem::path() : std::filesystem::path("fx/t.dds"), std::nullopt});
+        model.names.push_back(name);
+    }
+    report.models.push_back(model);
+    const JobResults results(newJobRecord(kCopyJob, WorkFolder("w")), std::move(report));
+    std::vector<std::u16string> shown;
+    for (const TextureRow &row : results.textures())
+        shown.push_back(row.name);
+    EXPECT_EQ(shown,
+        (std::vector<std::u16string>{u"fx\\fire_gone", u"fx\\fire_lon", u"fx\\fire_long", u"fx\\FIRE_LONG_a",
+            u"fx\\fire_long_a", u"fx\\fire_loNG_a2", u"fx\\fire_long_b"}));
+}
+
 TEST(LargeResults, AHundredThousandNamesAreRowsCountedAndFiltered)
 {
     constexpr int kNames = 100'000;
@@ -613,6 +647,65 @@ TEST(ColumnSample, MeasuresAFewHundredRowsSpreadOverAll)
     EXPECT_EQ(sample.front(), 0u);
     EXPECT_GT(sample.back(), 99'000u);
     EXPECT_TRUE(std::is_sorted(sample.begin(), sample.end()));
+}
+
+struct LinesCase {
+    const char *name;
+    std::vector<std::size_t> children; // of each top row
+    std::vector<SampledLine> lines;
+};
+
+class LineSample : public testing::TestWithParam<LinesCase> { };
+
+// A tree's top rows and the rows below them, all of them while they are few.
+TEST_P(LineSample, MeasuresTheRowsBelowTheRowsToo)
+{
+    EXPECT_EQ(sampledLines(GetParam().children), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trees, LineSample,
+    testing::Values(LinesCase{"NoRows", {}, {}}, LinesCase{"NoneBelow", {0, 0}, {{0, std::nullopt}, {1, std::nullopt}}},
+        LinesCase{"SomeBelow", {0, 2, 0, 1},
+            {{0, std::nullopt}, {1, std::nullopt}, {2, std::nullopt}, {3, std::nullopt}, {1, 0}, {1, 1}, {3, 0}}},
+        LinesCase{"BelowTheLastOnly", {0, 0, 3},
+            {{0, std::nullopt}, {1, std::nullopt}, {2, std::nullopt}, {2, 0}, {2, 1}, {2, 2}}}),
+    [](const testing::TestParamInfo<LinesCase> &row) { return row.param.name; });
+
+// Many rows below many rows: a few hundred of those, spread from the first row's to the last's.
+TEST(ColumnSample, MeasuresAFewHundredOfManyRowsBelow)
+{
+    std::vector<std::size_t> children(100'000, 0);
+    for (std::size_t row = 0; row < children.size(); row += 7)
+        children[row] = 3;
+    const std::vector<SampledLine> lines = sampledLines(children);
+    std::vector<SampledLine> below;
+    std::copy_if(
+        lines.begin(), lines.end(), std::back_inserter(below), [](const SampledLine &line) { return line.child; });
+    EXPECT_GE(below.size(), 100u);
+    EXPECT_LE(below.size(), 300u);
+    for (const SampledLine &line : below)
+        EXPECT_LT(*line.child, children[line.row]) << line.row;
+    EXPECT_EQ(below.front(), (SampledLine{0, 0}));
+    EXPECT_GT(below.back().row, 99'000u);
+}
+
+// A file's size is found by its path only where the job copied or would copy it.
+TEST(FileSizesTest, FindsTheSizeOfEachFileToCopyOrUpdate)
+{
+    std::vector<PlannedFile> plan;
+    for (int file = 0; file < 5000; ++file)
+        plan.push_back({{std::filesystem::path("act") / ("t" + std::to_string(file) + ".dds"), std::uint64_t(file)},
+            file % 3 == 0 ? PlannedFile::State::ToUpdate : PlannedFile::State::ToCopy});
+    plan.push_back({{"fx/present.dds", 7}, PlannedFile::State::Present});
+    plan.push_back({{"fx/differs.dds", 8}, PlannedFile::State::DiffersFromSource});
+    const FileSizes sizes(plan);
+    for (int file = 0; file < 5000; ++file)
+        ASSERT_EQ(sizes.of(plan[std::size_t(file)].file.relative.native()), std::uint64_t(file)) << file;
+    EXPECT_EQ(sizes.of(std::filesystem::path("fx/present.dds").native()), std::nullopt);
+    EXPECT_EQ(sizes.of(std::filesystem::path("fx/differs.dds").native()), std::nullopt);
+    EXPECT_EQ(sizes.of(std::filesystem::path("act/t5000.dds").native()), std::nullopt);
+    EXPECT_EQ(sizes.of(std::filesystem::path("act/T1.dds").native()), std::nullopt);
+    EXPECT_EQ(FileSizes({}).of(std::filesystem::path("act/t1.dds").native()), std::nullopt);
 }
 
 TEST(ResultsWordingTest, EveryTextHasItsRussianTranslation)

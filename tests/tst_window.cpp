@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <thread>
 
 namespace {
@@ -553,6 +554,45 @@ private slots:
         const int nameWidth = view->fontMetrics().horizontalAdvance(QString::fromLatin1(longName));
         QVERIFY2(
             view->header()->sectionSize(0) > nameWidth, qPrintable(QString::number(view->header()->sectionSize(0))));
+    }
+
+    // A sequence's frames are named and filed at more length than the sequence itself.
+    void theRowsBelowARowFitTheirColumnsToo()
+    {
+        runCopyWithMissingNames();
+        QTreeView *view = m_form->Results->currentView();
+        const QModelIndex fire = view->model()->index(1, 0);
+        QCOMPARE(fire.data().toString(), "fx\\fire");
+        view->expand(fire);
+        const QFontMetrics metrics(view->font());
+        for (int frame = 0; frame < view->model()->rowCount(fire); ++frame)
+            for (const int column : {0, 2}) {
+                const QModelIndex cell = view->model()->index(frame, column, fire);
+                const QRect shown = view->visualRect(cell);
+                QVERIFY2(metrics.horizontalAdvance(cell.data().toString()) < shown.width(),
+                    qPrintable(QStringLiteral("%1 in %2").arg(cell.data().toString()).arg(shown.width())));
+            }
+    }
+
+    // Only a cell its column cuts short has a tool tip: its whole text.
+    void aCutCellAloneHasItsWholeTextAsTip()
+    {
+        runCopyWithMissingNames();
+        QTreeView *view = m_form->Results->currentView();
+        const auto tipOver = [view](const QModelIndex &cell) {
+            const QPoint at = view->visualRect(cell).center();
+            QHelpEvent tip(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(view->viewport(), &tip);
+        };
+        const QModelIndex state = view->model()->index(1, 1); // "нет кадров", whole
+        tipOver(state);
+        QVERIFY(!QToolTip::isVisible());
+        view->header()->resizeSection(1, view->fontMetrics().averageCharWidth() * 3);
+        tipOver(state);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), state.data().toString());
+        tipOver(view->model()->index(2, 0)); // "act\\a", whole
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     void filterStateAndSortNarrowAndOrderTheRows()

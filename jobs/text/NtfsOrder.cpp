@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <utility>
 
 namespace {
@@ -23,7 +24,14 @@ char16_t upperCase(char16_t unit)
 
 std::u16string ntfsKey(std::u16string_view name)
 {
-    std::u16string key(name);
-    std::transform(key.begin(), key.end(), key.begin(), upperCase);
+    std::u16string key;
+    appendNtfsKey(key, name);
     return key;
+}
+
+void appendNtfsKey(std::u16string &key, std::u16string_view name)
+{
+    const std::size_t start = key.size();
+    key += name;
+    std::transform(key.begin() + std::ptrdiff_t(start), key.end(), key.begin() + std::ptrdiff_t(start), upperCase);
 }
