@@ -13,8 +13,10 @@ class Wording;
 struct JobReport;
 struct clltr;
 
-// What a finished job leaves for the user to look at, as the end of the job names it.
-enum class JobOutput { None, List, Textures, OrigList };
+// What a finished job leaves for the user to look at, as the end of the job
+// names it: a list (of textures per model, or of the original textures), or
+// the textures copied.
+enum class JobOutput { None, List, Textures };
 
 // What a job starts from: the models folder it reads, or a textures folder
 // alone (as the making of the list of original textures, which reads no model).

@@ -125,7 +125,7 @@ const JobKind kOriginalsJob{
     .figures = noFigures,
     // Its textures folder is checked with the list, once the work folder is locked.
     .startError = codePageError,
-    .output = JobOutput::OrigList,
+    .output = JobOutput::List,
     .outputPlace = writtenList,
     .input = JobInput::TexturesOnly,
 };

@@ -76,8 +76,7 @@ TEST_F(EveryText, HasItsRussianTranslation)
     for (const std::string &text :
         {wording.searching(), wording.reading(1, 2), wording.done(kListJob.counts(wording, result), JobOutput::List),
             kCopyJob.counts(wording, result), kDryRunJob.counts(wording, result), kUnusedJob.counts(wording, result),
-            wording.done("", JobOutput::Textures),
-            wording.done(kOriginalsJob.counts(wording, result), JobOutput::OrigList),
+            wording.done("", JobOutput::Textures), wording.done(kOriginalsJob.counts(wording, result), JobOutput::List),
             wording.stopped(result, JobInput::Models), wording.stopped(result, JobInput::TexturesOnly),
             wording.failed(), wording.noModels("m"),
             wording.cannotOpen({{"a", Wording::Unopened::Is::File}, {"b", Wording::Unopened::Is::Folder}}),

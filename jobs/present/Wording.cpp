@@ -267,7 +267,6 @@ std::string Wording::done(const std::string &counts, JobOutput output) const
     case JobOutput::None:
         break;
     case JobOutput::List:
-    case JobOutput::OrigList:
         return counts + text("; the list:");
     case JobOutput::Textures:
         return counts + text("; the textures:");
