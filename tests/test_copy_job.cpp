@@ -487,11 +487,7 @@ TEST_P(MissingFrames, AreToldAndCountedButNeverReportedAsNames)
     const MissingFramesCase &c = GetParam();
     for (const JobKind *kind : {&kDryRunJob, &kCopyJob}) {
         JobFolders folders;
-        writeFile(folders.work / "OrigTextur.txt", c.origList);
-        for (const auto &[path, text] : c.source)
-            writeFile(folders.source / path, text);
-        for (const auto &[path, names] : c.models)
-            writeFile(folders.models / path, modelNaming(names));
+        folders.lay(c.origList, c.source, c.models);
         RecordingForm form;
         const JobReport result = CopyTextures(form, folders.job(*kind));
         ASSERT_TRUE(result.complete()) << kind->name << ": " << describe(result.error);

@@ -155,11 +155,7 @@ TEST_P(DescriptorCopy, TakesDescriptorsAndTheMapsTheyName)
     const CopyCase &c = GetParam();
     for (const JobKind *kind : {&kDryRunJob, &kCopyJob}) {
         JobFolders folders;
-        writeFile(folders.work / "OrigTextur.txt", c.origList);
-        for (const auto &[path, bytes] : c.source)
-            writeFile(folders.source / path, bytes);
-        for (const auto &[path, names] : c.models)
-            writeFile(folders.models / path, modelNaming(names));
+        folders.lay(c.origList, c.source, c.models);
         clltr job = folders.job(*kind);
         job.Bump = c.bump;
         job.Descriptors = DescriptorFiles::Include;

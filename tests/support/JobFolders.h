@@ -3,9 +3,15 @@
 #include "text/CodePage.h"
 #include "CopyTextures.h"
 #include "clltr.h"
+#include "support/ModelBytes.h"
 #include "support/TempFolder.h"
+#include "support/TestFiles.h"
 
 #include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 // The folders one job works on, inside a fresh temporary folder: models/,
 // source/ (the textures folder copied from) and work/ (the lists, the
@@ -22,6 +28,18 @@ struct JobFolders {
         std::filesystem::create_directories(models);
         std::filesystem::create_directories(source);
         std::filesystem::create_directories(work);
+    }
+
+    // Lays a game out: the list of original textures, the textures by their
+    // paths below source/, and the models by their paths with the names each gives.
+    void lay(const std::string &origList, const std::map<std::string, std::string> &textures,
+        const std::vector<std::pair<std::string, std::vector<std::string>>> &namingModels) const
+    {
+        writeFile(work / "OrigTextur.txt", origList);
+        for (const auto &[path, bytes] : textures)
+            writeFile(source / path, bytes);
+        for (const auto &[path, names] : namingModels)
+            writeFile(models / path, modelNaming(names));
     }
 
     clltr job(const JobKind &kind = kCopyJob, const std::string &codePage = CodePage::defaultName()) const
