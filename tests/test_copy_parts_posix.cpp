@@ -1,8 +1,9 @@
 // The copy action's parts where only POSIX has the means: FIFOs where a text
-// file is read, and names differing only in case side by side. The rest is
-// in test_copy_parts.cpp.
+// file is read, names differing only in case side by side, and the process
+// that holds a large copy. The rest is in test_copy_parts.cpp.
 #include "copy/CopyQueue.h"
 #include "copy/SourceIndex.h"
+#include "platform/FileCopy.h"
 #include "support/CopyPartsTest.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
@@ -10,6 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 TEST(SourceIndex, ExactSpellingFirstAmongNamesDifferingInCase)
 {
@@ -67,4 +72,57 @@ TEST(CopyQueue, TellsTheFileBeingCopiedAndHowFarItHasGot)
         before = progress.bytesDone;
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir / "target"));
+}
+
+namespace {
+
+// The processes other than this one that hold file open, each with the number of descriptors it has open.
+std::map<int, int> otherHoldersOf(const std::filesystem::path &file)
+{
+    std::map<int, int> holders;
+    std::error_code gone; // a process may end while it is looked at
+    for (const auto &process : std::filesystem::directory_iterator("/proc", gone)) {
+        const std::string pid = process.path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos || std::stoi(pid) == ::getpid())
+            continue;
+        int open = 0;
+        bool holds = false;
+        for (const auto &fd : std::filesystem::directory_iterator(process.path() / "fd", gone)) {
+            ++open;
+            holds = holds || std::filesystem::read_symlink(fd.path(), gone) == file;
+        }
+        if (holds)
+            holders[std::stoi(pid)] = open;
+    }
+    return holders;
+}
+
+} // namespace
+
+// A large copy given up is freed by a process of its own, so that no stop
+// waits for the system to free its gigabytes: that process holds the copy's
+// file and nothing else of the program's (no pipe a caller waits on), and
+// lets go of it once the copy is dropped.
+TEST(FileCopy, ALargeCopyIsHeldByAProcessOfItsOwnUntilDropped)
+{
+    TempFolder folder;
+    writeSparseFile(folder / "large.dds", std::uintmax_t(64) << 20);
+    CopyFailure failure;
+    std::optional<PendingCopy> pending;
+    ASSERT_EQ(
+        PendingCopy::fill(folder / "large.dds", {folder / "copies", "large.dds"}, Placing::New, {}, pending, failure),
+        CopyOutcome::Copied)
+        << failure.error.reason;
+    const std::filesystem::path temporary = std::filesystem::directory_iterator(folder / "copies")->path();
+    const std::map<int, int> holders = otherHoldersOf(temporary);
+    ASSERT_EQ(holders.size(), 1u);
+    EXPECT_EQ(holders.begin()->second, 2) << "the file and the end of a pipe that lets it go";
+
+    pending.reset();
+    const std::filesystem::path removed = temporary.string() + " (deleted)";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!otherHoldersOf(removed).empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(otherHoldersOf(removed), (std::map<int, int>{}));
+    EXPECT_EQ(filesBelow(folder / "copies"), (std::map<std::string, std::string>{}));
 }

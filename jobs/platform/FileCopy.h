@@ -161,4 +161,6 @@ private:
     Placing m_placing;
     std::uint64_t m_size;
     std::optional<SystemError> m_flushError;
+    // POSIX: a large copy's holder (see SpaceHolder.h), let go as this closes; else -1.
+    std::intptr_t m_holder = -1;
 };

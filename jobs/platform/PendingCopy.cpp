@@ -30,6 +30,7 @@ PendingCopy::PendingCopy(PendingCopy &&other) noexcept
     , m_placing(other.m_placing)
     , m_size(other.m_size)
     , m_flushError(std::move(other.m_flushError))
+    , m_holder(std::exchange(other.m_holder, -1))
 {
     other.m_temporary.clear();
 }
@@ -43,6 +44,7 @@ PendingCopy &PendingCopy::operator=(PendingCopy &&other) noexcept
     std::swap(m_placing, other.m_placing);
     std::swap(m_size, other.m_size);
     std::swap(m_flushError, other.m_flushError);
+    std::swap(m_holder, other.m_holder);
     return *this;
 }
 

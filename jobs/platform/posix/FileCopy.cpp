@@ -1,5 +1,6 @@
 #include "platform/FileCopy.h"
 
+#include "SpaceHolder.h"
 #include "TargetFolder.h"
 #include "platform/InputFile.h"
 #include "platform/TemporaryName.h"
@@ -11,8 +12,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <memory>
-#include <system_error>
-#include <thread>
 
 namespace {
 
@@ -25,8 +24,8 @@ constexpr std::uint64_t kFlushPiece = std::uint64_t(16) << 20;
 // that keeps what it is sent in a cache of its own takes as long to empty
 // it as it has been given, and a flush is not to be stopped once begun.
 constexpr std::uint64_t kDurablePiece = std::uint64_t(32) << 20;
-// A copy given up from this size on has its space freed aside (see closeRemoved).
-constexpr std::uint64_t kFreedAside = std::uint64_t(64) << 20;
+// A copy from this size on is held by a process of its own too (see SpaceHolder.h).
+constexpr std::uint64_t kHeldAside = std::uint64_t(64) << 20;
 
 enum class Filling { Done, SourceFailed, TargetFailed, Stopped, SourceChanged };
 
@@ -192,23 +191,6 @@ bool moveIntoPlace(int folder, const std::filesystem::path &temporary, const std
     return true;
 }
 
-// Closes the descriptor of a file already removed. The system frees the
-// file's space as its last descriptor closes, and for the gigabytes of a
-// large copy given up part way, written to the disk already, that takes it
-// a second or more: such a file is closed on a thread of its own, so that a
-// stop does not wait for it.
-void closeRemoved(int file, std::uint64_t size)
-{
-    if (size >= kFreedAside) {
-        try {
-            std::thread([file] { ::close(file); }).detach();
-            return;
-        } catch (const std::system_error &) { // no thread to be had: closed here
-        }
-    }
-    ::close(file);
-}
-
 } // namespace
 
 std::optional<TargetFacts> lookAtTarget(const TargetPlace &target, CopyFailure &failure)
@@ -264,7 +246,9 @@ void PendingCopy::discard()
     m_temporary.clear();
     // Still open, the file was given up before its flush ended: it is removed.
     if (m_file >= 0)
-        closeRemoved(int(std::exchange(m_file, -1)), m_size);
+        ::close(int(std::exchange(m_file, -1)));
+    if (m_holder >= 0) // after the file: the holder's close is the last
+        ::close(int(std::exchange(m_holder, -1)));
     if (m_folder >= 0)
         ::close(int(std::exchange(m_folder, -1)));
 }
@@ -293,6 +277,8 @@ std::optional<CopyOutcome> PendingCopy::fillOnce(const std::filesystem::path &so
     }
     // Owned from here: dropped on any failure, it removes the temporary.
     PendingCopy copy(to, folder->release(), temporary, target, placing, std::uint64_t(before.st_size));
+    if (copy.m_size >= kHeldAside)
+        copy.m_holder = holdAside(to);
     switch (copyUnchanged(int(source->handle()), to, before, stop, hooks.afterPiece)) {
     case Filling::Done:
         pending.emplace(std::move(copy));
