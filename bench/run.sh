@@ -60,9 +60,18 @@ bare_copy() {
 }
 # The same with the copies then flushed to the disk, as the copy job flushes its own.
 bare_copy_flushed() { bare_copy && sync -f "$measure/cp"; }
+# The disk's own floor for a durable copy: as many bytes as the job copies,
+# nothing read, in four large files written at once and each flushed.
+disk_floor() {
+  local mib=$(((copied_bytes / 4 >> 20) + 1))
+  for part in 1 2 3 4; do
+    dd if=/dev/zero of="$measure/cp/$part" bs=1M count="$mib" conv=fdatasync status=none &
+  done
+  wait
+}
 
 export build cli work measure
-export -f bare_models cat_models list_job copy_job bare_copy bare_copy_flushed
+export -f bare_models cat_models list_job copy_job bare_copy bare_copy_flushed disk_floor
 
 # The load: on the tree's own file system, writers that write and flush
 # 32 MiB over and over, and as many loops keeping a core busy.
@@ -102,6 +111,7 @@ bare_models > /dev/null 2>&1 # warm the cache
 reset_target; copy_job > /dev/null
 (cd "$work/textures" && find . -type f | sed 's|^\./||') > "$measure/copied.list"
 copied_bytes=$(cd textures && xargs -d '\n' -r stat -c %s < "$measure/copied.list" | awk '{ s += $1 } END { print s + 0 }')
+export copied_bytes
 
 : > "$measure/times"
 list_kb=0 copy_kb=0
@@ -117,16 +127,18 @@ for run in $(seq "$runs"); do
   echo "barecopy $(timed bare_copy)" >> "$measure/times"
   reset_target; mkdir -p "$measure/cp"
   echo "flushedcopy $(timed bare_copy_flushed)" >> "$measure/times"
+  reset_target; mkdir -p "$measure/cp"
+  echo "diskfloor $(timed disk_floor)" >> "$measure/times"
   loaded_copies
 done
 reset_target
 
 m() { awk -v k="$1" '$1 == k { print $2 }' "$measure/times" | median; }
-bare=$(m bare) list=$(m list) cat=$(m cat) copy=$(m copy) barecopy=$(m barecopy) flushedcopy=$(m flushedcopy)
+bare=$(m bare) list=$(m list) cat=$(m cat) copy=$(m copy) barecopy=$(m barecopy) flushedcopy=$(m flushedcopy) diskfloor=$(m diskfloor)
 loadedcopy=$(m loadedcopy) loadedbarecopy=$(m loadedbarecopy) loadedflushedcopy=$(m loadedflushedcopy)
 largest=$(xargs -d '\n' stat -c %s < "$measure/models.list" | sort -n | tail -1)
 awk -v models="$models" -v mb="$model_bytes" -v cmb="$copied_bytes" -v files="$(wc -l < "$measure/copied.list")" \
-    -v bare="$bare" -v list="$list" -v cat="$cat" -v copy="$copy" -v barecopy="$barecopy" -v flushedcopy="$flushedcopy" \
+    -v bare="$bare" -v list="$list" -v cat="$cat" -v copy="$copy" -v barecopy="$barecopy" -v flushedcopy="$flushedcopy" -v diskfloor="$diskfloor" \
     -v lkb="$list_kb" -v ckb="$copy_kb" -v largest="$largest" -v runs="$runs" -v load="$load" \
     -v lcopy="$loadedcopy" -v lbarecopy="$loadedbarecopy" -v lflushedcopy="$loadedflushedcopy" 'BEGIN {
   printf "tree: %d models, %.0f MB of models (largest %.1f MB); copy job copies %d files, %.0f MB\n", models, mb / 1e6, largest / 1e6, files, cmb / 1e6
@@ -136,12 +148,14 @@ awk -v models="$models" -v mb="$model_bytes" -v cmb="$copied_bytes" -v files="$(
   printf "  cat (models)               %7.3f s  %7.0f MB/s  %5.2f x bare\n", cat, mb / 1e6 / cat, cat / bare
   printf "  bare reader + cp           %7.3f s\n", barecopy
   printf "  bare reader + cp + sync    %7.3f s\n", flushedcopy
+  printf "  the disk alone, durably    %7.3f s  (the bytes copied, from 4 dd at once, each flushed)\n", diskfloor
   printf "  kelvarn-cli copy --bump    %7.3f s  %7.0f MB/s  %5.2f x (bare reader + cp)  %5.2f x (+ sync)   peak %6.1f MB\n", copy, (mb + cmb) / 1e6 / copy, copy / barecopy, copy / flushedcopy, ckb / 1024
   printf "under load (%d writers flushing as they write, %d busy loops), the same runs alternately:\n", load, load
   printf "  bare reader + cp           %7.3f s\n", lbarecopy
   printf "  bare reader + cp + sync    %7.3f s\n", lflushedcopy
   printf "  kelvarn-cli copy --bump    %7.3f s  %7.0f MB/s  %5.2f x (bare reader + cp)  %5.2f x (+ sync)\n", lcopy, (mb + cmb) / 1e6 / lcopy, lcopy / lbarecopy, lcopy / lflushedcopy
   printf "  the copy: %.2f x (bare reader + cp) without load, %.2f x (bare reader + cp + sync) under load\n", copy / barecopy, lcopy / lflushedcopy
+  printf "  the copy: %.2f x what the disk alone takes to write its bytes durably\n", copy / diskfloor
 }'
 
 # Memory bounded whatever the file sizes: a tree that holds an 8 GiB model
