@@ -293,7 +293,7 @@ TEST(FileCopy, AStopEndsAFlushInHandAndLeavesNothing)
         << failure.error.reason;
     std::stop_source stop;
     stop.request_stop();
-    EXPECT_FALSE(pending->flush(stop.get_token()));
+    EXPECT_FALSE(PendingCopy::flushTogether({&*pending, 1}, stop.get_token()));
     pending.reset();
     EXPECT_EQ(filesBelow(folder / "copies"), (std::map<std::string, std::string>{}));
 }
@@ -318,7 +318,7 @@ TEST(FileCopy, ALargeFileFlushedAsItIsWrittenIsCopiedWhole)
                   failure, {.wayChecked = {}, .afterPiece = tell}),
         CopyOutcome::Copied)
         << failure.error.reason;
-    ASSERT_TRUE(pending->flush({}));
+    ASSERT_TRUE(PendingCopy::flushTogether({&*pending, 1}, {}));
     ASSERT_EQ(pending->place(failure), CopyOutcome::Copied) << failure.error.reason;
     EXPECT_EQ(told, bytes.size());
     EXPECT_TRUE(readFile(folder / "copies" / "large.dds") == bytes); // megabytes: not printed
@@ -381,7 +381,7 @@ TEST_P(ChangingSources, AreCopiedWholeOrFail)
         return;
     }
     ASSERT_TRUE(pending);
-    ASSERT_TRUE(pending->flush({}));
+    ASSERT_TRUE(PendingCopy::flushTogether({&*pending, 1}, {}));
     ASSERT_EQ(pending->place(failure), CopyOutcome::Copied) << failure.error.reason;
     EXPECT_TRUE(readFile(target) == readFile(source)); // megabytes: not printed
     EXPECT_EQ(std::filesystem::last_write_time(target), std::filesystem::last_write_time(source));
@@ -417,7 +417,7 @@ TEST_P(FileThatCameMeanwhile, IsTreatedAsThePlacingSays)
         CopyOutcome::Copied)
         << failure.error.reason;
     writeFile(folder / "copies/act/a.dds", "came meanwhile");
-    ASSERT_TRUE(pending->flush({}));
+    ASSERT_TRUE(PendingCopy::flushTogether({&*pending, 1}, {}));
     EXPECT_EQ(pending->place(failure), c.outcome) << failure.error.reason;
     pending.reset();
     EXPECT_EQ(filesBelow(folder / "copies"), (std::map<std::string, std::string>{{"act/a.dds", c.left}}));
@@ -471,7 +471,7 @@ TEST_P(FolderSwappedMidCopy, IsNeverWrittenThrough)
     CopyOutcome outcome = PendingCopy::fill(
         folder / "a.dds", {folder / "copies", "act/a.dds"}, Placing::New, {}, pending, failure, swap);
     if (outcome == CopyOutcome::Copied) {
-        ASSERT_TRUE(pending->flush({}));
+        ASSERT_TRUE(PendingCopy::flushTogether({&*pending, 1}, {}));
         outcome = pending->place(failure);
         pending.reset();
     }

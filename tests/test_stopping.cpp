@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -215,6 +216,44 @@ TEST(StoppingMidFlush, GivesTheFlushUpAndLeavesNothing)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 #endif
     EXPECT_EQ(filesBelow(folder / "copies"), (std::map<std::string, std::string>{}));
+}
+
+// Copies filled while a flush waits for the disk are flushed together after
+// it, as one group: a busy disk is asked for a flush a few times, not once
+// for every few files. Every copy is placed whole.
+TEST(CopyQueue, CopiesFilledWhileAFlushWaitsAreFlushedTogether)
+{
+    constexpr int kFiles = 64;
+    TempFolder folder;
+    for (int file = 0; file < kFiles; ++file)
+        writeFile(folder / "tex" / (std::to_string(file) + ".dds"), "texture");
+    SlowFlush slow;
+    std::atomic<int> flushes = 0;
+    const BeforeFlush counted = [&flushes, held = slow.seam()] {
+        if (++flushes == 1)
+            held();
+    };
+    CopyQueue copies(folder / "tex", folder / "copies", DifferingTargets::Keep, FileRecords::CountsOnly, {}, counted);
+    copies.add("0.dds");
+    ASSERT_TRUE(slow.waitUntilEntered());
+    for (int file = 1; file < kFiles; ++file)
+        copies.add(std::to_string(file) + ".dds");
+    // Until every other copy has its bytes, waiting for the held flush.
+    const auto filled = [&] {
+        int full = 0;
+        for (const auto &[name, bytes] : filesBelow(folder / "copies"))
+            full += bytes == "texture";
+        return full;
+    };
+    for (int wait = 0; wait < 1000 && filled() < kFiles; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // each handed to the flush once filled
+    slow.release();
+    const CopyTally tally = copies.finish();
+    EXPECT_EQ(tally.copied, kFiles);
+    EXPECT_LE(flushes, 3) << "the held one, then the copies filled meanwhile";
+    for (int file = 0; file < kFiles; ++file)
+        EXPECT_EQ(readFile(folder / "copies" / (std::to_string(file) + ".dds")), "texture");
 }
 
 // What a window shows of a copy stopped while copying: every name met, each

@@ -2,55 +2,12 @@
 
 #include "Workers.h"
 
-#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
-
-namespace {
-
-// Flushes one copy; what it throws (no memory left) makes it fail. False when stopped.
-bool flushOne(PendingCopy &copy, const std::stop_token &stop)
-{
-    try {
-        return copy.flush(stop);
-    } catch (const std::exception &exception) {
-        copy.failFlush(SystemError::because(exception.what()));
-        return true;
-    }
-}
-
-// Flushes every copy at once, each on a thread of its own, unless stopped;
-// false when stopped. Flushes asked for together share the disk's work (a
-// journal's commit, the flush of its cache), where one after another each
-// would wait for its own.
-bool flushEach(std::vector<PendingCopy> &copies, const std::stop_token &stop, const BeforeFlush &beforeFlush)
-{
-    if (beforeFlush)
-        beforeFlush();
-    std::atomic<bool> stopped = false;
-    {
-        std::vector<std::jthread> flushing;
-        flushing.reserve(copies.size());
-        for (PendingCopy &copy : copies) {
-            const auto flush = [&copy, &stop, &stopped] {
-                if (!flushOne(copy, stop))
-                    stopped = true;
-            };
-            try {
-                flushing.emplace_back(flush);
-            } catch (const std::system_error &) { // no thread to be had: flushed here
-                flush();
-            }
-        }
-    } // each thread joined
-    return !stopped;
-}
-
-} // namespace
 
 // What the flushing thread and the batch's owner share; whichever lets go
 // last drops the copies.
@@ -79,7 +36,9 @@ void BatchFlush::Shared::run()
 {
     bool done = false;
     try {
-        done = flushEach(copies, stop, beforeFlush);
+        if (beforeFlush)
+            beforeFlush();
+        done = PendingCopy::flushTogether(copies, stop);
     } catch (const std::exception &exception) {
         for (PendingCopy &copy : copies)
             copy.failFlush(SystemError::because(exception.what()));

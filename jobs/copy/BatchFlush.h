@@ -13,9 +13,9 @@
 // the flush up as a disk slow to answer would.
 using BeforeFlush = std::function<void()>;
 
-// The flush of a batch of copies on a thread of its own, so that the worker
-// that filled the batch goes on writing the next one meanwhile; each copy of
-// the batch is flushed at once with the others, on a thread of its own. A stop gives
+// The flush of a batch of copies on a thread of its own, so that the copies
+// of the next are written meanwhile; the copies are flushed together (see
+// PendingCopy::flushTogether). A stop gives
 // the flush up at once: the copies' temporary files are removed and nothing
 // is placed, while the thread, which owns all that it uses, ends alone
 // whenever the system lets its flush go.

@@ -9,19 +9,10 @@ namespace {
 
 constexpr std::size_t kMaxPending = 1024;
 
-// A worker's batch is flushed at this many files or bytes: enough to share
-// one flush of the disk's journal, few enough to keep the open files (two
-// batches' a worker: one filled, one flushed) and the unflushed bytes small.
-constexpr std::size_t kBatchFiles = 16;
-constexpr std::uint64_t kBatchBytes = std::uint64_t(64) << 20;
-
-bool isFull(const std::vector<PendingCopy> &batch)
-{
-    std::uint64_t bytes = 0;
-    for (const PendingCopy &copy : batch)
-        bytes += copy.size();
-    return batch.size() >= kBatchFiles || bytes >= kBatchBytes;
-}
+// Copies filled and not yet placed, each holding its file and its folder
+// open: enough for a group to be filled while the one before is flushed,
+// few enough for the open files to stay well within a process's usual 1,024.
+constexpr std::size_t kMaxUnplaced = 320;
 
 } // namespace
 
@@ -36,14 +27,16 @@ CopyQueue::CopyQueue(std::filesystem::path sourceDir, std::filesystem::path targ
 {
     for (unsigned i = 0; i < workerCount(); ++i)
         m_workers.emplace_back([this](std::stop_token workerStop) { work(workerStop); });
+    m_flusher = std::jthread([this](std::stop_token flusherStop) { flushGroups(flusherStop); });
 }
 
 CopyQueue::~CopyQueue()
 {
     {
-        const std::lock_guard lock(m_mutex); // so that no worker misses the wake-up between its look and its wait
+        const std::lock_guard lock(m_mutex); // so that no thread misses the wake-up between its look and its wait
         for (std::jthread &worker : m_workers)
             worker.request_stop();
+        m_flusher.request_stop();
     }
     m_changed.notify_all();
 }
@@ -61,61 +54,77 @@ void CopyQueue::add(const std::filesystem::path &relative)
 
 void CopyQueue::work(std::stop_token workerStop)
 {
-    std::vector<PendingCopy> batch; // filled, waiting to be flushed together
-    std::optional<BatchFlush> flushing; // the batch before it
     std::unique_lock lock(m_mutex);
     while (!isOver(workerStop)) {
-        // A batch is not held while the queue is empty: its files would wait for no gain.
-        const bool batchReady = !batch.empty() && (isFull(batch) || m_pending.empty());
-        if (flushing && (batchReady || flushing->ended())) {
-            lock.unlock();
-            if (placeBatch(*flushing)) // else stopped: the batch is dropped below
-                flushing.reset();
-            lock.lock();
-        } else if (batchReady) {
-            lock.unlock();
-            flushing.emplace(std::exchange(batch, {}), m_stop, m_beforeFlush);
-            lock.lock();
-        } else if (!m_pending.empty()) {
-            const std::filesystem::path relative = std::move(m_pending.front());
-            m_pending.pop_front();
-            ++m_busy;
-            m_changed.notify_all();
-            lock.unlock();
-            const std::optional<Ended> ended = start(relative, batch);
-            lock.lock();
-            if (ended) {
-                --m_busy;
-                count(relative, *ended);
-                m_changed.notify_all();
-            }
-        } else {
-            // Until a new file, the flush's end or the queue's; a flush's end is seen at the next look.
+        if (m_pending.empty() || m_unplaced >= kMaxUnplaced) {
             waitUnlessStopped(m_changed, lock, workerStop,
-                [&] { return !m_pending.empty() || isOver(workerStop) || (flushing && flushing->ended()); });
+                [&] { return (!m_pending.empty() && m_unplaced < kMaxUnplaced) || isOver(workerStop); });
+            continue;
+        }
+        const std::filesystem::path relative = std::move(m_pending.front());
+        m_pending.pop_front();
+        ++m_busy;
+        m_changed.notify_all();
+        lock.unlock();
+        std::optional<PendingCopy> filled;
+        const std::optional<Ended> ended = start(relative, filled);
+        if (filled)
+            handOver(std::move(*filled));
+        lock.lock();
+        if (ended) {
+            --m_busy;
+            count(relative, *ended);
+            m_changed.notify_all();
         }
     }
-    // A queue going away leaves what is pending, as a stopped job does.
-    lock.unlock();
-    drop(batch, flushing);
 }
 
-void CopyQueue::drop(std::vector<PendingCopy> &batch, std::optional<BatchFlush> &flushing)
+void CopyQueue::handOver(PendingCopy filled)
 {
-    const int dropped = int(batch.size() + (flushing ? flushing->size() : 0));
-    batch.clear();
-    flushing.reset();
     const std::lock_guard lock(m_mutex);
-    m_busy -= dropped;
+    if (m_stop.stop_requested() || m_tally.noRoom) {
+        --m_busy; // dropped as it leaves this scope: its temporary goes with it
+        m_changed.notify_all();
+        return;
+    }
+    m_filled.push_back(std::move(filled));
+    ++m_unplaced;
     m_changed.notify_all();
 }
 
-bool CopyQueue::isOver(const std::stop_token &workerStop) const
+void CopyQueue::flushGroups(std::stop_token flusherStop)
 {
-    return workerStop.stop_requested() || m_stop.stop_requested() || m_tally.noRoom;
+    std::unique_lock lock(m_mutex);
+    while (!isOver(flusherStop)) {
+        if (m_filled.empty()) {
+            waitUnlessStopped(m_changed, lock, flusherStop, [&] { return !m_filled.empty() || isOver(flusherStop); });
+            continue;
+        }
+        BatchFlush flushing(std::exchange(m_filled, {}), m_stop, m_beforeFlush);
+        lock.unlock();
+        const bool placed = placeGroup(flushing);
+        lock.lock();
+        if (!placed) // stopped: the group goes as flushing does
+            release(flushing.size());
+    }
+    // A queue going away leaves what is filled, as a stopped job does.
+    release(std::exchange(m_filled, {}).size());
 }
 
-std::optional<CopyQueue::Ended> CopyQueue::start(const std::filesystem::path &relative, std::vector<PendingCopy> &batch)
+void CopyQueue::release(std::size_t copies)
+{
+    m_unplaced -= copies;
+    m_busy -= int(copies);
+    m_changed.notify_all();
+}
+
+bool CopyQueue::isOver(const std::stop_token &threadStop) const
+{
+    return threadStop.stop_requested() || m_stop.stop_requested() || m_tally.noRoom;
+}
+
+std::optional<CopyQueue::Ended> CopyQueue::start(
+    const std::filesystem::path &relative, std::optional<PendingCopy> &filled)
 {
     const std::filesystem::path source = m_sourceDir / relative;
     const TargetPlace target{m_targetDir, relative};
@@ -127,23 +136,21 @@ std::optional<CopyQueue::Ended> CopyQueue::start(const std::filesystem::path &re
         if (*step == CopyStep::KeepPresent || *step == CopyStep::KeepDiffering)
             return Ended{
                 *step == CopyStep::KeepPresent ? CopyOutcome::AlreadyPresent : CopyOutcome::DiffersFromSource, {}};
-        std::optional<PendingCopy> pending;
         const Placing placing = *step == CopyStep::Replace ? Placing::Replace : Placing::New;
         const auto tellPiece = [&](std::uint64_t copied, std::uint64_t size) {
             pieceCopied(relative, copied, std::max(copied, size)); // a source that grew meanwhile: as far as read
         };
-        const CopyOutcome filled = PendingCopy::fill(
-            source, target, placing, m_stop, pending, failure, {.wayChecked = {}, .afterPiece = tellPiece});
-        if (filled != CopyOutcome::Copied)
-            return Ended{filled, std::move(failure)};
-        batch.push_back(std::move(*pending));
+        const CopyOutcome outcome = PendingCopy::fill(
+            source, target, placing, m_stop, filled, failure, {.wayChecked = {}, .afterPiece = tellPiece});
+        if (outcome != CopyOutcome::Copied)
+            return Ended{outcome, std::move(failure)};
         return std::nullopt;
     } catch (const std::exception &exception) { // out of memory for a path, say: that file fails
         return Ended{CopyOutcome::Failed, {CopySide::Source, source, SystemError::because(exception.what())}};
     }
 }
 
-bool CopyQueue::placeBatch(BatchFlush &flushing)
+bool CopyQueue::placeGroup(BatchFlush &flushing)
 {
     std::optional<std::vector<PendingCopy>> flushed = flushing.take();
     if (!flushed)
@@ -158,8 +165,7 @@ bool CopyQueue::placeBatch(BatchFlush &flushing)
     const std::lock_guard lock(m_mutex);
     for (const auto &[relative, end] : ended)
         count(relative, end);
-    m_busy -= int(ended.size());
-    m_changed.notify_all();
+    release(ended.size());
     return true;
 }
 

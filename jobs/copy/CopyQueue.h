@@ -41,9 +41,10 @@ enum class FileRecords { CountsOnly, EachFile };
 
 // Copies files on worker threads while the job goes on finding more, each as
 // decideCopy decides. The queue is bounded, so memory stays flat however
-// many files there are. Each worker flushes its copies in small batches
-// before it moves them into place, each batch on a thread of its own while
-// the worker fills the next (see BatchFlush). A stop drops what is queued
+// many files there are. The copies the workers fill are flushed together,
+// one group at a time on a thread of its own, each group every copy filled
+// while the one before was flushed, and then moved into place: one flush of
+// the disk for many files, however busy it is (see BatchFlush). A stop drops what is queued
 // and ends the copies in hand, a flush under way too, removing their
 // temporary files; so does a target with no room left, once, instead of
 // every file failing.
@@ -73,16 +74,21 @@ private:
     };
 
     void work(std::stop_token workerStop);
-    // Whether this worker is to end: the queue going away, the job stopped,
+    // The flushing thread's work: each group of filled copies flushed, then placed.
+    void flushGroups(std::stop_token flusherStop);
+    // Whether a thread is to end: the queue going away, the job stopped,
     // or the target out of room. The mutex held.
-    bool isOver(const std::stop_token &workerStop) const;
-    // Copies the file as far as its flush, into batch (nullopt), or tells how it ended.
-    std::optional<Ended> start(const std::filesystem::path &relative, std::vector<PendingCopy> &batch);
-    // Waits for the batch's flush and moves its copies into place, counting
+    bool isOver(const std::stop_token &threadStop) const;
+    // Copies the file as far as its flush, into filled (nullopt), or tells how it ended.
+    std::optional<Ended> start(const std::filesystem::path &relative, std::optional<PendingCopy> &filled);
+    // Hands a filled copy to the next group's flush, or drops it once the copying is over.
+    void handOver(PendingCopy filled);
+    // Waits for the group's flush and moves its copies into place, counting
     // each; false after a stop, nothing placed.
-    bool placeBatch(BatchFlush &flushing);
-    // Drops the copies in hand, the batch being flushed too, their temporary files with them.
-    void drop(std::vector<PendingCopy> &batch, std::optional<BatchFlush> &flushing);
+    bool placeGroup(BatchFlush &flushing);
+    // So many filled copies are no longer in hand: placed and counted, or
+    // dropped with their temporary files. The mutex held.
+    void release(std::size_t copies);
     // A piece of relative's copy is done, done of its total bytes so far: the progress goes on.
     void pieceCopied(const std::filesystem::path &relative, std::uint64_t done, std::uint64_t total);
     // Counts the file's end; the mutex held.
@@ -99,8 +105,11 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<std::filesystem::path> m_pending; // relative paths
-    int m_busy = 0;
+    std::vector<PendingCopy> m_filled; // for the next group's flush
+    std::size_t m_unplaced = 0; // copies filled, not yet placed or dropped
+    int m_busy = 0; // files taken from m_pending whose end is not counted yet
     CopyTally m_tally;
     CopyProgress m_progress; // its file and bytes: the copy that went on last
     std::vector<std::jthread> m_workers;
+    std::jthread m_flusher;
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stop_token>
 
 enum class CopyOutcome { Copied, Updated, AlreadyPresent, DiffersFromSource, Failed, Stopped };
@@ -116,13 +117,15 @@ public:
         Placing placing, std::stop_token stop, std::optional<PendingCopy> &pending, CopyFailure &failure,
         const CopyHooks &hooks = {});
 
-    // Puts the copy's bytes on disk, so that it never stands under its name
-    // without them after a power cut: a large file a piece at a time, the
-    // stop looked at between the pieces. Meanwhile another thread may call
-    // removeTemporary, and nothing else of the copy. False when stopped:
-    // not flushed, never to be placed. A copy that could not be flushed
-    // fails when it is placed.
-    [[nodiscard]] bool flush(const std::stop_token &stop);
+    // Puts the bytes of every copy on disk, so that none stands under its
+    // name without them after a power cut: as few flushes of the disk as
+    // the system allows for them all (one a file system on Linux, each file
+    // at once with the others on Windows), large files written out a piece
+    // at a time first, the stop looked at between the pieces. Meanwhile
+    // another thread may call removeTemporary, and nothing else of the
+    // copies. False when stopped: not flushed, never to be placed. A copy
+    // that could not be flushed fails when it is placed.
+    [[nodiscard]] static bool flushTogether(std::span<PendingCopy> copies, const std::stop_token &stop);
 
     // The flush failed for a reason of the program's own (no memory left):
     // the copy fails when it is placed.
@@ -149,6 +152,9 @@ private:
     [[nodiscard]] static std::optional<CopyOutcome> fillOnce(const std::filesystem::path &source,
         const TargetPlace &target, Placing placing, const std::stop_token &stop, const CopyHooks &hooks,
         std::optional<PendingCopy> &pending, CopyFailure &failure);
+    // Writes the copy's bytes to the disk, without flushing its cache; false
+    // when stopped. A failure is kept for place, the file closed.
+    [[nodiscard]] bool writeOut(const std::stop_token &stop);
     // Moves the temporary into place, once flushed (see place).
     [[nodiscard]] CopyOutcome takePlace(CopyFailure &failure);
     void discard();

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -191,6 +193,38 @@ bool moveIntoPlace(int folder, const std::filesystem::path &temporary, const std
     return true;
 }
 
+// The file system a file is on; nullopt when it cannot be told.
+std::optional<dev_t> fileSystemOf(int file)
+{
+    struct stat info;
+    if (::fstat(file, &info) != 0)
+        return std::nullopt;
+    return info.st_dev;
+}
+
+// One flush of a file system's data and files, through one of its files.
+struct FileSystemFlush {
+    dev_t device;
+    int file;
+    bool flushed = false;
+};
+
+const FileSystemFlush *flushOf(const std::vector<FileSystemFlush> &flushes, std::optional<dev_t> device)
+{
+    for (const FileSystemFlush &flush : flushes)
+        if (device == flush.device)
+            return &flush;
+    return nullptr;
+}
+
+// Writes every file system's data and files out, then flushes the disk's
+// cache once more: the file system's own records (its files' sizes, where
+// their blocks are) may reach the disk after the flush syncfs ends with.
+bool flushFileSystem(int file)
+{
+    return ::syncfs(file) == 0 && ::fdatasync(file) == 0;
+}
+
 } // namespace
 
 std::optional<TargetFacts> lookAtTarget(const TargetPlace &target, CopyFailure &failure)
@@ -297,29 +331,50 @@ std::optional<CopyOutcome> PendingCopy::fillOnce(const std::filesystem::path &so
     return CopyOutcome::Failed;
 }
 
-bool PendingCopy::flush(const std::stop_token &stop)
+bool PendingCopy::writeOut(const std::stop_token &stop)
 {
-    const int fd = int(m_file);
     for (std::uint64_t at = 0; at < m_size; at += kFlushPiece) {
         if (stop.stop_requested())
             return false;
-        if (::sync_file_range(fd, off_t(at), off_t(kFlushPiece),
+        if (::sync_file_range(int(m_file), off_t(at), off_t(kFlushPiece),
                 SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER)
             == 0)
             continue;
         if (errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)
-            break; // a system without it: the fdatasync below writes it all
-        // Told once: the fdatasync after it would not see that failure again.
+            return true; // a system without it: the flush writes it all
+        // Told once: a flush after it would not see that failure again.
         m_flushError = SystemError::last();
         ::close(int(std::exchange(m_file, -1)));
         return true;
     }
-    // The data written, the file's size and places on the disk with it.
-    const bool flushed = ::fdatasync(fd) == 0;
-    const SystemError flushError = SystemError::last();
-    const bool closed = ::close(int(std::exchange(m_file, -1))) == 0;
-    if (!flushed || !closed)
-        m_flushError = flushed ? SystemError::last() : flushError;
+    return true;
+}
+
+bool PendingCopy::flushTogether(std::span<PendingCopy> copies, const std::stop_token &stop)
+{
+    for (PendingCopy &copy : copies)
+        if (!copy.writeOut(stop))
+            return false;
+    std::vector<FileSystemFlush> flushes;
+    for (const PendingCopy &copy : copies) {
+        const std::optional<dev_t> device = copy.m_file >= 0 ? fileSystemOf(int(copy.m_file)) : std::nullopt;
+        if (device && !flushOf(flushes, device))
+            flushes.push_back({*device, int(copy.m_file)});
+    }
+    for (FileSystemFlush &flush : flushes)
+        flush.flushed = flushFileSystem(flush.file);
+    for (PendingCopy &copy : copies) {
+        if (copy.m_file < 0)
+            continue;
+        const int file = int(std::exchange(copy.m_file, -1));
+        // Where its file system's flush failed, the file's own tells whether its bytes are on the disk.
+        const FileSystemFlush *flush = flushOf(flushes, fileSystemOf(file));
+        const bool flushed = (flush && flush->flushed) || ::fdatasync(file) == 0;
+        const SystemError flushError = SystemError::last();
+        const bool closed = ::close(file) == 0;
+        if (!flushed || !closed)
+            copy.m_flushError = flushed ? SystemError::last() : flushError;
+    }
     return true;
 }
 

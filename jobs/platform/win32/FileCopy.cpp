@@ -9,6 +9,8 @@
 #include "platform/TemporaryName.h"
 
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -234,13 +236,27 @@ std::optional<CopyOutcome> PendingCopy::fillOnce(const std::filesystem::path &so
 
 // The file stays open after its flush: it is moved into place, or removed,
 // through its own handle.
-bool PendingCopy::flush(const std::stop_token &stop)
+// Each file is flushed on a thread of its own, all at once: flushes asked
+// for together share the disk's work (the flush of its cache), where one
+// after another each would wait for its own.
+bool PendingCopy::flushTogether(std::span<PendingCopy> copies, const std::stop_token &stop)
 {
     if (stop.stop_requested())
         return false;
-    if (!::FlushFileBuffers(asHandle(m_file)))
-        m_flushError = SystemError::last();
-    return true;
+    std::vector<std::jthread> flushing;
+    flushing.reserve(copies.size());
+    for (PendingCopy &copy : copies) {
+        const auto flush = [&copy] {
+            if (!::FlushFileBuffers(asHandle(copy.m_file)))
+                copy.m_flushError = SystemError::last();
+        };
+        try {
+            flushing.emplace_back(flush);
+        } catch (const std::system_error &) { // no thread to be had: flushed here
+            flush();
+        }
+    }
+    return true; // each thread joined as flushing goes out of scope
 }
 
 // An open file keeps its name here: the temporary goes through its handle
