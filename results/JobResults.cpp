@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <numeric>
 #include <bit>
+#include <functional>
 
 namespace {
 
@@ -106,6 +107,15 @@ std::uint64_t packedUnits(std::u16string_view text)
     return packed;
 }
 
+// How many names the models name, counted as often as named.
+std::size_t namesNamed(const std::vector<Model> &models)
+{
+    std::size_t named = 0;
+    for (const Model &model : models)
+        named += model.names.size();
+    return named;
+}
+
 } // namespace
 
 JobResults::JobResults(const clltr &job, JobReport report)
@@ -115,7 +125,7 @@ JobResults::JobResults(const clltr &job, JobReport report)
     , m_resolvesNames(job.Kind == &kCopyJob || job.Kind == &kDryRunJob)
 {
     const CodePage codePage = CodePage::named(job.CodePage).value_or(*CodePage::named(CodePage::defaultName()));
-    NameUses names; // only while the rows are made
+    NameUses names(namesNamed(report.models)); // only while the rows are made
     addModels(std::move(report.models), codePage, names);
     if (m_resolvesNames) {
         addTextures(report, codePage, names);
@@ -127,11 +137,6 @@ JobResults::JobResults(const clltr &job, JobReport report)
 void JobResults::addModels(std::vector<Model> models, const CodePage &codePage, NameUses &names)
 {
     m_models.reserve(models.size()); // never moved again: names holds views of their names
-    std::size_t named = 0;
-    for (const Model &model : models)
-        named += model.names.size();
-    names.numbers.reserve(named);
-    names.named.reserve(named);
     for (Model &model : models) {
         ModelRow row{model.relative.native(), nameText(model.relative, codePage), std::move(model.names), {},
             model.problem ? ModelRead::Unreadable : ModelRead::Whole, {}, 0};
@@ -141,11 +146,9 @@ void JobResults::addModels(std::vector<Model> models, const CodePage &codePage, 
         appendFilterKey(key, row.path);
         for (const std::u16string &name : row.names) { // their characters stay where they are as the row moves
             appendFilterKey(key, name);
-            const auto [number, added] = names.numbers.try_emplace(name, std::uint32_t(names.uses.size()));
-            if (added)
-                names.uses.push_back({name, 0, 0, std::nullopt});
-            names.named.push_back(number->second);
-            NameUse &use = names.uses[number->second];
+            const std::uint32_t number = names.numberOf(name);
+            names.named.push_back(number);
+            NameUse &use = names.uses[number];
             if (use.models == 0 || use.lastModel != m_models.size()) { // a name twice in one model counts once
                 ++use.models;
                 use.lastModel = m_models.size();
@@ -197,15 +200,41 @@ void JobResults::addTextures(JobReport &report, const CodePage &codePage, NameUs
     sortShown();
 }
 
+JobResults::NameUses::NameUses(std::size_t names)
+    : m_slots(std::bit_ceil(2 * names + 1))
+{
+    uses.reserve(names);
+    named.reserve(names);
+}
+
+JobResults::NameUses::Slot &JobResults::NameUses::slotOf(std::size_t hash, std::u16string_view name)
+{
+    std::size_t slot = hash & (m_slots.size() - 1);
+    while (m_slots[slot].number != kNone && (m_slots[slot].hash != hash || uses[m_slots[slot].number].name != name))
+        slot = (slot + 1) & (m_slots.size() - 1); // another name's: the next one
+    return m_slots[slot];
+}
+
+std::uint32_t JobResults::NameUses::numberOf(std::u16string_view name)
+{
+    const std::size_t hash = std::hash<std::u16string_view>{}(name);
+    Slot &slot = slotOf(hash, name);
+    if (slot.number == kNone) {
+        slot = {hash, std::uint32_t(uses.size())};
+        uses.push_back({name, 0, 0, std::nullopt});
+    }
+    return slot.number;
+}
+
 JobResults::NameUse *JobResults::NameUses::find(std::u16string_view name)
 {
-    if (next < uses.size() && uses[next].name == name)
-        return &uses[next++];
-    const auto number = numbers.find(name);
-    if (number == numbers.end())
+    if (m_next < uses.size() && uses[m_next].name == name)
+        return &uses[m_next++];
+    const Slot &slot = slotOf(std::hash<std::u16string_view>{}(name), name);
+    if (slot.number == kNone)
         return nullptr;
-    next = number->second + 1;
-    return &uses[number->second];
+    m_next = slot.number + 1;
+    return &uses[slot.number];
 }
 
 // Those needing attention first, then the rest, each in name order: the

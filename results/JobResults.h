@@ -72,16 +72,32 @@ private:
     };
     // Every name the models name, once, numbered in the order first named;
     // looked up by its text once per model naming it and once for its texture
-    // row, by its number after.
+    // row, by its number after. Hashed in one table of slots rather than a
+    // node per name, which cost as much to make and free again as to search.
     struct NameUses {
-        std::unordered_map<std::u16string_view, std::uint32_t> numbers; // views of the models' names
-        std::vector<NameUse> uses; // by number
-        std::vector<std::uint32_t> named; // the numbers of each model's names, model after model
-        std::size_t next = 0; // the use the next texture row most likely has: the one after the last found
+        // Room for names many names.
+        explicit NameUses(std::size_t names);
 
+        // The number of name, a view of a model's name: the next one when it is new.
+        std::uint32_t numberOf(std::u16string_view name);
         // The use of name; none when no model names it. A copy lists its
         // names in the order first named: then each is the next, unhashed.
         NameUse *find(std::u16string_view name);
+
+        std::vector<NameUse> uses; // by number
+        std::vector<std::uint32_t> named; // the numbers of each model's names, model after model
+
+    private:
+        static constexpr std::uint32_t kNone = UINT32_MAX;
+        struct Slot {
+            std::size_t hash = 0;
+            std::uint32_t number = kNone;
+        };
+        // The slot of name, or the free one where it would go.
+        Slot &slotOf(std::size_t hash, std::u16string_view name);
+
+        std::vector<Slot> m_slots; // a power of two of them, at most half taken
+        std::size_t m_next = 0; // the use the next texture row most likely has: the one after the last found
     };
 
     void addModels(std::vector<Model> models, const CodePage &codePage, NameUses &names);

@@ -588,6 +588,38 @@ TEST(LargeResults, AHundredThousandNamesAreRowsCountedAndFiltered)
     EXPECT_EQ(results.modelsUsing(u"tex\\t1").size(), 1u);
 }
 
+// Thousands of names, each named by three models (one of them twice), listed
+// by the copy in another order than first named: each row counts its
+// models, and each model's names carry their rows' states.
+TEST(LargeResults, EveryNameCountsTheModelsNamingItAndGivesThemItsState)
+{
+    constexpr int kNames = 3000;
+    const auto name = [](int n) {
+        const std::string digits = std::to_string(n);
+        return u"tex\\n" + std::u16string(digits.begin(), digits.end());
+    };
+    const auto stateOf = [](int n) { return n % 7 == 0 ? TextureState::Missing : TextureState::Copied; };
+    JobReport report;
+    CopyPart &copy = report.partToFill<CopyPart>();
+    for (int m = 0; m < kNames; ++m) {
+        report.models.push_back({{}, "m" + std::to_string(m) + ".ogf", {}, std::nullopt});
+        for (const int n : {m, (m + 1) % kNames, m, (m + 2) % kNames})
+            report.models.back().names.push_back(name(n));
+    }
+    for (int n = kNames - 1; n >= 0; --n)
+        copy.textures.push_back({name(n), stateOf(n), std::filesystem::path(), std::nullopt});
+    const JobResults results(newJobRecord(kCopyJob, WorkFolder("w")), std::move(report));
+    ASSERT_EQ(results.textures().size(), std::size_t(kNames));
+    EXPECT_TRUE(std::all_of(
+        results.textures().begin(), results.textures().end(), [](const TextureRow &row) { return row.models == 3; }));
+    ASSERT_EQ(results.models().size(), std::size_t(kNames));
+    for (int m = 0; m < kNames; ++m) {
+        const std::vector<TextureState> expected{
+            stateOf(m), stateOf((m + 1) % kNames), stateOf(m), stateOf((m + 2) % kNames)};
+        EXPECT_EQ(results.models()[std::size_t(m)].nameStates, expected) << "model " << m;
+    }
+}
+
 struct SizeCase {
     const char *name;
     std::uint64_t bytes;
