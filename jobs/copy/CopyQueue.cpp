@@ -9,10 +9,19 @@ namespace {
 
 constexpr std::size_t kMaxPending = 1024;
 
-// Copies filled and not yet placed, each holding its file and its folder
-// open: enough for a group to be filled while the one before is flushed,
-// few enough for the open files to stay well within a process's usual 1,024.
-constexpr std::size_t kMaxUnplaced = 320;
+// Copies filled and not yet placed: enough for a group to fill while the
+// one before is flushed, however slow the disk, few enough to keep the
+// unflushed bytes of a group small.
+constexpr std::size_t kMostUnplaced = 4096;
+// Open files left to the rest of the program.
+constexpr std::size_t kOtherOpenFiles = 256;
+
+// Each copy filled holds its file and its folder open.
+std::size_t mostUnplaced()
+{
+    const std::size_t allowed = openFilesAllowed();
+    return std::clamp(allowed > kOtherOpenFiles ? (allowed - kOtherOpenFiles) / 2 : 0, std::size_t(16), kMostUnplaced);
+}
 
 } // namespace
 
@@ -24,6 +33,7 @@ CopyQueue::CopyQueue(std::filesystem::path sourceDir, std::filesystem::path targ
     , m_records(records)
     , m_stop(std::move(stop))
     , m_beforeFlush(std::move(beforeFlush))
+    , m_mostUnplaced(mostUnplaced())
 {
     for (unsigned i = 0; i < workerCount(); ++i)
         m_workers.emplace_back([this](std::stop_token workerStop) { work(workerStop); });
@@ -56,9 +66,9 @@ void CopyQueue::work(std::stop_token workerStop)
 {
     std::unique_lock lock(m_mutex);
     while (!isOver(workerStop)) {
-        if (m_pending.empty() || m_unplaced >= kMaxUnplaced) {
+        if (m_pending.empty() || m_unplaced >= m_mostUnplaced) {
             waitUnlessStopped(m_changed, lock, workerStop,
-                [&] { return (!m_pending.empty() && m_unplaced < kMaxUnplaced) || isOver(workerStop); });
+                [&] { return (!m_pending.empty() && m_unplaced < m_mostUnplaced) || isOver(workerStop); });
             continue;
         }
         const std::filesystem::path relative = std::move(m_pending.front());

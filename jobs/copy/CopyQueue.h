@@ -102,6 +102,7 @@ private:
     const FileRecords m_records;
     std::stop_token m_stop;
     const BeforeFlush m_beforeFlush;
+    const std::size_t m_mostUnplaced; // copies filled and not yet placed, at most
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<std::filesystem::path> m_pending; // relative paths

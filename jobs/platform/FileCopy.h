@@ -3,6 +3,7 @@
 #include "SystemError.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -74,6 +75,10 @@ struct TargetFacts {
 // meet there: a file or a link where a folder must go, a folder it may not
 // write into. Changes nothing.
 [[nodiscard]] std::optional<CopyFailure> foreseeWriting(const TargetPlace &target);
+
+// How many files this process may hold open at once, for copies to take
+// most of: on POSIX its limit, raised first as far as the system lets it.
+[[nodiscard]] std::size_t openFilesAllowed();
 
 // How a copy takes its target's place.
 enum class Placing {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <memory>
@@ -26,6 +27,8 @@ constexpr std::uint64_t kFlushPiece = std::uint64_t(16) << 20;
 // that keeps what it is sent in a cache of its own takes as long to empty
 // it as it has been given, and a flush is not to be stopped once begun.
 constexpr std::uint64_t kDurablePiece = std::uint64_t(32) << 20;
+// The open files a process may have where the system cannot tell.
+constexpr std::size_t kUsualOpenFiles = 1024;
 // A copy from this size on is held by a process of its own too (see SpaceHolder.h).
 constexpr std::uint64_t kHeldAside = std::uint64_t(64) << 20;
 
@@ -271,6 +274,20 @@ std::optional<CopyFailure> foreseeWriting(const TargetPlace &target)
     if (writable)
         return std::nullopt;
     return CopyFailure{CopySide::Target, target.path(), SystemError::last()};
+}
+
+std::size_t openFilesAllowed()
+{
+    struct rlimit files;
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0)
+        return kUsualOpenFiles;
+    // The soft limit is often kept low for programs that select() on their descriptors, which this one never does.
+    if (files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        if (::setrlimit(RLIMIT_NOFILE, &files) != 0)
+            ::getrlimit(RLIMIT_NOFILE, &files);
+    }
+    return files.rlim_cur == RLIM_INFINITY ? kUsualOpenFiles * 64 : std::size_t(files.rlim_cur);
 }
 
 void PendingCopy::discard()

@@ -236,6 +236,12 @@ std::optional<CopyOutcome> PendingCopy::fillOnce(const std::filesystem::path &so
 
 // The file stays open after its flush: it is moved into place, or removed,
 // through its own handle.
+// Handles are limited only by memory here: as many as the copies could want.
+std::size_t openFilesAllowed()
+{
+    return std::size_t(1) << 16;
+}
+
 // Each file is flushed on a thread of its own, all at once: flushes asked
 // for together share the disk's work (the flush of its cache), where one
 // after another each would wait for its own.
