@@ -44,14 +44,14 @@ enum class FileRecords { CountsOnly, EachFile };
 // many files there are. The copies the workers fill are flushed together,
 // one group at a time on a thread of its own, each group every copy filled
 // while the one before was flushed, and then moved into place: one flush of
-// the disk for many files, however busy it is (see BatchFlush). A stop drops what is queued
-// and ends the copies in hand, a flush under way too, removing their
+// the disk for many files, however busy it is (see BatchFlush). A stop
+// drops what is queued and ends the copies in hand, a flush under way too, removing their
 // temporary files; so does a target with no room left, once, instead of
 // every file failing.
 class CopyQueue {
 public:
     // Copies go from below sourceDir to the same place below targetDir;
-    // beforeFlush is called before each batch is flushed.
+    // beforeFlush is called before each group is flushed.
     CopyQueue(std::filesystem::path sourceDir, std::filesystem::path targetDir, DifferingTargets differing,
         FileRecords records, std::stop_token stop, BeforeFlush beforeFlush = {});
     ~CopyQueue();
