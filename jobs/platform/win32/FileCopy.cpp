@@ -8,6 +8,8 @@
 #include "platform/InputFile.h"
 #include "platform/TemporaryName.h"
 
+#include <algorithm>
+#include <atomic>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -242,27 +244,33 @@ std::size_t openFilesAllowed()
     return std::size_t(1) << 16;
 }
 
-// Each file is flushed on a thread of its own, all at once: flushes asked
-// for together share the disk's work (the flush of its cache), where one
-// after another each would wait for its own.
+// Flushes asked for together share the disk's work (the flush of its
+// cache), where one after another each would wait for its own: the files
+// are flushed this many at once, each thread taking the next file unflushed.
+constexpr unsigned kFlushesAtOnce = 16;
+
 bool PendingCopy::flushTogether(std::span<PendingCopy> copies, const std::stop_token &stop)
 {
     if (stop.stop_requested())
         return false;
-    std::vector<std::jthread> flushing;
-    flushing.reserve(copies.size());
-    for (PendingCopy &copy : copies) {
-        const auto flush = [&copy] {
+    std::atomic<std::size_t> next = 0;
+    const auto flushEach = [&copies, &next] {
+        for (std::size_t at; (at = next++) < copies.size();) {
+            PendingCopy &copy = copies[at];
             if (!::FlushFileBuffers(asHandle(copy.m_file)))
                 copy.m_flushError = SystemError::last();
-        };
-        try {
-            flushing.emplace_back(flush);
-        } catch (const std::system_error &) { // no thread to be had: flushed here
-            flush();
         }
-    }
-    return true; // each thread joined as flushing goes out of scope
+    };
+    {
+        std::vector<std::jthread> flushing;
+        try {
+            for (std::size_t thread = 1; thread < std::min<std::size_t>(kFlushesAtOnce, copies.size()); ++thread)
+                flushing.emplace_back(flushEach);
+        } catch (const std::system_error &) { // fewer threads to be had: those there are, and this one
+        }
+        flushEach();
+    } // each thread joined
+    return true;
 }
 
 // An open file keeps its name here: the temporary goes through its handle
