@@ -160,6 +160,8 @@ private:
     // Writes the copy's bytes to the disk, without flushing its cache; false
     // when stopped. A failure is kept for place, the file closed.
     [[nodiscard]] bool writeOut(const std::stop_token &stop);
+    // Calls flush on each copy, a few copies at once, each on a thread of its own.
+    static void forEachAtOnce(std::span<PendingCopy> copies, const std::function<void(PendingCopy &)> &flush);
     // Moves the temporary into place, once flushed (see place).
     [[nodiscard]] CopyOutcome takePlace(CopyFailure &failure);
     void discard();

@@ -2,12 +2,21 @@
 // temporary file, moved from hand to hand until it is placed or dropped.
 #include "platform/FileCopy.h"
 
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
 // A source still changing after this many copies fails, rather than hold up the job.
 constexpr int kCopyAttempts = 3;
+
+// Flushes asked for together share the disk's work (the flush of its
+// cache), where one after another each would wait for its own.
+constexpr std::size_t kFlushesAtOnce = 16;
 
 } // namespace
 
@@ -75,4 +84,20 @@ CopyOutcome PendingCopy::fill(const std::filesystem::path &source, const TargetP
             return *outcome;
     failure = {CopySide::Source, source, SystemError::because("it changed while it was copied")};
     return CopyOutcome::Failed;
+}
+
+void PendingCopy::forEachAtOnce(std::span<PendingCopy> copies, const std::function<void(PendingCopy &)> &flush)
+{
+    std::atomic<std::size_t> next = 0;
+    const auto flushEach = [&] {
+        for (std::size_t at; (at = next++) < copies.size();)
+            flush(copies[at]);
+    };
+    std::vector<std::jthread> flushing;
+    try {
+        for (std::size_t thread = 1; thread < std::min(kFlushesAtOnce, copies.size()); ++thread)
+            flushing.emplace_back(flushEach);
+    } catch (const std::system_error &) { // fewer threads to be had: those there are, and this one
+    }
+    flushEach(); // here too; the others are joined as flushing goes
 }

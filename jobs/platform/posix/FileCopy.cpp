@@ -9,8 +9,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdio.h>
+#include <linux/magic.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #include <memory>
 #include <optional>
@@ -220,12 +222,34 @@ const FileSystemFlush *flushOf(const std::vector<FileSystemFlush> &flushes, std:
     return nullptr;
 }
 
-// Writes every file system's data and files out, then flushes the disk's
+// Whether syncfs puts every file of file's file system on the disk: where
+// the file system itself writes out every file and then flushes the disk.
+// A FUSE file system may end syncfs without its own program hearing of it,
+// and a network share keeps its own: there each file is flushed by itself.
+bool flushesAsAWhole(int file)
+{
+    struct statfs info;
+    if (::fstatfs(file, &info) != 0)
+        return false;
+    switch (info.f_type) {
+    case EXT4_SUPER_MAGIC: // ext2 and ext3 too
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Writes every file of file's file system out, then flushes the disk's
 // cache once more: the file system's own records (its files' sizes, where
 // their blocks are) may reach the disk after the flush syncfs ends with.
+// False where that would not do (see flushesAsAWhole) or failed.
 bool flushFileSystem(int file)
 {
-    return ::syncfs(file) == 0 && ::fdatasync(file) == 0;
+    return flushesAsAWhole(file) && ::syncfs(file) == 0 && ::fdatasync(file) == 0;
 }
 
 } // namespace
@@ -380,18 +404,18 @@ bool PendingCopy::flushTogether(std::span<PendingCopy> copies, const std::stop_t
     }
     for (FileSystemFlush &flush : flushes)
         flush.flushed = flushFileSystem(flush.file);
-    for (PendingCopy &copy : copies) {
+    forEachAtOnce(copies, [&flushes](PendingCopy &copy) {
         if (copy.m_file < 0)
-            continue;
+            return;
         const int file = int(std::exchange(copy.m_file, -1));
-        // Where its file system's flush failed, the file's own tells whether its bytes are on the disk.
+        // Where its file system was not flushed as a whole, the file's own flush puts its bytes on the disk.
         const FileSystemFlush *flush = flushOf(flushes, fileSystemOf(file));
         const bool flushed = (flush && flush->flushed) || ::fdatasync(file) == 0;
         const SystemError flushError = SystemError::last();
         const bool closed = ::close(file) == 0;
         if (!flushed || !closed)
             copy.m_flushError = flushed ? SystemError::last() : flushError;
-    }
+    });
     return true;
 }
 

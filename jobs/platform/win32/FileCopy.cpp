@@ -8,8 +8,6 @@
 #include "platform/InputFile.h"
 #include "platform/TemporaryName.h"
 
-#include <algorithm>
-#include <atomic>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -244,32 +242,14 @@ std::size_t openFilesAllowed()
     return std::size_t(1) << 16;
 }
 
-// Flushes asked for together share the disk's work (the flush of its
-// cache), where one after another each would wait for its own: the files
-// are flushed this many at once, each thread taking the next file unflushed.
-constexpr unsigned kFlushesAtOnce = 16;
-
 bool PendingCopy::flushTogether(std::span<PendingCopy> copies, const std::stop_token &stop)
 {
     if (stop.stop_requested())
         return false;
-    std::atomic<std::size_t> next = 0;
-    const auto flushEach = [&copies, &next] {
-        for (std::size_t at; (at = next++) < copies.size();) {
-            PendingCopy &copy = copies[at];
-            if (!::FlushFileBuffers(asHandle(copy.m_file)))
-                copy.m_flushError = SystemError::last();
-        }
-    };
-    {
-        std::vector<std::jthread> flushing;
-        try {
-            for (std::size_t thread = 1; thread < std::min<std::size_t>(kFlushesAtOnce, copies.size()); ++thread)
-                flushing.emplace_back(flushEach);
-        } catch (const std::system_error &) { // fewer threads to be had: those there are, and this one
-        }
-        flushEach();
-    } // each thread joined
+    forEachAtOnce(copies, [](PendingCopy &copy) {
+        if (!::FlushFileBuffers(asHandle(copy.m_file)))
+            copy.m_flushError = SystemError::last();
+    });
     return true;
 }
 
