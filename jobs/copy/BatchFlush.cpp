@@ -70,12 +70,6 @@ BatchFlush::~BatchFlush()
         copy.removeTemporary();
 }
 
-bool BatchFlush::ended() const
-{
-    const std::lock_guard lock(m_shared->mutex);
-    return m_shared->ended;
-}
-
 std::optional<std::vector<PendingCopy>> BatchFlush::take()
 {
     std::unique_lock lock(m_shared->mutex);

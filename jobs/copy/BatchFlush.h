@@ -28,8 +28,6 @@ public:
     BatchFlush &operator=(const BatchFlush &) = delete;
 
     std::size_t size() const { return m_size; }
-    // Whether the flush has ended, without waiting.
-    bool ended() const;
     // Waits for the flush to end: the copies, flushed, to be placed; or
     // nullopt after a stop, the flush given up.
     [[nodiscard]] std::optional<std::vector<PendingCopy>> take();

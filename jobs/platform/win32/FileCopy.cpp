@@ -9,8 +9,6 @@
 #include "platform/TemporaryName.h"
 
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -234,14 +232,14 @@ std::optional<CopyOutcome> PendingCopy::fillOnce(const std::filesystem::path &so
     return filled;
 }
 
-// The file stays open after its flush: it is moved into place, or removed,
-// through its own handle.
 // Handles are limited only by memory here: as many as the copies could want.
 std::size_t openFilesAllowed()
 {
     return std::size_t(1) << 16;
 }
 
+// The files stay open after their flush: each is moved into place, or
+// removed, through its own handle.
 bool PendingCopy::flushTogether(std::span<PendingCopy> copies, const std::stop_token &stop)
 {
     if (stop.stop_requested())
