@@ -4,15 +4,18 @@
 #include "copy/CopyQueue.h"
 #include "copy/SourceIndex.h"
 #include "platform/FileCopy.h"
+#include "platform/posix/ProcessAside.h"
 #include "support/CopyPartsTest.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -125,4 +128,76 @@ TEST(FileCopy, ALargeCopyIsHeldByAProcessOfItsOwnUntilDropped)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(otherHoldersOf(removed), (std::map<int, int>{}));
     EXPECT_EQ(filesBelow(folder / "copies"), (std::map<std::string, std::string>{}));
+}
+
+namespace {
+
+std::size_t openHere()
+{
+    return std::size_t(std::distance(
+        std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
+}
+
+} // namespace
+
+// Copies given up together leave nothing behind: their temporary files go
+// at once, none of their descriptors stays open here, and the process that
+// frees their space (so that a stop does not wait for it) lets go of them.
+TEST(FileCopy, CopiesDroppedTogetherLeaveNothingBehind)
+{
+    TempFolder folder;
+    const std::size_t openBefore = openHere();
+    std::vector<PendingCopy> copies;
+    std::vector<std::filesystem::path> removed;
+    for (const char *name : {"a.dds", "b.dds", "c.dds"}) {
+        writeFile(folder / name, name);
+        CopyFailure failure;
+        std::optional<PendingCopy> pending;
+        ASSERT_EQ(PendingCopy::fill(folder / name, {folder / "copies", name}, Placing::New, {}, pending, failure),
+            CopyOutcome::Copied)
+            << failure.error.reason;
+        copies.push_back(std::move(*pending));
+    }
+    for (const auto &temporary : std::filesystem::directory_iterator(folder / "copies"))
+        removed.push_back(temporary.path().string() + " (deleted)");
+    ASSERT_EQ(removed.size(), 3u);
+
+    PendingCopy::dropTogether(copies);
+    EXPECT_EQ(filesBelow(folder / "copies"), (std::map<std::string, std::string>{}));
+    EXPECT_EQ(openHere(), openBefore);
+    const auto heldElsewhere = [&] {
+        return std::any_of(removed.begin(), removed.end(), [](const auto &file) { return !otherHoldersOf(file).empty(); });
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (heldElsewhere() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(heldElsewhere());
+}
+
+// A file system's flush, made by a process of its own, tells how it ended;
+// a stop does not wait for it.
+TEST(ProcessAside, AFileSystemFlushTellsHowItEnded)
+{
+    TempFolder folder;
+    writeFile(folder / "a.dds", "bytes");
+    const int file = ::open((folder / "a.dds").c_str(), O_RDONLY | O_CLOEXEC);
+    int pipeEnds[2];
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+    std::stop_source stopped;
+    stopped.request_stop();
+    const struct {
+        const char *what;
+        int file;
+        std::stop_token stop;
+        FileSystemFlushed flushed;
+    } cases[] = {
+        {"a file", file, {}, FileSystemFlushed::Yes},
+        {"a pipe, which cannot be flushed", pipeEnds[0], {}, FileSystemFlushed::No},
+        {"a stop", file, stopped.get_token(), FileSystemFlushed::Stopped},
+    };
+    for (const auto &flush : cases)
+        EXPECT_EQ(flushFileSystemAside(flush.file, flush.stop), flush.flushed) << flush.what;
+    for (const int open : {file, pipeEnds[0], pipeEnds[1]})
+        ::close(open);
 }

@@ -18,6 +18,10 @@ struct BatchFlush::Shared {
         , beforeFlush(std::move(seam))
     {
     }
+    // Copies not taken, given up: dropped together.
+    ~Shared() { PendingCopy::dropTogether(copies); }
+    Shared(const Shared &) = delete;
+    Shared &operator=(const Shared &) = delete;
 
     std::vector<PendingCopy> copies;
     const std::stop_token stop;

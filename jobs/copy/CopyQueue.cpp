@@ -105,20 +105,44 @@ void CopyQueue::handOver(PendingCopy filled)
 void CopyQueue::flushGroups(std::stop_token flusherStop)
 {
     std::unique_lock lock(m_mutex);
+    std::optional<BatchFlush> flushing;
     while (!isOver(flusherStop)) {
-        if (m_filled.empty()) {
+        if (!flushing && m_filled.empty()) {
             waitUnlessStopped(m_changed, lock, flusherStop, [&] { return !m_filled.empty() || isOver(flusherStop); });
             continue;
         }
-        BatchFlush flushing(std::exchange(m_filled, {}), m_stop, m_beforeFlush);
+        if (!flushing)
+            flushing.emplace(std::exchange(m_filled, {}), m_stop, m_beforeFlush);
         lock.unlock();
-        const bool placed = placeGroup(flushing);
+        std::optional<std::vector<PendingCopy>> flushed = flushing->take();
         lock.lock();
-        if (!placed) // stopped: the group goes as flushing does
-            release(flushing.size());
+        if (!flushed) { // stopped
+            drop(flushing);
+            continue;
+        }
+        flushing.reset();
+        // The next group's flush begins before this one's copies are moved
+        // into place, so that the disk is not left idle while they are.
+        if (!m_filled.empty())
+            flushing.emplace(std::exchange(m_filled, {}), m_stop, m_beforeFlush);
+        lock.unlock();
+        placeGroup(*flushed);
+        lock.lock();
     }
     // A queue going away leaves what is filled, as a stopped job does.
-    release(std::exchange(m_filled, {}).size());
+    drop(flushing);
+    std::vector<PendingCopy> dropped = std::exchange(m_filled, {});
+    PendingCopy::dropTogether(dropped);
+    release(dropped.size());
+}
+
+void CopyQueue::drop(std::optional<BatchFlush> &flushing)
+{
+    if (!flushing)
+        return;
+    const std::size_t copies = flushing->size();
+    flushing.reset(); // its temporary files removed before the copies are told gone
+    release(copies);
 }
 
 void CopyQueue::release(std::size_t copies)
@@ -160,23 +184,19 @@ std::optional<CopyQueue::Ended> CopyQueue::start(
     }
 }
 
-bool CopyQueue::placeGroup(BatchFlush &flushing)
+void CopyQueue::placeGroup(std::vector<PendingCopy> &flushed)
 {
-    std::optional<std::vector<PendingCopy>> flushed = flushing.take();
-    if (!flushed)
-        return false;
     std::vector<std::pair<std::filesystem::path, Ended>> ended;
-    for (PendingCopy &copy : *flushed) {
+    for (PendingCopy &copy : flushed) {
         CopyFailure failure;
         const CopyOutcome outcome = copy.place(failure);
         ended.emplace_back(copy.target().relative, Ended{outcome, std::move(failure), copy.size()});
     }
-    flushed->clear();
+    flushed.clear();
     const std::lock_guard lock(m_mutex);
     for (const auto &[relative, end] : ended)
         count(relative, end);
     release(ended.size());
-    return true;
 }
 
 void CopyQueue::pieceCopied(const std::filesystem::path &relative, std::uint64_t done, std::uint64_t total)

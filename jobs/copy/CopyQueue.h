@@ -74,7 +74,8 @@ private:
     };
 
     void work(std::stop_token workerStop);
-    // The flushing thread's work: each group of filled copies flushed, then placed.
+    // The flushing thread's work: each group of filled copies flushed, then
+    // placed while the next group is flushed.
     void flushGroups(std::stop_token flusherStop);
     // Whether a thread is to end: the queue going away, the job stopped,
     // or the target out of room. The mutex held.
@@ -83,9 +84,10 @@ private:
     std::optional<Ended> start(const std::filesystem::path &relative, std::optional<PendingCopy> &filled);
     // Hands a filled copy to the next group's flush, or drops it once the copying is over.
     void handOver(PendingCopy filled);
-    // Waits for the group's flush and moves its copies into place, counting
-    // each; false after a stop, nothing placed.
-    bool placeGroup(BatchFlush &flushing);
+    // Moves a group's flushed copies into place, counting each.
+    void placeGroup(std::vector<PendingCopy> &flushed);
+    // Gives up the group's flush, if there is one, its copies dropped. The mutex held.
+    void drop(std::optional<BatchFlush> &flushing);
     // So many filled copies are no longer in hand: placed and counted, or
     // dropped with their temporary files. The mutex held.
     void release(std::size_t copies);

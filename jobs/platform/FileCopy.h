@@ -136,6 +136,11 @@ public:
     // the copy fails when it is placed.
     void failFlush(SystemError error);
 
+    // Drops the copies given up together, their temporary files removed:
+    // where freeing their space would take long (files still being written
+    // to the disk), it is left to a process of its own (see ProcessAside.h).
+    static void dropTogether(std::span<PendingCopy> copies) noexcept;
+
     // Removes the temporary file's name now, though another thread may still
     // be flushing the file: a flush given up leaves nothing behind. Where an
     // open file keeps its name (Windows), it goes once the file is closed,
@@ -174,6 +179,6 @@ private:
     Placing m_placing;
     std::uint64_t m_size;
     std::optional<SystemError> m_flushError;
-    // POSIX: a large copy's holder (see SpaceHolder.h), let go as this closes; else -1.
+    // POSIX: a large copy's holder (see ProcessAside.h), let go as this closes; else -1.
     std::intptr_t m_holder = -1;
 };

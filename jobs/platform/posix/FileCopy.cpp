@@ -1,6 +1,6 @@
 #include "platform/FileCopy.h"
 
-#include "SpaceHolder.h"
+#include "ProcessAside.h"
 #include "TargetFolder.h"
 #include "platform/InputFile.h"
 #include "platform/TemporaryName.h"
@@ -15,6 +15,7 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -31,7 +32,7 @@ constexpr std::uint64_t kFlushPiece = std::uint64_t(16) << 20;
 constexpr std::uint64_t kDurablePiece = std::uint64_t(32) << 20;
 // The open files a process may have where the system cannot tell.
 constexpr std::size_t kUsualOpenFiles = 1024;
-// A copy from this size on is held by a process of its own too (see SpaceHolder.h).
+// A copy from this size on is held by a process of its own too (see ProcessAside.h).
 constexpr std::uint64_t kHeldAside = std::uint64_t(64) << 20;
 
 enum class Filling { Done, SourceFailed, TargetFailed, Stopped, SourceChanged };
@@ -246,10 +247,11 @@ bool flushesAsAWhole(int file)
 // Writes every file of file's file system out, then flushes the disk's
 // cache once more: the file system's own records (its files' sizes, where
 // their blocks are) may reach the disk after the flush syncfs ends with.
-// False where that would not do (see flushesAsAWhole) or failed.
-bool flushFileSystem(int file)
+// No where that would not do (see flushesAsAWhole) or failed. Done aside
+// (see ProcessAside.h): it writes out whatever else was written meanwhile.
+FileSystemFlushed flushFileSystem(int file, const std::stop_token &stop)
 {
-    return flushesAsAWhole(file) && ::syncfs(file) == 0 && ::fdatasync(file) == 0;
+    return flushesAsAWhole(file) ? flushFileSystemAside(file, stop) : FileSystemFlushed::No;
 }
 
 } // namespace
@@ -353,7 +355,7 @@ std::optional<CopyOutcome> PendingCopy::fillOnce(const std::filesystem::path &so
     // Owned from here: dropped on any failure, it removes the temporary.
     PendingCopy copy(to, folder->release(), temporary, target, placing, std::uint64_t(before.st_size));
     if (copy.m_size >= kHeldAside)
-        copy.m_holder = holdAside(to);
+        copy.m_holder = holdAside({&to, 1});
     switch (copyUnchanged(int(source->handle()), to, before, stop, hooks.afterPiece)) {
     case Filling::Done:
         pending.emplace(std::move(copy));
@@ -402,8 +404,12 @@ bool PendingCopy::flushTogether(std::span<PendingCopy> copies, const std::stop_t
         if (device && !flushOf(flushes, device))
             flushes.push_back({*device, int(copy.m_file)});
     }
-    for (FileSystemFlush &flush : flushes)
-        flush.flushed = flushFileSystem(flush.file);
+    for (FileSystemFlush &flush : flushes) {
+        const FileSystemFlushed flushed = flushFileSystem(flush.file, stop);
+        if (flushed == FileSystemFlushed::Stopped)
+            return false;
+        flush.flushed = flushed == FileSystemFlushed::Yes;
+    }
     forEachAtOnce(copies, [&flushes](PendingCopy &copy) {
         if (copy.m_file < 0)
             return;
@@ -417,6 +423,24 @@ bool PendingCopy::flushTogether(std::span<PendingCopy> copies, const std::stop_t
             copy.m_flushError = flushed ? SystemError::last() : flushError;
     });
     return true;
+}
+
+void PendingCopy::dropTogether(std::span<PendingCopy> copies) noexcept
+{
+    int letGo = -1;
+    try {
+        std::vector<int> files;
+        for (const PendingCopy &copy : copies)
+            if (copy.m_file >= 0)
+                files.push_back(int(copy.m_file));
+        if (!files.empty())
+            letGo = holdAside(files);
+    } catch (const std::bad_alloc &) { // no room for the list: each is freed here
+    }
+    for (PendingCopy &copy : copies)
+        copy.discard();
+    if (letGo >= 0)
+        ::close(letGo);
 }
 
 void PendingCopy::removeTemporary()

@@ -183,6 +183,12 @@ std::optional<CopyFailure> foreseeWriting(const TargetPlace &target)
     return CopyFailure{CopySide::Target, target.path(), deepest ? error : SystemError::last()};
 }
 
+void PendingCopy::dropTogether(std::span<PendingCopy> copies) noexcept
+{
+    for (PendingCopy &copy : copies)
+        copy.discard();
+}
+
 // The temporary is removed through its handle, as it is renamed: its name
 // in the folder held may lead elsewhere by now.
 void PendingCopy::discard()
