@@ -175,7 +175,7 @@ TEST(FileCopy, CopiesDroppedTogetherLeaveNothingBehind)
 }
 
 // A file system's flush, made by a process of its own, tells how it ended;
-// a stop does not wait for it.
+// a stop does not wait for it, and the flushes after it hear their own answers.
 TEST(ProcessAside, AFileSystemFlushTellsHowItEnded)
 {
     TempFolder folder;
@@ -192,9 +192,9 @@ TEST(ProcessAside, AFileSystemFlushTellsHowItEnded)
         std::stop_token stop;
         FileSystemFlushed flushed;
     } cases[] = {
+        {"a stop", file, stopped.get_token(), FileSystemFlushed::Stopped},
         {"a file", file, {}, FileSystemFlushed::Yes},
         {"a pipe, which cannot be flushed", pipeEnds[0], {}, FileSystemFlushed::No},
-        {"a stop", file, stopped.get_token(), FileSystemFlushed::Stopped},
     };
     for (const auto &flush : cases)
         EXPECT_EQ(flushFileSystemAside(flush.file, flush.stop), flush.flushed) << flush.what;

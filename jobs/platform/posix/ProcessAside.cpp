@@ -2,18 +2,27 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <chrono>
 #include <fcntl.h>
 #include <optional>
+#include <mutex>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
 
 // How long a wait for a process aside goes without looking at the stop.
 constexpr std::chrono::milliseconds kStopPoll{10};
+// How long the flushing process waits for another flush before it ends: it
+// lives through a copy's groups, not the program's life, and holds only as
+// much of the program's memory as there was when it began.
+constexpr std::chrono::milliseconds kFlusherIdle{1000};
 
 // Closes every descriptor but those of keep, in order. Only calls a forked
 // copy of a threaded program may make.
@@ -81,32 +90,140 @@ bool flushFileSystemHere(int file)
     return ::syncfs(file) == 0 && ::fdatasync(file) == 0;
 }
 
-// The flushing process: answers 0, or the flush's errno.
-[[noreturn]] void flushAndAnswer(std::span<const int> kept, int file, int answer)
+// A request to the flushing process: flush the file sent with it.
+struct Asked {
+    std::uint32_t id;
+};
+
+// Its answer: the request's id, and 0 or the flush's errno.
+struct Answered {
+    std::uint32_t id;
+    int error;
+};
+
+// Receives a descriptor, and the request it came with, on socket; -1 once
+// the program has let go (or it failed).
+int receiveFile(int socket, Asked &asked)
 {
-    leaveAllBut(kept);
-    const int error = flushFileSystemHere(file) ? 0 : errno;
-    [[maybe_unused]] const ssize_t told = ::write(answer, &error, sizeof error); // no one to tell if it fails
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
+    iovec data{&asked, sizeof asked};
+    msghdr message{};
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    ssize_t got;
+    while ((got = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC)) < 0 && errno == EINTR) { }
+    const cmsghdr *header = got == sizeof asked ? CMSG_FIRSTHDR(&message) : nullptr;
+    if (!header || header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS)
+        return -1;
+    int file;
+    std::memcpy(&file, CMSG_DATA(header), sizeof file);
+    return file;
+}
+
+bool sendFile(int socket, int file, Asked asked)
+{
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    iovec data{&asked, sizeof asked};
+    msghdr message{};
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    cmsghdr *header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = SOL_SOCKET;
+    header->cmsg_type = SCM_RIGHTS;
+    header->cmsg_len = CMSG_LEN(sizeof file);
+    std::memcpy(CMSG_DATA(header), &file, sizeof file);
+    ssize_t sent;
+    while ((sent = ::sendmsg(socket, &message, MSG_NOSIGNAL)) < 0 && errno == EINTR) { }
+    return sent == sizeof asked;
+}
+
+// The flushing process: flushes each file sent on socket and answers, until
+// the program lets go or sends nothing for kFlusherIdle.
+[[noreturn]] void flushWhatIsSent(int socket)
+{
+    leaveAllBut({&socket, 1});
+    for (;;) {
+        pollfd asked{socket, POLLIN, 0};
+        const int polled = ::poll(&asked, 1, int(kFlusherIdle.count()));
+        if (polled < 0 && errno == EINTR)
+            continue;
+        Asked request;
+        const int file = polled > 0 ? receiveFile(socket, request) : -1;
+        if (file < 0)
+            break;
+        const Answered answer{request.id, flushFileSystemHere(file) ? 0 : errno};
+        ::close(file);
+        if (::send(socket, &answer, sizeof answer, MSG_NOSIGNAL) != sizeof answer)
+            break;
+    }
     ::_exit(0);
 }
 
-// Waits for the flushing process's answer on answer, unless a stop comes first.
-FileSystemFlushed awaitAnswer(int answer, const std::stop_token &stop)
-{
-    pollfd ready{answer, POLLIN, 0};
-    while (!stop.stop_requested()) {
-        const int polled = ::poll(&ready, 1, int(kStopPoll.count()));
-        if (polled == 0 || (polled < 0 && errno == EINTR))
-            continue;
-        int error = 0;
-        // A process that ended without an answer (killed) flushed nothing known.
-        if (polled < 0 || ::read(answer, &error, sizeof error) != sizeof error)
-            return FileSystemFlushed::No;
-        errno = error;
-        return error == 0 ? FileSystemFlushed::Yes : FileSystemFlushed::No;
+// The program's side of the flushing process: started when first asked
+// for, and again once it has ended; one flush at a time.
+class Flusher {
+public:
+    FileSystemFlushed flush(int file, const std::stop_token &stop)
+    {
+        const std::lock_guard lock(m_mutex);
+        // A process that has just ended (idle) reads no more: another is asked.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (m_socket < 0 && !start())
+                break;
+            const Asked asked{++m_asked};
+            const std::optional<FileSystemFlushed> flushed
+                = sendFile(m_socket, file, asked) ? awaitAnswer(asked.id, stop) : std::nullopt;
+            if (flushed)
+                return *flushed;
+            ::close(std::exchange(m_socket, -1));
+        }
+        return flushFileSystemHere(file) ? FileSystemFlushed::Yes : FileSystemFlushed::No; // no process to be had
     }
-    return FileSystemFlushed::Stopped;
-}
+
+private:
+    bool start()
+    {
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
+            return false;
+        const bool started = forkAside([&] { flushWhatIsSent(ends[1]); });
+        ::close(ends[1]);
+        if (!started) {
+            ::close(ends[0]);
+            return false;
+        }
+        m_socket = ends[0];
+        return true;
+    }
+
+    // The answer to request id, unless a stop comes first; nullopt when the
+    // process ended without it.
+    std::optional<FileSystemFlushed> awaitAnswer(std::uint32_t id, const std::stop_token &stop)
+    {
+        pollfd ready{m_socket, POLLIN, 0};
+        while (!stop.stop_requested()) {
+            const int polled = ::poll(&ready, 1, int(kStopPoll.count()));
+            if (polled == 0 || (polled < 0 && errno == EINTR))
+                continue;
+            Answered answer;
+            if (polled < 0 || ::recv(m_socket, &answer, sizeof answer, 0) != sizeof answer)
+                return std::nullopt;
+            if (answer.id != id)
+                continue; // a stopped flush's, come late
+            errno = answer.error;
+            return answer.error == 0 ? FileSystemFlushed::Yes : FileSystemFlushed::No;
+        }
+        return FileSystemFlushed::Stopped;
+    }
+
+    std::mutex m_mutex;
+    int m_socket = -1;
+    std::uint32_t m_asked = 0; // requests sent
+};
 
 } // namespace
 
@@ -127,17 +244,8 @@ int holdAside(std::span<const int> files)
 
 FileSystemFlushed flushFileSystemAside(int file, const std::stop_token &stop)
 {
-    std::optional<FileSystemFlushed> flushed;
-    int answer[2];
-    if (::pipe2(answer, O_CLOEXEC) == 0) {
-        const std::vector<int> kept = keptAside({&file, 1}, answer[1]);
-        const bool started = forkAside([&] { flushAndAnswer(kept, file, answer[1]); });
-        ::close(answer[1]); // so that a process that ends without answering is heard
-        if (started)
-            flushed = awaitAnswer(answer[0], stop);
-        ::close(answer[0]);
-    }
-    if (flushed)
-        return *flushed;
-    return flushFileSystemHere(file) ? FileSystemFlushed::Yes : FileSystemFlushed::No; // no process to be had
+    // Never destroyed: a flush may still be waited for as the program ends.
+    // The process ends as the program's end of its socket closes.
+    static Flusher *const flusher = new Flusher;
+    return flusher->flush(file, stop);
 }

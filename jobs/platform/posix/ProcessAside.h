@@ -27,7 +27,8 @@ int holdAside(std::span<const int> files);
 // meanwhile, and may take seconds.
 //
 // Writes out every file of file's file system (syncfs), then flushes the
-// disk's cache once more through file, in a process of its own, and waits
+// disk's cache once more through file, in a process of its own (one for
+// the flushes that follow each other closely, as a copy's do), and waits
 // for it unless a stop comes first. Done here where no process can be had.
 enum class FileSystemFlushed { Yes, No, Stopped };
 FileSystemFlushed flushFileSystemAside(int file, const std::stop_token &stop);
