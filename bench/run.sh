@@ -290,6 +290,30 @@ awk -v mib="$flush_mib" -v said="$(cut -d' ' -f1 "$measure/flushstops" | median)
         printf "    the floor of that exit, rm of a flushed %d MiB file: median %d ms\n", mib, freed }' "$measure/flushstops"
 rm -rf "$stop"
 
+# How soon a stop ends the tree's copy, its small files flushed in groups:
+# Ctrl-C at even steps through the copy's median time, from the signal to
+# the program's exit.
+stop_tree_once() { # SECONDS
+  reset_target
+  "$cli" copy models textures --bump --workdir "$work" > /dev/null 2>&1 &
+  local pid=$! start end status=0
+  sleep "$1"
+  start=$(date +%s%N)
+  kill -INT "$pid" 2> /dev/null || true
+  wait "$pid" || status=$?
+  end=$(date +%s%N)
+  echo "$(((end - start) / 1000000)) $status $(find "$work" -name '.kelvarn-*' | wc -l)"
+}
+: > "$measure/treestops"
+for run in $(seq "$runs"); do
+  stop_tree_once "$(awk -v c="$copy" -v k="$run" -v n="$runs" 'BEGIN { printf "%.3f", c * k / (n + 1) }')" >> "$measure/treestops"
+done
+reset_target
+awk -v gone="$(cut -d' ' -f1 "$measure/treestops" | median)" -v gone_max="$(cut -d' ' -f1 "$measure/treestops" | slowest)" \
+    '{ status = status " " $2; left += $3; stopped += ($2 == 130) }
+  END { printf "  stop during the tree'"'"'s copy, at even steps through it: exited after median %d ms (slowest %d) (statuses%s; %d of %d runs stopped; %d temporaries left)\n",
+        gone, gone_max, status, stopped, NR, left }' "$measure/treestops"
+
 # How soon closing the window ends a copy with a multi-gigabyte texture in flight.
 QT_QPA_PLATFORM=offscreen "$build/bench/window-close"
 

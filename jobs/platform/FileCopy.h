@@ -125,8 +125,10 @@ public:
     // Puts the bytes of every copy on disk, so that none stands under its
     // name without them after a power cut: as few flushes of the disk as
     // the system allows for them all (one a file system on Linux, each file
-    // at once with the others on Windows), large files written out a piece
-    // at a time first, the stop looked at between the pieces. Meanwhile
+    // at once with the others on Windows), every file's writing started
+    // at once and then waited for a piece at a time, the stop looked at
+    // between the pieces (on Linux, the flush of a whole file system is
+    // not waited for after a stop: see ProcessAside.h). Meanwhile
     // another thread may call removeTemporary, and nothing else of the
     // copies. False when stopped: not flushed, never to be placed. A copy
     // that could not be flushed fails when it is placed.

@@ -49,16 +49,20 @@ Filling failedSide()
 // How far a copy's bytes are on their way to the disk.
 struct Writeback {
     const int to;
+    const std::uint64_t size; // the bytes to copy
     std::uint64_t started = 0; // bytes handed to the disk
     std::uint64_t durable = 0; // bytes on the disk
 
-    // Starts writing to the disk what has been copied into to since the
-    // last piece, without waiting for it, so that the flush before the
-    // rename finds the data written or on its way; and once a large file
-    // has another kDurablePiece copied, flushes it. False when that flush
-    // failed, errno set.
+    // A large file is written to the disk as it is copied: what has been
+    // copied since the last piece is started, without waiting for it, and
+    // every kDurablePiece it is flushed. A smaller one is left to its
+    // group's flush, which hands the disk the whole group at once: started
+    // one by one as they are copied, the copiers would wait on the disk in
+    // turn. False when a flush failed, errno set.
     bool pieceCopied(std::uint64_t copied)
     {
+        if (size < kDurablePiece)
+            return true;
         // Only a start: the flush tells of any failure.
         ::sync_file_range(to, off_t(started), off_t(copied - started), SYNC_FILE_RANGE_WRITE);
         started = copied;
@@ -115,7 +119,7 @@ Filling copyWithReadWrite(int from, Writeback &writeback, std::uint64_t copied, 
 // it cannot, or where it stops short. A failure has errno set.
 Filling copyContents(int from, int to, std::uint64_t size, const std::stop_token &stop, const AfterPiece &afterPiece)
 {
-    Writeback writeback{to};
+    Writeback writeback{to, size};
     std::uint64_t copied = 0;
     while (copied < size) {
         if (stop.stop_requested())
@@ -395,6 +399,13 @@ bool PendingCopy::writeOut(const std::stop_token &stop)
 
 bool PendingCopy::flushTogether(std::span<PendingCopy> copies, const std::stop_token &stop)
 {
+    // Every file's writing is started before any is waited for.
+    for (const PendingCopy &copy : copies) {
+        if (stop.stop_requested())
+            return false;
+        if (copy.m_file >= 0) // only a start: writeOut tells of any failure
+            ::sync_file_range(int(copy.m_file), 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
     for (PendingCopy &copy : copies)
         if (!copy.writeOut(stop))
             return false;
