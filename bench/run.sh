@@ -306,7 +306,7 @@ stop_tree_once() { # SECONDS
 }
 : > "$measure/treestops"
 for run in $(seq "$runs"); do
-  stop_tree_once "$(awk -v c="$copy" -v k="$run" -v n="$runs" 'BEGIN { printf "%.3f", c * k / (n + 1) }')" >> "$measure/treestops"
+  stop_tree_once "$(awk -v c="$copy" -v k="$run" -v n="$runs" 'BEGIN { printf "%.3f", c * k / (n + 2) }')" >> "$measure/treestops"
 done
 reset_target
 awk -v gone="$(cut -d' ' -f1 "$measure/treestops" | median)" -v gone_max="$(cut -d' ' -f1 "$measure/treestops" | slowest)" \
