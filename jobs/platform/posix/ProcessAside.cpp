@@ -101,20 +101,32 @@ struct Answered {
     int error;
 };
 
+// A message of one request with room for one descriptor beside it.
+struct FileMessage {
+    explicit FileMessage(Asked &asked)
+        : data{&asked, sizeof asked}
+    {
+        message.msg_iov = &data;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+    }
+    FileMessage(const FileMessage &) = delete; // it points into itself
+    FileMessage &operator=(const FileMessage &) = delete;
+
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    iovec data;
+    msghdr message{};
+};
+
 // Receives a descriptor, and the request it came with, on socket; -1 once
 // the program has let go (or it failed).
 int receiveFile(int socket, Asked &asked)
 {
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
-    iovec data{&asked, sizeof asked};
-    msghdr message{};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
+    FileMessage incoming(asked);
     ssize_t got;
-    while ((got = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC)) < 0 && errno == EINTR) { }
-    const cmsghdr *header = got == sizeof asked ? CMSG_FIRSTHDR(&message) : nullptr;
+    while ((got = ::recvmsg(socket, &incoming.message, MSG_CMSG_CLOEXEC)) < 0 && errno == EINTR) { }
+    const cmsghdr *header = got == sizeof asked ? CMSG_FIRSTHDR(&incoming.message) : nullptr;
     if (!header || header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS)
         return -1;
     int file;
@@ -124,20 +136,14 @@ int receiveFile(int socket, Asked &asked)
 
 bool sendFile(int socket, int file, Asked asked)
 {
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    iovec data{&asked, sizeof asked};
-    msghdr message{};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    cmsghdr *header = CMSG_FIRSTHDR(&message);
+    FileMessage outgoing(asked);
+    cmsghdr *header = CMSG_FIRSTHDR(&outgoing.message);
     header->cmsg_level = SOL_SOCKET;
     header->cmsg_type = SCM_RIGHTS;
     header->cmsg_len = CMSG_LEN(sizeof file);
     std::memcpy(CMSG_DATA(header), &file, sizeof file);
     ssize_t sent;
-    while ((sent = ::sendmsg(socket, &message, MSG_NOSIGNAL)) < 0 && errno == EINTR) { }
+    while ((sent = ::sendmsg(socket, &outgoing.message, MSG_NOSIGNAL)) < 0 && errno == EINTR) { }
     return sent == sizeof asked;
 }
 
