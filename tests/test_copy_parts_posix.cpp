@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -175,7 +176,8 @@ TEST(FileCopy, CopiesDroppedTogetherLeaveNothingBehind)
 }
 
 // A file system's flush, made by a process of its own, tells how it ended;
-// a stop does not wait for it, and the flushes after it hear their own answers.
+// a stop does not wait for it, the flushes after it hear their own answers,
+// and the process keeps none of the program's descriptors.
 TEST(ProcessAside, AFileSystemFlushTellsHowItEnded)
 {
     TempFolder folder;
@@ -198,6 +200,14 @@ TEST(ProcessAside, AFileSystemFlushTellsHowItEnded)
     };
     for (const auto &flush : cases)
         EXPECT_EQ(flushFileSystemAside(flush.file, flush.stop), flush.flushed) << flush.what;
-    for (const int open : {file, pipeEnds[0], pipeEnds[1]})
+
+    // The process, still waiting for more, holds nothing of the program's
+    // (no pipe a caller reads to its end, as $(kelvarn-cli ...) does).
+    ::close(pipeEnds[1]);
+    pollfd ended{pipeEnds[0], POLLIN, 0};
+    char byte;
+    EXPECT_EQ(::poll(&ended, 1, 500), 1);
+    EXPECT_EQ(::read(pipeEnds[0], &byte, 1), 0);
+    for (const int open : {file, pipeEnds[0]})
         ::close(open);
 }
