@@ -220,7 +220,6 @@ private:
                 return std::nullopt;
             if (answer.id != id)
                 continue; // a stopped flush's, come late
-            errno = answer.error;
             return answer.error == 0 ? FileSystemFlushed::Yes : FileSystemFlushed::No;
         }
         return FileSystemFlushed::Stopped;
